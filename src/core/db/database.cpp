@@ -1,0 +1,188 @@
+#include "db/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace tesk {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, int rc, std::string_view what) {
+    std::string msg(what);
+    int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        msg = "База данных занята другой копией программы; запись не выполнена.";
+    } else {
+        msg += ": ";
+        msg += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    throw DbError(msg, rc);
+}
+
+}  // namespace
+
+bool DbError::busy() const {
+    int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, "Ошибка запроса к базе данных");
+}
+
+Statement::Statement(Statement&& o) noexcept
+    : db_(std::exchange(o.db_, nullptr)), stmt_(std::exchange(o.stmt_, nullptr)) {}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(stmt_);
+        db_ = std::exchange(o.db_, nullptr);
+        stmt_ = std::exchange(o.stmt_, nullptr);
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement& Statement::bind(int i, std::string_view text) {
+    int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    return *this;
+}
+
+Statement& Statement::bind(int i, std::int64_t n) {
+    int rc = sqlite3_bind_int64(stmt_, i, n);
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    return *this;
+}
+
+Statement& Statement::bind_null(int i) {
+    int rc = sqlite3_bind_null(stmt_, i);
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    return *this;
+}
+
+bool Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(stmt_);
+    fail(db_, rc, "Ошибка обращения к базе данных");
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+    reset();
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+std::string Statement::text(int col) const {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+}
+
+std::int64_t Statement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+bool Statement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+
+// ---------------------------------------------------------------- Database
+
+Database Database::open(const std::filesystem::path& file, Mode mode) {
+    Database d;
+    d.file_ = file;
+    d.read_only_ = mode == Mode::ReadOnly;
+    int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = "Не удалось открыть базу данных " + file.string() + ": " +
+                          (d.db_ ? sqlite3_errmsg(d.db_) : sqlite3_errstr(rc));
+        sqlite3_close(d.db_);
+        d.db_ = nullptr;
+        throw DbError(msg, rc);
+    }
+    sqlite3_extended_result_codes(d.db_, 1);
+    d.set_lock_wait(d.lock_wait_);
+    if (d.read_only_) {
+        // Another copy's database: its triggers and views are not ours to trust.
+        sqlite3_db_config(d.db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(d.db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        d.exec("PRAGMA query_only = 1");
+    } else {
+        // Several copies may share the file, possibly in a network folder:
+        // a rollback journal and full syncs, never WAL or exclusive locking.
+        d.exec("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA foreign_keys = OFF");
+    }
+    return d;
+}
+
+Database::Database(Database&& o) noexcept
+    : db_(std::exchange(o.db_, nullptr)),
+      read_only_(o.read_only_),
+      file_(std::move(o.file_)),
+      lock_wait_(o.lock_wait_) {}
+
+Database& Database::operator=(Database&& o) noexcept {
+    if (this != &o) {
+        sqlite3_close_v2(db_);
+        db_ = std::exchange(o.db_, nullptr);
+        read_only_ = o.read_only_;
+        file_ = std::move(o.file_);
+        lock_wait_ = o.lock_wait_;
+    }
+    return *this;
+}
+
+Database::~Database() { sqlite3_close_v2(db_); }
+
+void Database::exec(std::string_view sql) const {
+    std::string s(sql);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) fail(db_, rc, "");
+        throw DbError("Ошибка обращения к базе данных: " + msg, rc);
+    }
+}
+
+std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
+
+void Database::set_lock_wait(std::chrono::milliseconds wait) {
+    lock_wait_ = wait;
+    // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+}
+
+bool Database::has_table(std::string_view name) const {
+    auto st = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    st.bind(1, name);
+    return st.step();
+}
+
+// ---------------------------------------------------------------- WriteTransaction
+
+WriteTransaction::WriteTransaction(const Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+
+WriteTransaction::~WriteTransaction() {
+    if (!done_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void WriteTransaction::commit() {
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+}  // namespace tesk

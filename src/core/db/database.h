@@ -1,0 +1,152 @@
+// A connection to one SQLite database file, its prepared statements and write transactions.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "db/figure.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tesk {
+
+// The outcome of an operation that can fail: success, or failure with a message
+// that can be shown to the user as it stands.
+class Result {
+public:
+    Result() = default;
+    static Result failure(std::string message) { return Result(std::move(message)); }
+    bool ok() const { return ok_; }
+    explicit operator bool() const { return ok_; }
+    const std::string& message() const { return message_; }
+
+private:
+    explicit Result(std::string m) : ok_(false), message_(std::move(m)) {}
+    bool ok_ = true;
+    std::string message_;
+};
+
+// A database failure: the file cannot be opened or read, a statement fails,
+// or a write could not get the database within the lock wait.
+class DbError : public std::runtime_error {
+public:
+    DbError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+    int code() const { return code_; }
+    bool busy() const;  // the database was held by another copy for the whole wait
+
+private:
+    int code_;
+};
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(sqlite3* db, std::string_view sql);
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    // Parameters count from 1, as in SQL.
+    Statement& bind(int i, std::string_view text);
+    Statement& bind(int i, const char* text) { return bind(i, std::string_view(text)); }
+    Statement& bind(int i, const std::string& text) { return bind(i, std::string_view(text)); }
+    Statement& bind(int i, std::int64_t n);
+    Statement& bind(int i, int n) { return bind(i, static_cast<std::int64_t>(n)); }
+    Statement& bind(int i, Figure f) { return bind(i, f.hundredths()); }
+    Statement& bind_null(int i);
+
+    // Advances to the next row; false when there is none. Throws DbError on failure.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+    void reset();
+
+    // Columns count from 0.
+    std::string text(int col) const;
+    std::int64_t integer(int col) const;
+    Figure figure(int col) const { return Figure::from_hundredths(integer(col)); }
+    bool is_null(int col) const;
+    int column_count() const;
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens (ReadWrite: creating when missing) the database file. Throws DbError.
+    static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
+
+    Database() = default;
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    bool is_open() const { return db_ != nullptr; }
+    bool read_only() const { return read_only_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+    void exec(std::string_view sql) const;  // one or more statements without parameters
+    std::int64_t changes() const;
+
+    // How long a writer waits for another copy to release the database before
+    // it gives up. The wait sleeps between attempts; it never spins.
+    void set_lock_wait(std::chrono::milliseconds wait);
+    std::chrono::milliseconds lock_wait() const { return lock_wait_; }
+
+    bool has_table(std::string_view name) const;
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool read_only_ = false;
+    std::filesystem::path file_;
+    std::chrono::milliseconds lock_wait_{30000};
+};
+
+// A write transaction: BEGIN IMMEDIATE at construction (waiting for the lock
+// as the connection's lock wait allows), ROLLBACK unless commit() was called.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(const Database& db);
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    ~WriteTransaction();
+    void commit();
+
+private:
+    const Database& db_;
+    bool done_ = false;
+};
+
+// Runs `work` inside one write transaction. A DbError (a failed statement, or
+// the database held by another copy for the whole wait) rolls everything back
+// and becomes a failed Result with a message for the user.
+template <class Work>
+Result in_transaction(const Database& db, Work&& work) {
+    try {
+        WriteTransaction tx(db);
+        work();
+        tx.commit();
+        return {};
+    } catch (const DbError& e) {
+        return Result::failure(e.what());
+    }
+}
+
+}  // namespace tesk

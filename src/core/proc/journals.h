@@ -1,0 +1,22 @@
+// The entry journal (jornform) and the control journal (jorncorr) of the sections.
+#pragma once
+
+#include <string>
+
+#include "db/database.h"
+#include "proc/context.h"
+
+namespace tesk {
+
+// Records that the current section of the current document has been stored:
+// the first day stays, a second call changes nothing.
+Result Write_jornform(const Database& db, const Context& ctx);
+// Records the result of the check run that has just ended for the current section.
+Result Write_jorncorr(const Database& db, const Context& ctx, bool lok);
+
+// Today as ISO text (yyyy-mm-dd), the form in which dates are stored.
+std::string today_iso();
+// An ISO date shown as dd.mm.yyyy.
+std::string shown_date(const std::string& iso);
+
+}  // namespace tesk

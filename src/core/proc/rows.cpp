@@ -1,0 +1,301 @@
+#include "proc/rows.h"
+
+#include <algorithm>
+
+#include "proc/codes.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+// "col_03, col_04, …" or "SUM(col_03), …" for data columns 1 … n.
+std::string column_list(int n, const char* wrap_open = "", const char* wrap_close = "") {
+    std::string s;
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) s += ", ";
+        s += wrap_open;
+        s += Get_name_of_col(j);
+        s += wrap_close;
+    }
+    return s;
+}
+
+const std::string& allforms_select() {
+    static const std::string s = "SELECT cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
+                                 "num_of_row, " + column_list(allforms_figure_columns) + " FROM allforms ";
+    return s;
+}
+
+AllformsRow read_allforms(const Statement& st) {
+    AllformsRow r;
+    r.cur_year = st.text(0);
+    r.num_of_region = st.text(1);
+    r.num_of_subreg = st.text(2);
+    r.code_of_form = st.text(3);
+    r.place = st.text(4);
+    r.razdel = st.text(5);
+    r.num_of_row = st.text(6);
+    for (int j = 0; j < allforms_figure_columns; ++j) r.col[j] = st.figure(7 + j);
+    return r;
+}
+
+PerformsRow read_performs(const Statement& st, int ncols) {
+    PerformsRow r;
+    r.cur_year = st.text(0);
+    r.num_of_region = st.text(1);
+    r.num_of_subreg = st.text(2);
+    r.num_of_unit = st.text(3);
+    r.code_of_form = st.text(4);
+    r.place = st.text(5);
+    r.razdel = st.text(6);
+    r.num_of_row = st.text(7);
+    for (int j = 0; j < ncols; ++j) r.col[j] = st.figure(8 + j);
+    return r;
+}
+
+template <class Row, class Read>
+std::vector<Row> collect(Statement& st, Read read) {
+    std::vector<Row> rows;
+    while (st.step()) rows.push_back(read(st));
+    return rows;
+}
+
+std::vector<AllformsRow> load_section(const Database& db, const std::string& year, const std::string& reg,
+                                      const std::string& subreg, const std::string& form,
+                                      const std::string& place, const std::string& razdel) {
+    auto st = db.prepare(allforms_select() +
+                         "WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
+                         "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row");
+    st.bind(1, year).bind(2, reg).bind(3, subreg).bind(4, form).bind(5, place).bind(6, razdel);
+    return collect<AllformsRow>(st, read_allforms);
+}
+
+bool width_is(const std::string& s, std::size_t n) { return char_count(s) == n; }
+
+Result check_key(const AllformsKey& k, const std::string& row) {
+    if (width_is(k.cur_year, 4) && width_is(k.num_of_region, 3) && width_is(k.num_of_subreg, 6) &&
+        width_is(k.code_of_form, 6) && width_is(k.place, 1) && width_is(k.razdel, 2) && width_is(row, 4))
+        return {};
+    return Result::failure("Неверный ключ документа: год \"" + k.cur_year + "\", регион \"" + k.num_of_region +
+                           "\", район \"" + k.num_of_subreg + "\", форма \"" + k.code_of_form + "\", место \"" +
+                           k.place + "\", раздел \"" + k.razdel + "\", строка \"" + row + "\".");
+}
+
+AllformsKey key_of(const Context& ctx) {
+    return {ctx.current_year, ctx.current_reg,           ctx.current_subreg,
+            ctx.current_form, ctx.current_type_of_place, ctx.current_raz};
+}
+
+// The upsert of one row with figures for data columns 1 … n of a table.
+std::string upsert_sql(const char* table, const char* keys, int nkeys, const char* conflict, int n) {
+    std::string sql = std::string("INSERT INTO ") + table + " (" + keys;
+    if (n > 0) sql += ", " + column_list(n);
+    sql += ") VALUES (";
+    for (int i = 1; i <= nkeys + n; ++i) sql += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    sql += std::string(") ON CONFLICT (") + conflict + ") DO ";
+    if (n == 0) return sql + "NOTHING";
+    sql += "UPDATE SET ";
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) sql += ", ";
+        sql += Get_name_of_col(j) + " = excluded." + Get_name_of_col(j);
+    }
+    return sql;
+}
+
+constexpr const char* allforms_keys = "cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row";
+constexpr const char* performs_keys =
+    "cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel, num_of_row";
+
+struct PerformsKey {
+    std::string cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel;
+};
+
+PerformsKey performs_key_of(const Context& ctx) {
+    return {ctx.current_year, ctx.current_reg, ctx.current_subreg, ctx.current_teachunit,
+            ctx.current_form, ctx.current_type_of_place, ctx.current_raz};
+}
+
+Result check_key(const PerformsKey& k, const std::string& row) {
+    AllformsKey a{k.cur_year, k.num_of_region, k.num_of_subreg, k.code_of_form, k.place, k.razdel};
+    if (!width_is(k.num_of_unit, 12))
+        return Result::failure("Неверный код учреждения \"" + k.num_of_unit + "\".");
+    return check_key(a, row);
+}
+
+void write_performs_row(const Database& db, const PerformsKey& k, const Astr& astr) {
+    int n = std::min<int>(static_cast<int>(astr.figures.size()), performs_figure_columns);
+    auto st = db.prepare(upsert_sql("performs", performs_keys, 8, performs_keys, n));
+    st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.num_of_unit);
+    st.bind(5, k.code_of_form).bind(6, k.place).bind(7, k.razdel).bind(8, astr.num_of_row);
+    for (int j = 0; j < n; ++j) st.bind(9 + j, astr.figures[static_cast<std::size_t>(j)]);
+    st.run();
+}
+
+template <class Row>
+Grid place_rows(const std::vector<Row>& rows, int nrows, int ncols) {
+    Grid g(nrows, ncols);
+    for (const Row& row : rows) {
+        std::string code = trim(row.num_of_row);
+        if (!all_digits(code)) continue;
+        int r = Get_row_dig(code);
+        if (r < 1 || r > nrows) continue;
+        for (int c = 1; c <= ncols; ++c) g.at(r, c) = row.figure(c);
+    }
+    return g;
+}
+
+Astr astr_of_row(const Grid& grid, int r) {
+    Astr a{Get_row_str(r), {}};
+    a.figures.reserve(static_cast<std::size_t>(grid.cols()));
+    for (int c = 1; c <= grid.cols(); ++c) a.figures.push_back(grid.at(r, c));
+    return a;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- loaders
+
+std::vector<AllformsRow> Load_Allforms(const Database& db, const Context& ctx) {
+    return load_section(db, ctx.current_year, ctx.current_reg, ctx.current_subreg, ctx.current_form,
+                        ctx.current_type_of_place, ctx.current_raz);
+}
+
+std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx) {
+    static const std::string sql =
+        "SELECT cur_year, num_of_region, MIN(num_of_subreg), code_of_form, place, razdel, num_of_row, " +
+        column_list(allforms_figure_columns, "SUM(", ")") +
+        " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4 "
+        "AND razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
+    auto st = db.prepare(sql);
+    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_form);
+    st.bind(4, ctx.current_type_of_place).bind(5, ctx.current_raz);
+    return collect<AllformsRow>(st, read_allforms);
+}
+
+std::vector<AllformsRow> Load_Sum_Allforms(const Database& db, const Context& ctx) {
+    auto rows = Load_Summary_Allforms(db, ctx);
+    for (auto& r : rows) r.cur_year = r.num_of_region = r.num_of_subreg = r.code_of_form = r.place = r.razdel = "";
+    return rows;
+}
+
+std::vector<AllformsRow> Load_razdel(const Database& db, const Context& ctx, const std::string& crazdel) {
+    return load_section(db, ctx.current_year, ctx.current_reg, ctx.current_subreg, ctx.current_form,
+                        ctx.current_type_of_place, crazdel);
+}
+
+std::vector<AllformsRow> Load_razdel1(const Database& db, const Context& ctx, const std::string& cform,
+                                      const std::string& cplace, const std::string& crazdel) {
+    return load_section(db, ctx.current_year, ctx.current_reg, ctx.current_subreg, cform, cplace, crazdel);
+}
+
+std::vector<AllformsRow> Load_razdel1_prev_data(const Database* prev_db, const Context& ctx,
+                                                const std::string& cform, const std::string& cplace,
+                                                const std::string& crazdel) {
+    if (!prev_db || !prev_db->is_open() || !prev_db->has_table("allforms")) return {};
+    return load_section(*prev_db, previous_year(ctx.current_year), ctx.current_reg, ctx.current_subreg, cform,
+                        cplace, crazdel);
+}
+
+std::vector<RowName> Load_Row(const Database& db, const Context& ctx) {
+    auto st = db.prepare(
+        "SELECT code_of_form, razdel, num_of_row, name_of_row FROM row WHERE code_of_form = ?1 AND razdel = ?2 "
+        "ORDER BY num_of_row");
+    st.bind(1, ctx.current_form).bind(2, ctx.current_raz);
+    return collect<RowName>(st, [](const Statement& s) {
+        return RowName{s.text(0), s.text(1), s.text(2), s.text(3)};
+    });
+}
+
+std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum) {
+    if (pr_sum == 0) {
+        static const std::string sql = "SELECT " + std::string(performs_keys) + ", " +
+                                       column_list(performs_figure_columns) +
+                                       " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND "
+                                       "num_of_subreg = ?3 AND num_of_unit = ?4 AND code_of_form = ?5 AND "
+                                       "place = ?6 AND razdel = ?7 ORDER BY num_of_row";
+        auto st = db.prepare(sql);
+        st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
+        st.bind(4, ctx.current_teachunit).bind(5, ctx.current_form).bind(6, ctx.current_type_of_place);
+        st.bind(7, ctx.current_raz);
+        return collect<PerformsRow>(st, [](const Statement& s) { return read_performs(s, performs_figure_columns); });
+    }
+    // The region's total covers the 38 columns that a primary section can have.
+    static const std::string sql =
+        "SELECT cur_year, num_of_region, MIN(num_of_subreg), MIN(num_of_unit), code_of_form, place, razdel, "
+        "num_of_row, " + column_list(allforms_figure_columns, "SUM(", ")") +
+        " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4 AND "
+        "razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
+    auto st = db.prepare(sql);
+    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_form);
+    st.bind(4, ctx.current_type_of_place).bind(5, ctx.current_raz);
+    return collect<PerformsRow>(st, [](const Statement& s) { return read_performs(s, allforms_figure_columns); });
+}
+
+Grid grid_of(const std::vector<AllformsRow>& rows, int nrows, int ncols) { return place_rows(rows, nrows, ncols); }
+Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols) { return place_rows(rows, nrows, ncols); }
+
+// ---------------------------------------------------------------- writers
+
+void write_allforms_row(const Database& db, const AllformsKey& k, const Astr& astr) {
+    int n = std::min<int>(static_cast<int>(astr.figures.size()), allforms_figure_columns);
+    auto st = db.prepare(upsert_sql("allforms", allforms_keys, 7, allforms_keys, n));
+    st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.code_of_form);
+    st.bind(5, k.place).bind(6, k.razdel).bind(7, astr.num_of_row);
+    for (int j = 0; j < n; ++j) st.bind(8 + j, astr.figures[static_cast<std::size_t>(j)]);
+    st.run();
+}
+
+Result Insert_Allforms_local(const Database& db, const AllformsKey& key, const Astr& astr) {
+    if (auto bad = check_key(key, astr.num_of_row); !bad) return bad;
+    return in_transaction(db, [&] { write_allforms_row(db, key, astr); });
+}
+
+Result Insert_Allforms(const Database& db, const Context& ctx, const Astr& astr) {
+    return Insert_Allforms_local(db, key_of(ctx), astr);
+}
+
+Result Insert_Performs1(const Database& db, const Context& ctx, const Astr& astr) {
+    PerformsKey key = performs_key_of(ctx);
+    if (auto bad = check_key(key, astr.num_of_row); !bad) return bad;
+    return in_transaction(db, [&] { write_performs_row(db, key, astr); });
+}
+
+Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row) {
+    AllformsKey key = key_of(ctx);
+    if (auto bad = check_key(key, "0001"); !bad) return bad;
+    return in_transaction(db, [&] {
+        for (int r = 1; r <= grid.rows(); ++r) {
+            write_allforms_row(db, key, astr_of_row(grid, r));
+            if (on_row) on_row(r);
+        }
+    });
+}
+
+Result Store_Performs_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row) {
+    PerformsKey key = performs_key_of(ctx);
+    if (auto bad = check_key(key, "0001"); !bad) return bad;
+    return in_transaction(db, [&] {
+        for (int r = 1; r <= grid.rows(); ++r) {
+            write_performs_row(db, key, astr_of_row(grid, r));
+            if (on_row) on_row(r);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- saved context
+
+SavedContext Save_cst_MyApp(const Context& c) {
+    return {c.current_year, c.current_reg, c.current_subreg, c.current_form, c.current_type_of_place, c.current_raz};
+}
+
+void Restore_cst_MyApp(Context& c, const SavedContext& s) {
+    c.current_year = s.current_year;
+    c.current_reg = s.current_reg;
+    c.current_subreg = s.current_subreg;
+    c.current_form = s.current_form;
+    c.current_type_of_place = s.current_type_of_place;
+    c.current_raz = s.current_raz;
+}
+
+}  // namespace tesk

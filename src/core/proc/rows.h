@@ -1,0 +1,112 @@
+// Section rows of the summary (allforms) and primary (performs) documents: loading and storing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "db/figure.h"
+#include "db/grid.h"
+#include "proc/context.h"
+
+namespace tesk {
+
+inline constexpr int allforms_figure_columns = 38;  // col_03 … col_40
+inline constexpr int performs_figure_columns = 50;  // col_03 … col_52
+
+// One row of allforms, or of a region total built from it (then the key
+// columns that the grouping does not fix hold those of one summed row).
+struct AllformsRow {
+    std::string cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row;
+    std::array<Figure, allforms_figure_columns> col{};
+    // The figure of data column j (1-based); zero outside the table.
+    Figure figure(int j) const { return j >= 1 && j <= allforms_figure_columns ? col[j - 1] : Figure(); }
+};
+
+struct PerformsRow {
+    std::string cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel,
+        num_of_row;
+    std::array<Figure, performs_figure_columns> col{};
+    Figure figure(int j) const { return j >= 1 && j <= performs_figure_columns ? col[j - 1] : Figure(); }
+};
+
+// One row to be written: its row code and the figures of data columns 1 … n.
+// Columns past n keep their stored figures when the row exists and are zero
+// when it is appended.
+struct Astr {
+    std::string num_of_row;
+    std::vector<Figure> figures;
+};
+
+// The whole key of an allforms row, for the writer that takes it from its caller.
+struct AllformsKey {
+    std::string cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel;
+};
+
+struct RowName {
+    std::string code_of_form, razdel, num_of_row, name_of_row;
+};
+
+// ---- loaders: rows ordered by row code; an empty result means nothing stored.
+// Database failures throw DbError.
+
+// The current section of the current document.
+std::vector<AllformsRow> Load_Allforms(const Database& db, const Context& ctx);
+// The current section summed over every district of the region that stores it
+// (the current district plays no part; the place is compared exactly).
+std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx);
+// The same total with only the row code filled among the key columns.
+std::vector<AllformsRow> Load_Sum_Allforms(const Database& db, const Context& ctx);
+// Section `crazdel` of the current document.
+std::vector<AllformsRow> Load_razdel(const Database& db, const Context& ctx, const std::string& crazdel);
+// Section `crazdel` of form `cform`, place `cplace` for the current year, region and district.
+std::vector<AllformsRow> Load_razdel1(const Database& db, const Context& ctx, const std::string& cform,
+                                      const std::string& cplace, const std::string& crazdel);
+// The same section for the previous reporting year, read from the previous
+// year's database; no database, or one without allforms, gives nothing.
+std::vector<AllformsRow> Load_razdel1_prev_data(const Database* prev_db, const Context& ctx,
+                                                const std::string& cform, const std::string& cplace,
+                                                const std::string& crazdel);
+// Row names of the current section.
+std::vector<RowName> Load_Row(const Database& db, const Context& ctx);
+// pr_sum 0: the current section of the current institution's document;
+// any other value: that section summed over every institution of the region.
+std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum);
+
+// Places loaded rows on a grid by their row codes: row code r fills grid row r;
+// a row that is not stored stays zero, a stored row past the grid is left out.
+Grid grid_of(const std::vector<AllformsRow>& rows, int nrows, int ncols);
+Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols);
+
+// ---- writers: each returns success, or failure with nothing written.
+
+// One row of the current section of the current document.
+Result Insert_Allforms(const Database& db, const Context& ctx, const Astr& astr);
+// One row of the current section of the current institution's document.
+Result Insert_Performs1(const Database& db, const Context& ctx, const Astr& astr);
+// One row under a key that the caller gives whole.
+Result Insert_Allforms_local(const Database& db, const AllformsKey& key, const Astr& astr);
+
+// Called after each row a section writer has written (row number from 1),
+// inside its transaction.
+using RowWritten = std::function<void(int row)>;
+
+// Stores every row 1 … grid.rows() of the current section, all in one
+// transaction: afterwards the section is wholly this grid, or as it was.
+Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid& grid,
+                              const RowWritten& on_row = {});
+Result Store_Performs_section(const Database& db, const Context& ctx, const Grid& grid,
+                              const RowWritten& on_row = {});
+
+// ---- the saved document context
+SavedContext Save_cst_MyApp(const Context& ctx);
+void Restore_cst_MyApp(Context& ctx, const SavedContext& saved);
+
+// Writes one allforms row inside the caller's transaction (used by the section
+// and document writers of the library).
+void write_allforms_row(const Database& db, const AllformsKey& key, const Astr& astr);
+
+}  // namespace tesk

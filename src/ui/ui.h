@@ -1,0 +1,2 @@
+// The windows of the program (Qt Widgets); they call the core library, never the other way.
+#pragma once
