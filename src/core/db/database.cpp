@@ -130,20 +130,33 @@ Database::Database(Database&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
       read_only_(o.read_only_),
       file_(std::move(o.file_)),
-      lock_wait_(o.lock_wait_) {}
+      lock_wait_(o.lock_wait_),
+      cache_(std::move(o.cache_)) {}
 
 Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
+        cache_.clear();
         sqlite3_close_v2(db_);
         db_ = std::exchange(o.db_, nullptr);
         read_only_ = o.read_only_;
         file_ = std::move(o.file_);
         lock_wait_ = o.lock_wait_;
+        cache_ = std::move(o.cache_);
     }
     return *this;
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+    cache_.clear();
+    sqlite3_close_v2(db_);
+}
+
+Statement& Database::cached(const std::string& sql) const {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    it->second->reset();
+    return *it->second;
+}
 
 void Database::exec(std::string_view sql) const {
     std::string s(sql);

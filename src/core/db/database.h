@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -100,6 +102,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+    // A statement prepared once per connection and reused, reset, for every
+    // later call with the same text (for statements run many times over).
+    Statement& cached(const std::string& sql) const;
     void exec(std::string_view sql) const;  // one or more statements without parameters
     std::int64_t changes() const;
 
@@ -117,6 +122,7 @@ private:
     bool read_only_ = false;
     std::filesystem::path file_;
     std::chrono::milliseconds lock_wait_{30000};
+    mutable std::map<std::string, std::unique_ptr<Statement>, std::less<>> cache_;
 };
 
 // A write transaction: BEGIN IMMEDIATE at construction (waiting for the lock

@@ -73,7 +73,9 @@ std::vector<AllformsRow> load_section(const Database& db, const std::string& yea
 
 bool width_is(const std::string& s, std::size_t n) { return char_count(s) == n; }
 
-Result check_key(const AllformsKey& k, const std::string& row) {
+}  // namespace
+
+Result check_allforms_key(const AllformsKey& k, const std::string& row) {
     if (width_is(k.cur_year, 4) && width_is(k.num_of_region, 3) && width_is(k.num_of_subreg, 6) &&
         width_is(k.code_of_form, 6) && width_is(k.place, 1) && width_is(k.razdel, 2) && width_is(row, 4))
         return {};
@@ -81,6 +83,10 @@ Result check_key(const AllformsKey& k, const std::string& row) {
                            "\", район \"" + k.num_of_subreg + "\", форма \"" + k.code_of_form + "\", место \"" +
                            k.place + "\", раздел \"" + k.razdel + "\", строка \"" + row + "\".");
 }
+
+namespace {
+
+Result check_key(const AllformsKey& k, const std::string& row) { return check_allforms_key(k, row); }
 
 AllformsKey key_of(const Context& ctx) {
     return {ctx.current_year, ctx.current_reg,           ctx.current_subreg,
@@ -125,7 +131,7 @@ Result check_key(const PerformsKey& k, const std::string& row) {
 
 void write_performs_row(const Database& db, const PerformsKey& k, const Astr& astr) {
     int n = std::min<int>(static_cast<int>(astr.figures.size()), performs_figure_columns);
-    auto st = db.prepare(upsert_sql("performs", performs_keys, 8, performs_keys, n));
+    Statement& st = db.cached(upsert_sql("performs", performs_keys, 8, performs_keys, n));
     st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.num_of_unit);
     st.bind(5, k.code_of_form).bind(6, k.place).bind(7, k.razdel).bind(8, astr.num_of_row);
     for (int j = 0; j < n; ++j) st.bind(9 + j, astr.figures[static_cast<std::size_t>(j)]);
@@ -239,7 +245,7 @@ Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols) { retur
 
 void write_allforms_row(const Database& db, const AllformsKey& k, const Astr& astr) {
     int n = std::min<int>(static_cast<int>(astr.figures.size()), allforms_figure_columns);
-    auto st = db.prepare(upsert_sql("allforms", allforms_keys, 7, allforms_keys, n));
+    Statement& st = db.cached(upsert_sql("allforms", allforms_keys, 7, allforms_keys, n));
     st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.code_of_form);
     st.bind(5, k.place).bind(6, k.razdel).bind(7, astr.num_of_row);
     for (int j = 0; j < n; ++j) st.bind(8 + j, astr.figures[static_cast<std::size_t>(j)]);

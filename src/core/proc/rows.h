@@ -105,6 +105,9 @@ Result Store_Performs_section(const Database& db, const Context& ctx, const Grid
 SavedContext Save_cst_MyApp(const Context& ctx);
 void Restore_cst_MyApp(Context& ctx, const SavedContext& saved);
 
+// Whether every code of the key and the row code has its stored width.
+Result check_allforms_key(const AllformsKey& key, const std::string& num_of_row = "0001");
+
 // Writes one allforms row inside the caller's transaction (used by the section
 // and document writers of the library).
 void write_allforms_row(const Database& db, const AllformsKey& key, const Astr& astr);

@@ -1,0 +1,118 @@
+#include "proc/lookups.h"
+
+#include "db/schema.h"
+#include "proc/codes.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+// The first column of the single row a query gives, or nothing.
+std::optional<std::string> first_text(Statement& st) {
+    if (!st.step()) return std::nullopt;
+    return st.text(0);
+}
+
+std::optional<std::string> razdel_field(const Database& db, const char* field, std::string_view cform,
+                                        std::string_view crazdel) {
+    auto st = db.prepare(std::string("SELECT ") + field + " FROM razdel WHERE code_of_form = ?1 AND razdel = ?2");
+    st.bind(1, form_code(rtrim(cform))).bind(2, crazdel);
+    return first_text(st);
+}
+
+std::optional<std::string> nameform_field(const Database& db, const char* field, std::string_view cform) {
+    auto st = db.prepare(std::string("SELECT ") + field + " FROM nameform WHERE code_of_form = ?1");
+    st.bind(1, form_code(cform));
+    return first_text(st);
+}
+
+std::string sql_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+bool has_deleted_flag(const Database& db, std::string_view table) { return is_known_field(db, table, "deleted"); }
+
+}  // namespace
+
+int Get_count_of_str_on_razdel(const Database& db, std::string_view cform, std::string_view crazdel) {
+    auto v = razdel_field(db, "count_of_row", cform, crazdel);
+    return v ? Get_row_dig(*v) : 0;
+}
+
+int Get_count_of_col_on_razdel(const Database& db, std::string_view cform, std::string_view crazdel) {
+    auto v = razdel_field(db, "count_of_col", cform, crazdel);
+    return v ? Get_row_dig(*v) : 0;
+}
+
+int Get_count_of_razdel(const Database& db, std::string_view cform) {
+    auto v = nameform_field(db, "count_raz", cform);
+    return v ? Get_row_dig(*v) : 0;
+}
+
+std::string Get_pr_departnent(const Database& db, std::string_view cform) {
+    return nameform_field(db, "pr_department", cform).value_or("");
+}
+
+std::string name_of_form(const Database& db, std::string_view cform) {
+    return trim(nameform_field(db, "name_of_form", cform).value_or(""));
+}
+
+std::string name_of_bar(const Database& db, std::string_view cform) {
+    return trim(nameform_field(db, "name_of_bar", cform).value_or(""));
+}
+
+std::string Get_name_subreg(const Database& db, std::string_view scode) {
+    auto st = db.prepare("SELECT name_of_subreg FROM subreg WHERE num_of_subreg = ?1 AND deleted = 0");
+    st.bind(1, trim(scode));
+    return trim(first_text(st).value_or(""));
+}
+
+std::string name_of_region(const Database& db, std::string_view code) {
+    auto st = db.prepare("SELECT name_of_region FROM region WHERE num_of_region = ?1");
+    st.bind(1, trim(code));
+    return trim(first_text(st).value_or(""));
+}
+
+std::string Get_name_language(const Database& db, std::string_view scode) {
+    return Get_name_of_object(db, "list_lang", scode);
+}
+
+std::string Get_d7_num_row(const Database& db, std::string_view scode) {
+    std::string v = trim(Get_name_of_object(db, "list_lang", scode, "pr_d7"));
+    return all_digits(v) ? Get_row_str(Get_row_dig(v)) : std::string();
+}
+
+std::string Get_pr_num(const Database& db, std::string_view scode) {
+    return trim(Get_name_of_object(db, "list_do", scode, "pr_num"));
+}
+
+std::string Get_name_of_object(const Database& db, std::string_view stable, std::string_view scode,
+                               std::string_view sfield) {
+    if (!is_known_table(stable)) return {};
+    std::string key_field, value_field;
+    if (sfield.empty()) {
+        auto cols = db.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid LIMIT 2");
+        cols.bind(1, stable);
+        if (!cols.step()) return {};
+        key_field = cols.text(0);
+        if (!cols.step()) return {};
+        value_field = cols.text(0);
+    } else {
+        if (!is_known_field(db, stable, sfield)) return {};
+        value_field = std::string(sfield);
+        // A register is looked up by institution; a classifier by its own code.
+        key_field = is_known_field(db, stable, "num_of_unit") ? "num_of_unit" : "";
+        if (key_field.empty()) {
+            auto cols = db.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid LIMIT 1");
+            cols.bind(1, stable);
+            if (!cols.step()) return {};
+            key_field = cols.text(0);
+        }
+    }
+    std::string sql = "SELECT " + sql_name(value_field) + " FROM " + sql_name(stable) + " WHERE " + sql_name(key_field) + " = ?1";
+    if (has_deleted_flag(db, stable)) sql += " AND deleted = 0";
+    auto st = db.prepare(sql);
+    st.bind(1, trim(scode));
+    return trim(first_text(st).value_or(""));
+}
+
+}  // namespace tesk

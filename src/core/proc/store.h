@@ -1,0 +1,35 @@
+// The data folder and the database tesk.db in it: finding, opening and creating it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "db/database.h"
+
+namespace tesk {
+
+// The data folder: $TESK_DATA, else the folder "data" beside the program's folder.
+std::filesystem::path default_data_folder(const std::filesystem::path& program_dir);
+std::filesystem::path database_file(const std::filesystem::path& data_folder);
+// The previous year's database: prev_data/tesk.db beside the data folder.
+std::filesystem::path prev_database_file(const std::filesystem::path& data_folder);
+
+// Opens tesk.db of the data folder for reading and writing. A folder without a
+// database gets a new one with its directories; two copies starting together
+// on an empty folder end up on the same database. Throws DbError.
+Database open_tesk(const std::filesystem::path& data_folder);
+// Opens the previous year's database read-only, or nothing when there is none.
+std::optional<Database> open_prev_data(const std::filesystem::path& data_folder);
+// Opens another copy's database read-only (triggers and views not trusted). Throws DbError.
+Database open_foreign(const std::filesystem::path& folder);
+
+// The reporting year that starts in the school year of `iso_date` (yyyy-mm-dd):
+// from September on the date's own year, before it the year before.
+std::string reporting_year_of(const std::string& iso_date);
+
+// Fills a new database with its directories: forms, sections, check messages,
+// classifiers, one region with a few districts, settings, periods and about.
+void fill_default_database(const Database& db, const std::string& today_iso);
+
+}  // namespace tesk
