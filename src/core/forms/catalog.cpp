@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "check/section.h"
+#include "forms/editors_list.h"
 #include "forms/forms_list.h"
+#include "proc/codes.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -43,9 +46,28 @@ const FormInfo* find_form(std::string_view code_of_form) {
     return nullptr;
 }
 
+std::vector<SectionDef> all_section_defs() {
+    std::vector<SectionDef> all;
+    for (auto folder : {rik76_editors}) {
+        auto defs = folder();
+        std::move(defs.begin(), defs.end(), std::back_inserter(all));
+    }
+    return all;
+}
+
 std::vector<CheckMessage> catalog_messages() {
-    // Filled from the forms' check rules once those are written.
-    return {};
+    // One message per numbered formula of every editor, for every form and
+    // section it serves, worded from the formula.
+    std::vector<CheckMessage> out;
+    for (const auto& e : section_editors()) {
+        for (const std::string& form : e->def().forms) {
+            for (const std::string& raz : e->def().sections) {
+                std::string label = Get_razdel_str_Exceptions(form, Get_razdel_dig(raz), raz);
+                for (auto& [n, text] : e->rules().wordings(label)) out.push_back({form, raz, n, text});
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace tesk

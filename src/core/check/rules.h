@@ -1,0 +1,79 @@
+// Check rules of a section as the forms write them: ordered blocks of formulas over cells.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/figure.h"
+
+namespace tesk::check {
+
+// What a block tests. The formula text names the cells; the kind says how
+// the two sides meet, what turns red, what gets a tool tip and how the
+// values text reads.
+enum class Kind {
+    Sum,      // total (one cell) = / <= / >= the sum of terms; tool tip "Ожидается " + sum on the total
+    Compare,  // one side against the other (cells or sums); no tool tip
+    Zero,     // every listed cell must be 0; the text is the figure alone
+    Range,    // lower < cell <= upper; the text is the figure and a suffix
+    Pair,     // both sides zero, or both greater than zero; labelled text
+};
+
+enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
+
+// Which cells of a block count when some are hidden. The total of a sum is
+// always compared and painted, hidden or not.
+struct Visibility {
+    bool sum_visible_only = false;   // hidden terms are left out of the sum
+    bool red_visible_only = false;   // hidden terms do not turn red
+    bool list_visible_only = false;  // hidden terms are left out of the values text
+    static Visibility visible_only() { return {true, true, true}; }
+};
+
+// One block of a section's table: "numbers | loop | kind | formula".
+//   numbers  "1-9" or "7": the formula numbers the block takes, checked
+//            against the running count so that a mistyped table is caught;
+//   loop     "" (once), "c=1..9", "r=1..19,21,22", nested "q=1..8; r=1..15";
+//   formula  "(1,c) = (2,c) + (3,c) + (11..16,c)", cells as (row, column)
+//            written with the loop variables; "(a..b, c)" stands for the
+//            cells of rows a to b in turn.
+struct Block {
+    std::string numbers;
+    std::string loop;
+    Kind kind = Kind::Sum;
+    std::string formula;
+    Visibility visibility{};
+    bool tooltip = true;     // sums only
+    // Range: lower < x <= upper and the text after the figure.
+    Figure lower{}, upper{};
+    std::string suffix;
+    // Pair: the text before the first figure and between the two.
+    std::string label_first, label_second;
+};
+
+using Table = std::vector<Block>;
+
+// Shorthands that keep a table close to the way the forms print it.
+inline Block block(Kind kind, std::string numbers, std::string loop, std::string formula) {
+    Block b;
+    b.kind = kind;
+    b.numbers = std::move(numbers);
+    b.loop = std::move(loop);
+    b.formula = std::move(formula);
+    b.tooltip = kind == Kind::Sum;
+    return b;
+}
+inline Block sum(std::string numbers, std::string loop, std::string formula) {
+    return block(Kind::Sum, std::move(numbers), std::move(loop), std::move(formula));
+}
+inline Block cmp(std::string numbers, std::string loop, std::string formula) {
+    return block(Kind::Compare, std::move(numbers), std::move(loop), std::move(formula));
+}
+inline Block visible_only(Block b) {
+    b.visibility = Visibility::visible_only();
+    return b;
+}
+
+}  // namespace tesk::check

@@ -1,0 +1,61 @@
+// A section editor's definition: the grid, its hidden cells and its check rules.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/engine.h"
+#include "check/rules.h"
+
+namespace tesk {
+
+// A block of cells, rows r1…r2 and columns c1…c2.
+struct CellSpan {
+    int r1, r2, c1, c2;
+};
+
+// What a form's folder says of one editor. One editor may serve several
+// sections of the same layout and several form codes.
+struct SectionDef {
+    std::string name;                   // the editor's name, "76rik01"
+    std::vector<std::string> forms;     // six-character form codes it serves
+    std::vector<std::string> sections;  // section codes it serves
+    int rows = 0, cols = 0;
+    std::vector<CellSpan> hidden;       // shown nowhere, closed to entry, still loaded and stored
+    check::Table table;                 // the check formulas, in evaluation order
+    std::string picture;                // the printed section's bitmap beside the program
+};
+
+// A definition compiled for running: its rules and mask.
+class SectionEditorDef {
+public:
+    explicit SectionEditorDef(SectionDef def);
+    const SectionDef& def() const { return def_; }
+    const check::Rules& rules() const { return rules_; }
+    const check::CellMask& mask() const { return mask_; }
+    int rows() const { return def_.rows; }
+    int cols() const { return def_.cols; }
+    bool hidden(int r, int c) const { return mask_.hidden(r, c); }
+
+private:
+    SectionDef def_;
+    check::Rules rules_;
+    check::CellMask mask_;
+};
+
+// The editor registered under this name, or nullptr.
+const SectionEditorDef* find_section_editor(std::string_view name);
+// Every registered editor.
+const std::vector<std::unique_ptr<SectionEditorDef>>& section_editors();
+
+// The editor of the common pattern for a section that has no editor of its
+// own: its grid from the directory, every cell shown, no check formulas.
+std::unique_ptr<SectionEditorDef> plain_section_editor(std::string name, const std::string& form,
+                                                       const std::string& section, int rows, int cols);
+
+// The name of the editor that the section chooser opens for a section of a form.
+std::string editor_name(std::string_view form, std::string_view section);
+
+}  // namespace tesk

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "check/engine.h"
+#include "check/section.h"
+#include "forms/catalog.h"
+
+namespace tesk::check {
+namespace {
+
+TEST(Engine, ValueTextRoundsAndFitsTenCharacters) {
+    struct Case { const char* figure; const char* text; } cases[] = {
+        {"2.5", "3"}, {"-2.5", "-3"}, {"10.4", "10"}, {"1234567890", "1234567890"},
+        {"1234567890123", "1.2346E+12"}, {"99999999999", "1.0000E+11"}, {"9999999999999.99", "1.0000E+13"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(value_text(*Figure::parse(c.figure)), c.text) << c.figure;
+}
+
+TEST(Engine, TablesThatDoNotReadRightAreRefused) {
+    struct Case { Table table; const char* why; } cases[] = {
+        {{sum("1-3", "c=1..2", "(1,c) = (2,c)")}, "loop gives 2"},
+        {{sum("2", "", "(1,1) = (2,1)")}, "numbering goes on from 1"},
+        {{sum("1", "", "(1,1) = (5,1)")}, "outside the section"},
+        {{sum("1", "", "(1,1) + (2,1) = (3,1)")}, "one total cell"},
+        {{cmp("1", "", "(1,1) >= ")}, "expected"},
+        {{cmp("1", "", "(1,x) >= (2,1)")}, "unknown loop variable"},
+        {{cmp("1", "", "(1,1) (2,1)")}, "relation expected"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Rules r(c.table, 4, 2);
+            ADD_FAILURE() << "accepted: " << c.why;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Engine, RangesSubtractionsAndNestedLoops) {
+    Rules r({sum("1-2", "c=1..2", "(5,c) = (1..3,c) - (4,c)"), cmp("3-6", "q=1..2; c=1..2", "(q,c) >= 0")}, 5, 2);
+    Grid g(5, 2);
+    g.at(1, 1) = Figure::from_whole(4);
+    g.at(2, 1) = Figure::from_whole(3);
+    g.at(4, 1) = Figure::from_whole(2);
+    g.at(5, 1) = Figure::from_whole(9);
+    g.at(2, 2) = Figure::from_whole(-1);
+    auto res = r.run(g, CellMask(5, 2));
+    ASSERT_EQ(res.formulas.size(), 6u);
+    EXPECT_FALSE(res.formulas[0].passed);
+    EXPECT_EQ(res.formulas[0].values_text, "9=4+3+0-2=5");
+    EXPECT_EQ(res.formulas[1].values_text, "0=0+-1+0-0=-1");
+    EXPECT_FALSE(res.formulas[1].passed);
+    EXPECT_FALSE(res.formulas[5].passed);  // q = 2, c = 2: (2,2) = -1
+    EXPECT_EQ(res.formulas[5].number, 6);
+    EXPECT_EQ(res.formulas[5].values_text, "-1>=0");
+}
+
+TEST(Engine, HiddenTermsPerVisibilitySwitches) {
+    CellMask mask(3, 1);
+    mask.hide(2, 1);
+    Grid g(3, 1);
+    g.at(1, 1) = Figure::from_whole(5);
+    g.at(2, 1) = Figure::from_whole(2);
+    g.at(3, 1) = Figure::from_whole(3);
+    Block all = sum("1", "", "(1,1) = (2,1) + (3,1)");
+    Block shown = visible_only(all);
+    Block counted_not_listed = all;
+    counted_not_listed.visibility.list_visible_only = true;
+    auto r_all = Rules({all}, 3, 1).run(g, mask);
+    auto r_shown = Rules({shown}, 3, 1).run(g, mask);
+    auto r_mixed = Rules({counted_not_listed}, 3, 1).run(g, mask);
+    EXPECT_TRUE(r_all.correction_ok);
+    EXPECT_FALSE(r_shown.correction_ok);
+    EXPECT_EQ(r_shown.formulas[0].values_text, "5=3=3");
+    EXPECT_EQ(r_shown.colour(2, 1, 1), colour_blue);
+    EXPECT_EQ(r_shown.tooltips.at({1, 1}), "Ожидается 3");
+    EXPECT_TRUE(r_mixed.correction_ok);
+    EXPECT_EQ(r_mixed.formulas[0].values_text, "5=3=5");
+}
+
+TEST(Engine, ProtocolTextsAreCutAtTheirWidth) {
+    Rules r({cmp("1", "", "(1,1) >= (2,1)")}, 2, 1);
+    Grid g(2, 1);
+    g.at(2, 1) = Figure::from_whole(1234);
+    Messages m{{1, std::string(300, 'x')}};
+    auto res = r.run(g, CellMask(2, 1), &m, 254);
+    ASSERT_EQ(res.protocol.size(), 1u);
+    EXPECT_EQ(res.protocol[0].cmust.size(), 254u);
+    EXPECT_EQ(Rules({cmp("1", "", "(1,1) >= (2,1)")}, 2, 1).run(g, CellMask(2, 1), &m, 3).protocol[0].cis, "0>=");
+}
+
+TEST(Engine, EveryNumberedFormulaHasAMessageInTheDirectory) {
+    auto messages = catalog_messages();
+    int rik76_01 = 0, rii_02 = 0;
+    for (const auto& m : messages) {
+        if (m.code_of_form == "76rik " && m.razdel == "01") ++rik76_01;
+        if (m.code_of_form == "76rii " && m.razdel == "02") ++rii_02;
+    }
+    EXPECT_EQ(rik76_01, 186);
+    EXPECT_EQ(rii_02, 222);
+}
+
+TEST(Editors, NamesFromFormAndSection) {
+    struct Case { const char* form; const char* raz; const char* name; } cases[] = {
+        {"76rik ", "01", "76rik01"}, {"76rii ", "05", "76rik05"}, {"76rii ", "16", "76rik15"},
+        {"76rik ", "16", "76rik15"}, {"d4i   ", "01", "d401"},    {"d4i   ", "02", "d401"},
+        {"d4i   ", "03", "d403"},    {"d4    ", "04", "d403"},    {"83rik ", "12", "83rik01"},
+        {"83rik ", "23", "83rik23"}, {"83rik ", "24", "83rik23"}, {"83rik ", "19", "83rik05"},
+        {"d3    ", "02", "d302"},    {"d3    ", "03", "76rik15"}, {"nd2   ", "01", "nd101"},
+        {"nd2   ", "02", "nd202"},   {"d7s   ", "02", "d702"},    {"d9    ", "07", "d906"},
+        {"d8    ", "04", "d802"},    {"d13   ", "11", "d1309"},   {"1dosv ", "09", "1dosv08"},
+        {"osh2s ", "04", "osh2s03"}, {"osh2s ", "20", "osh2s08"}, {"103rik", "02", "103rik02"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(editor_name(c.form, c.raz), c.name) << c.form << c.raz;
+}
+
+}  // namespace
+}  // namespace tesk::check
