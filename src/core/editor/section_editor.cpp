@@ -1,0 +1,209 @@
+#include "editor/section_editor.h"
+
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "proc/codes.h"
+#include "proc/journals.h"
+#include "proc/lookups.h"
+#include "proc/rows.h"
+#include "util/text.h"
+
+namespace tesk {
+
+std::optional<EditMode> edit_mode_from(std::string_view t) {
+    if (t == "new") return EditMode::New;
+    if (t == "edit") return EditMode::Edit;
+    if (t == "summary") return EditMode::Summary;
+    if (t == "hide") return EditMode::Hide;
+    return std::nullopt;
+}
+
+const char* edit_mode_name(EditMode m) {
+    switch (m) {
+        case EditMode::New: return "new";
+        case EditMode::Edit: return "edit";
+        case EditMode::Summary: return "summary";
+        case EditMode::Hide: return "hide";
+    }
+    return "";
+}
+
+check::Messages load_messages(const Database& db, const std::string& form, const std::string& razdel) {
+    check::Messages m;
+    auto& st = db.cached(
+        "SELECT num_of_formula, comment FROM correct WHERE code_of_form = ?1 AND razdel = ?2 ORDER BY num_of_formula, "
+        "rowid");
+    st.bind(1, form).bind(2, razdel);
+    while (st.step()) m.emplace(static_cast<int>(st.integer(0)), st.text(1));
+    return m;
+}
+
+std::string shown_section(const std::string& form, const std::string& razdel) {
+    for (std::string_view p : {"oo1s", "oo2s", "osh2s", "76rik", "76rii", "83rik", "d13", "1dosv"})
+        if (starts_with(form, p)) return Get_razdel_str_Exceptions(form, Get_razdel_dig(razdel), razdel);
+    return razdel;
+}
+
+SectionEditor::SectionEditor(const Database& db, const Context& ctx, const SectionEditorDef& def, EditMode mode,
+                             ChooserState chooser)
+    : db_(db), ctx_(ctx), def_(def), mode_(mode), figures_(def.rows(), def.cols()) {
+    safe_enabled_ = chooser.type_event != "summary" && mode != EditMode::Summary;
+    protocol_enabled_ = chooser.ok_edit;
+    run_.colours.assign(static_cast<std::size_t>(def.rows() * def.cols()), check::colour_blue);
+}
+
+std::string SectionEditor::caption() const {
+    return trim(ctx_.current_name_of_form) + ". Раздел " + shown_section(ctx_.current_form, ctx_.current_raz) +
+           " - " + trim(ctx_.current_name_of_subreg);
+}
+
+std::string SectionEditor::page_caption() const {
+    return "Раздел " + shown_section(ctx_.current_form, ctx_.current_raz);
+}
+
+Result SectionEditor::load() {
+    try {
+        auto stored = mode_ == EditMode::Summary ? Load_Summary_Allforms(db_, ctx_) : Load_Allforms(db_, ctx_);
+        figures_ = grid_of(stored, rows(), cols());
+    } catch (const DbError& e) {
+        return Result::failure(e.what());
+    }
+    dirty_ = false;
+    return {};
+}
+
+Result SectionEditor::open() {
+    switch (mode_) {
+        case EditMode::New:
+            return {};
+        case EditMode::Edit: {
+            if (auto r = load(); !r) return r;
+            visible_correction_ = true;
+            correction();
+            return Write_jorncorr(db_, ctx_, run_.correction_ok);
+        }
+        case EditMode::Summary: {
+            if (auto r = load(); !r) return r;
+            visible_correction_ = true;
+            correction();
+            return {};
+        }
+        case EditMode::Hide: {
+            if (auto r = load(); !r) return r;
+            visible_correction_ = true;
+            print_correction();
+            return Write_jorncorr(db_, ctx_, run_.correction_ok);
+        }
+    }
+    return {};
+}
+
+bool SectionEditor::set_figure(int r, int c, Figure f) {
+    if (f < Figure() || !f.fits() || !figures_.contains(r, c)) return false;
+    if (figures_.at(r, c) != f) {
+        figures_.at(r, c) = f;
+        dirty_ = true;
+    }
+    return true;
+}
+
+const check::CheckResult& SectionEditor::correction() {
+    run_ = def_.rules().run(figures_, def_.mask());
+    return run_;
+}
+
+const check::CheckResult& SectionEditor::print_correction() {
+    if (!messages_) {
+        try {
+            messages_ = load_messages(db_, ctx_.current_form, ctx_.current_raz);
+        } catch (const DbError&) {
+            messages_ = check::Messages{};
+        }
+    }
+    run_ = def_.rules().run(figures_, def_.mask(), &*messages_);
+    protocol_ = run_.protocol;
+    return run_;
+}
+
+Result SectionEditor::safe() {
+    if (mode_ == EditMode::Summary) return Result::failure("Сводные данные по региону не сохраняются.");
+    if (auto r = Store_Allforms_section(db_, ctx_, figures_); !r) return r;
+    dirty_ = false;
+    return Write_jornform(db_, ctx_);
+}
+
+// After a store the window shows what was stored, checked, and the check is recorded.
+Result SectionEditor::store_and_record() {
+    if (auto r = safe(); !r) return r;
+    if (auto r = load(); !r) return r;
+    print_correction();
+    return Write_jorncorr(db_, ctx_, run_.correction_ok);
+}
+
+Result SectionEditor::save_clicked() {
+    if (!safe_enabled_) return Result::failure("Сохранение недоступно.");
+    if (auto r = store_and_record(); !r) return r;
+    mode_ = EditMode::Edit;
+    visible_correction_ = true;
+    protocol_enabled_ = true;
+    return {};
+}
+
+Result SectionEditor::protocol_prelude() {
+    if (mode_ != EditMode::Summary) return store_and_record();
+    print_correction();
+    return {};
+}
+
+HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditorDef& def, Result* journal) {
+    SectionEditor e(db, ctx, def, EditMode::Hide);
+    Result r = e.open();
+    if (journal) *journal = r;
+    return {e.correction_ok(), e.cRep_of_cor()};
+}
+
+const SectionEditorDef* editor_for(const Database& db, const std::string& form, const std::string& razdel) {
+    std::string name = editor_name(form, razdel);
+    if (const SectionEditorDef* e = find_section_editor(name)) return e;
+    int rows = Get_count_of_str_on_razdel(db, form, razdel);
+    int cols = Get_count_of_col_on_razdel(db, form, razdel);
+    if (rows <= 0 || cols <= 0) return nullptr;
+    // Editors of the common pattern, made once per section and kept for the run.
+    static std::map<std::string, std::unique_ptr<SectionEditorDef>> plain;
+    std::string key = form + "|" + razdel + "|" + std::to_string(rows) + "x" + std::to_string(cols);
+    auto& slot = plain[key];
+    if (!slot) slot = plain_section_editor(name, form, razdel, rows, cols);
+    return slot.get();
+}
+
+std::string protocol_text(const std::vector<check::ProtocolRow>& rows) {
+    std::string s = "Формула проверки\tРезультат проверки\n";
+    for (const auto& r : rows) s += r.cmust + "\t" + r.cis + "\n";
+    return s;
+}
+
+Result write_protocol_file(const std::filesystem::path& folder, const std::vector<check::ProtocolRow>& rows) {
+    std::filesystem::path file = folder / "MyFile.txt";
+    std::filesystem::path tmp = folder / (".MyFile.txt." + std::to_string(::getpid()));
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << protocol_text(rows);
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return Result::failure("Не удалось записать файл " + file.string() + ".");
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return Result::failure("Не удалось записать файл " + file.string() + ": " + ec.message());
+    }
+    return {};
+}
+
+}  // namespace tesk

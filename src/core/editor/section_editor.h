@@ -1,0 +1,123 @@
+// A summary section's editor without its window: modes, loading, storing, checks and journals.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/engine.h"
+#include "check/section.h"
+#include "db/database.h"
+#include "db/grid.h"
+#include "proc/context.h"
+
+namespace tesk {
+
+enum class EditMode { New, Edit, Summary, Hide };
+std::optional<EditMode> edit_mode_from(std::string_view text);  // "new", "edit", "summary", "hide"
+const char* edit_mode_name(EditMode m);
+
+// What the open section chooser tells an editor when it opens it.
+struct ChooserState {
+    std::string type_event;  // "summary" disables storing
+    bool ok_edit = false;    // the protocol buttons start enabled
+};
+
+// The messages of a section's formulas, first row of a number winning.
+check::Messages load_messages(const Database& db, const std::string& form, const std::string& razdel);
+
+// The section as captions show it: "1.1" for section "01" of 76-РИК, the code otherwise.
+std::string shown_section(const std::string& form, const std::string& razdel);
+
+class SectionEditor {
+public:
+    // The context names the document: year, region, district, form, place and
+    // section; in mode "summary" the region's total is shown.
+    SectionEditor(const Database& db, const Context& ctx, const SectionEditorDef& def, EditMode mode,
+                  ChooserState chooser = {});
+
+    const SectionEditorDef& def() const { return def_; }
+    const Context& context() const { return ctx_; }
+    EditMode mode() const { return mode_; }
+    int rows() const { return def_.rows(); }
+    int cols() const { return def_.cols(); }
+
+    // "76-рик. Раздел 1.1 - Первый район" and "Раздел 1.1".
+    std::string caption() const;
+    std::string page_caption() const;
+
+    // What the window does when it is first shown: per mode, load the section
+    // (or the region's total), check it and record the result.
+    Result open();
+
+    const Grid& figures() const { return figures_; }
+    Figure figure(int r, int c) const { return figures_.at(r, c); }
+    // A figure keyed into a cell. Negative figures are refused (false).
+    bool set_figure(int r, int c, Figure f);
+    // Figures keyed and not stored yet.
+    bool dirty() const { return dirty_; }
+    // Leaving a cell reruns the check once the section is loaded.
+    bool visible_correction() const { return visible_correction_; }
+
+    // The check run on the figures as they stand: colours, tool tips, result.
+    const check::CheckResult& correction();
+    // The same run that also rebuilds the protocol (cRep_of_cor).
+    const check::CheckResult& print_correction();
+    const check::CheckResult& last_run() const { return run_; }
+    bool correction_ok() const { return run_.correction_ok; }
+    const std::vector<check::ProtocolRow>& cRep_of_cor() const { return protocol_; }
+
+    // Stores every row of the section in one transaction and records it in
+    // the entry journal. Nothing is stored in mode "summary".
+    Result safe();
+
+    // "Сохранить": store, reload what was stored, check, switch to "edit",
+    // enable the protocol buttons and record the check.
+    Result save_clicked();
+    // What "Коррекция", "Экспорт" and "Текст" do before they show the
+    // protocol: store (not in mode "summary"), then build the protocol from
+    // the figures on screen.
+    Result protocol_prelude();
+
+    bool safe_enabled() const { return safe_enabled_; }
+    bool protocol_enabled() const { return protocol_enabled_; }
+
+private:
+    Result load();
+    Result store_and_record();
+
+    const Database& db_;
+    Context ctx_;
+    const SectionEditorDef& def_;
+    EditMode mode_;
+    Grid figures_;
+    bool dirty_ = false;
+    bool visible_correction_ = false;
+    bool safe_enabled_ = true;
+    bool protocol_enabled_ = false;
+    check::CheckResult run_;
+    std::vector<check::ProtocolRow> protocol_;
+    std::optional<check::Messages> messages_;
+};
+
+// The hidden run of the whole-document control: load the stored section,
+// check it with its protocol and record the result in the control journal.
+struct HiddenRun {
+    bool correction_ok = true;
+    std::vector<check::ProtocolRow> protocol;
+};
+HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditorDef& def, Result* journal = nullptr);
+
+// The section editor's definition for a section: the registered editor the
+// section chooser's rule names, or one of the common pattern sized from the
+// directory. Nothing when the directory lacks the section.
+const SectionEditorDef* editor_for(const Database& db, const std::string& form, const std::string& razdel);
+
+// The protocol as plain text, one line per row: the message and the values text.
+std::string protocol_text(const std::vector<check::ProtocolRow>& rows);
+// "Текст": writes the protocol to "MyFile.txt" in the folder, replacing it; whole or not at all.
+Result write_protocol_file(const std::filesystem::path& folder, const std::vector<check::ProtocolRow>& rows);
+
+}  // namespace tesk

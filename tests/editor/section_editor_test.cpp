@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editor/section_editor.h"
+#include "proc/rows.h"
+#include "proc/store.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
+
+namespace tesk {
+namespace {
+
+class Editor : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+    Context c = test::context("001", "001001", "76rik ", "1", "04");
+    const SectionEditorDef& def = *editor_for(db, "76rik ", "04");
+
+    long long count(const std::string& sql) {
+        auto st = db.prepare(sql);
+        st.step();
+        return st.integer(0);
+    }
+    long long jorncorr_rows() { return count("SELECT COUNT(*) FROM jorncorr"); }
+    void forget_journals() { db.exec("DELETE FROM jorncorr; DELETE FROM jornform;"); }
+    void store(const Context& ctx, long long v) {
+        Grid g(4, 3);
+        g.at(1, 1) = Figure::from_whole(v);
+        g.at(1, 3) = Figure::from_whole(v);
+        g.at(4, 1) = Figure::from_whole(v);
+        g.at(4, 3) = Figure::from_whole(v);
+        ASSERT_TRUE(Store_Allforms_section(db, ctx, g).ok());
+    }
+};
+
+TEST_F(Editor, WhichActionsRecordTheCheck) {
+    struct Step { const char* what; EditMode mode; bool records; } steps[] = {
+        {"open new", EditMode::New, false},
+        {"open edit", EditMode::Edit, true},
+        {"open summary", EditMode::Summary, false},
+        {"open hide", EditMode::Hide, true},
+    };
+    store(c, 2);
+    for (const auto& s : steps) {
+        forget_journals();
+        SectionEditor e(db, c, def, s.mode);
+        ASSERT_TRUE(e.open().ok()) << s.what;
+        EXPECT_EQ(jorncorr_rows(), s.records ? 1 : 0) << s.what;
+        e.set_figure(2, 2, Figure::from_whole(1));
+        e.correction();  // re-checks while keying in record nothing
+        EXPECT_EQ(jorncorr_rows(), s.records ? 1 : 0) << s.what;
+    }
+}
+
+TEST_F(Editor, SavingANewSectionTurnsItIntoEdit) {
+    SectionEditor e(db, c, def, EditMode::New);
+    ASSERT_TRUE(e.open().ok());
+    EXPECT_FALSE(e.protocol_enabled());
+    EXPECT_FALSE(e.visible_correction());
+    ASSERT_TRUE(e.set_figure(1, 1, Figure::from_whole(3)));
+    EXPECT_TRUE(e.dirty());
+    ASSERT_TRUE(e.save_clicked().ok());
+    EXPECT_EQ(e.mode(), EditMode::Edit);
+    EXPECT_TRUE(e.protocol_enabled());
+    EXPECT_TRUE(e.visible_correction());
+    EXPECT_FALSE(e.dirty());
+    EXPECT_FALSE(e.correction_ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr WHERE correction_ok = 0 AND num_of_raz = '04'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '04'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 4);
+    // The grid shows the protocol of what was stored.
+    ASSERT_FALSE(e.cRep_of_cor().empty());
+    EXPECT_EQ(e.cRep_of_cor()[0].cis, "0=3+0+0=3");
+}
+
+TEST_F(Editor, TheRegionTotalIsShownAndNeverStored) {
+    store(c, 5);
+    Context other = c;
+    other.current_subreg = "001002";
+    store(other, 7);
+    Context region = c;
+    region.current_subreg = "001";
+    forget_journals();
+    long long rows_before = count("SELECT COUNT(*) FROM allforms");
+    SectionEditor e(db, region, def, EditMode::Summary, {"summary", true});
+    ASSERT_TRUE(e.open().ok());
+    EXPECT_EQ(e.figure(1, 1), Figure::from_whole(12));
+    EXPECT_FALSE(e.safe_enabled());
+    EXPECT_FALSE(e.save_clicked().ok());
+    ASSERT_TRUE(e.protocol_prelude().ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), rows_before);
+    EXPECT_EQ(jorncorr_rows(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+}
+
+TEST_F(Editor, TheProtocolIsBuiltFromTheFiguresOnScreen) {
+    store(c, 2);
+    SectionEditor e(db, c, def, EditMode::Edit, {"", true});
+    ASSERT_TRUE(e.open().ok());
+    EXPECT_TRUE(e.correction_ok());
+    e.set_figure(2, 1, Figure::from_whole(9));
+    ASSERT_TRUE(e.protocol_prelude().ok());
+    EXPECT_FALSE(e.correction_ok());
+    EXPECT_FALSE(e.dirty());
+    EXPECT_EQ(count("SELECT col_03 FROM allforms WHERE razdel = '04' AND num_of_row = '0002'"), 900);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr WHERE correction_ok = 0"), 1);
+}
+
+TEST_F(Editor, AHiddenRunWithoutMessagesRecordsAFailureAndAnEmptyProtocol) {
+    Grid g(4, 3);
+    g.at(2, 1) = Figure::from_whole(1);
+    ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
+    db.exec("DELETE FROM correct WHERE code_of_form = '76rik ' AND razdel = '04'");
+    Result journal;
+    HiddenRun run = run_hidden(db, c, def, &journal);
+    EXPECT_TRUE(journal.ok());
+    EXPECT_FALSE(run.correction_ok);
+    EXPECT_TRUE(run.protocol.empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr WHERE correction_ok = 0"), 1);
+}
+
+TEST_F(Editor, MessagesComeFromTheFormsOwnRows) {
+    db.exec("UPDATE correct SET comment = 'для интернатов' WHERE code_of_form = '76rii ' AND razdel = '04' "
+            "AND num_of_formula = 1");
+    Context rii = c;
+    rii.current_form = "76rii ";
+    Grid g(4, 3);
+    g.at(2, 1) = Figure::from_whole(1);
+    ASSERT_TRUE(Store_Allforms_section(db, rii, g).ok());
+    HiddenRun run = run_hidden(db, rii, def);
+    ASSERT_EQ(run.protocol.size(), 2u);
+    EXPECT_EQ(run.protocol[0].cmust, "для интернатов");
+    EXPECT_EQ(run.protocol[0].cis, "0=0+1+0=1");
+    EXPECT_NE(run.protocol[1].cmust, "для интернатов");
+}
+
+TEST_F(Editor, NegativeFiguresAreRefused) {
+    SectionEditor e(db, c, def, EditMode::New);
+    EXPECT_FALSE(e.set_figure(1, 1, Figure::from_whole(-1)));
+    EXPECT_FALSE(e.dirty());
+    EXPECT_TRUE(e.set_figure(1, 1, *Figure::parse("9999999999999")));
+}
+
+TEST_F(Editor, CaptionsAndEditorsOfTheCommonPattern) {
+    c.current_name_of_form = "Форма № 76-рик ";
+    c.current_name_of_subreg = "Первый район";
+    SectionEditor e(db, c, def, EditMode::New);
+    EXPECT_EQ(e.caption(), "Форма № 76-рик. Раздел 2 - Первый район");
+    EXPECT_EQ(e.page_caption(), "Раздел 2");
+    const SectionEditorDef* plain = editor_for(db, "76rikf", "01");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->rows(), 44);
+    EXPECT_EQ(plain->rules().formula_count(), 0);
+    EXPECT_EQ(editor_for(db, "76rik ", "99"), nullptr);
+}
+
+TEST_F(Editor, TheTextFileReplacesTheEarlierOne) {
+    std::vector<check::ProtocolRow> first{{"первая", "1>=2"}}, second{check::no_error_row()};
+    ASSERT_TRUE(write_protocol_file(dir.path(), first).ok());
+    ASSERT_TRUE(write_protocol_file(dir.path(), second).ok());
+    std::ifstream in(dir / "MyFile.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Ошибок нет"), std::string::npos);
+    EXPECT_EQ(text.str().find("первая"), std::string::npos);
+    EXPECT_FALSE(write_protocol_file(dir / "missing", first).ok());
+}
+
+}  // namespace
+}  // namespace tesk
