@@ -117,3 +117,64 @@ TEST(Editors, NamesFromFormAndSection) {
 
 }  // namespace
 }  // namespace tesk::check
+
+namespace tesk::check {
+namespace {
+
+// Tables over several sections of a document, in the field notation of the forms.
+TEST(Engine, DocumentTablesReadOtherSections) {
+    SectionSizes sizes{{1, {20, 9}}, {2, {3, 1}}, {3, {12, 6}}, {4, {4, 3}}, {5, {22, 3}}, {6, {20, 13}}, {11, {3, 1}}};
+    Block chain = block(Kind::Chain, "3", "", "s01 r18 c04 = s03 r08 c08 = s05 r01 c03 = s06 r01 c03");
+    Block pair = block(Kind::Pair, "4", "", "s05 r08 c05 + s05 r09 c05 & s06 r16 c12");
+    pair.label_first = "Раздел 3 сумма строк (08+09) 12 класс = ";
+    pair.label_second = "  Раздел 4 12 класс = ";
+    Table t{
+        cmp("1", "", "s01 r18 c04 = s02 r1 c03 + s02 r2 c03 + s02 r3 c03"),
+        cmp("2", "", "s11 r01 c03 <= s01 r01 c05 + s01 r01 c08"),
+        chain,
+        pair,
+        cmp("5-16", "(a,b) = (7,1),(13,2),(17,3),(18,4); (x,y) = (3,3),(7,4),(11,5)", "s06 ra cx >= s04 rb cy"),
+        cmp("17-18", "k=1..2", "s03 rk c(k+2) <= s01 r(23-k-20) c03"),
+    };
+    Rules rules(t, 0, 0, sizes);
+    Document doc;
+    for (auto [s, size] : sizes) doc[s] = Grid(size.first, size.second);
+    doc.erase(2);  // a section that is not stored reads as zeros
+    doc[1].at(18, 2) = Figure::from_whole(5);
+    doc[1].at(1, 3) = Figure::from_whole(4);
+    doc[1].at(1, 6) = Figure::from_whole(6);
+    doc[11].at(1, 1) = Figure::from_whole(11);
+    doc[3].at(8, 6) = Figure::from_whole(5);
+    doc[5].at(1, 1) = Figure::from_whole(5);
+    doc[6].at(1, 1) = Figure::from_whole(4);
+    doc[5].at(8, 3) = Figure::from_whole(2);
+    doc[5].at(9, 3) = Figure::from_whole(1);
+    doc[4].at(4, 3) = Figure::from_whole(1);  // only formula 16 (s06 r18 c11 >= s04 r04 c05) fails
+    doc[3].at(2, 2) = Figure::from_whole(1);  // formula 18: s03 r02 c04 <= s01 r01 c03
+
+    Messages m;
+    for (int n = 1; n <= 18; ++n) m[n] = std::to_string(n);
+    auto res = rules.run(Grid(), CellMask(), &m, 250, &doc);
+    std::vector<std::string> texts;
+    for (const auto& row : res.protocol) texts.push_back(row.cmust + ": " + row.cis);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "1: 5=0+0+0=0",
+                         "2: 11<=4+6=10",
+                         "3: 5=5=5=4",
+                         "4: Раздел 3 сумма строк (08+09) 12 класс = 3  Раздел 4 12 класс = 0",
+                         "16: 0>=1",
+                         "18: 1<=0",
+                     }));
+    EXPECT_TRUE(res.colours.empty());
+    EXPECT_TRUE(res.tooltips.empty());
+}
+
+TEST(Engine, DocumentTablesNameOnlySectionsOfTheDocument) {
+    EXPECT_THROW(Rules({cmp("1", "", "s07 r01 c03 >= 0")}, 0, 0, {{1, {2, 2}}}), std::invalid_argument);
+    EXPECT_THROW(Rules({cmp("1", "", "s01 r03 c03 >= 0")}, 0, 0, {{1, {2, 2}}}), std::invalid_argument);
+    EXPECT_THROW(Rules({cmp("1-2", "(a,b) = (1,2),(3)", "s01 ra c03 >= 0")}, 0, 0, {{1, {2, 2}}}),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tesk::check

@@ -51,7 +51,8 @@ struct Term {
     int sign = 1;
     bool constant = false;
     Figure value{};
-    Linear row, col;
+    int section = 0;  // 0: the section being checked
+    Linear row, col;  // col is a column; in field notation the parser takes 2 off
     std::optional<Linear> row_to, col_to;  // a range of cells "(a..b, c)"
 };
 
@@ -59,17 +60,29 @@ struct Side {
     std::vector<Term> terms;
 };
 
+// One level of a loop: one variable over values, or several over tuples.
+struct Loop {
+    std::vector<std::string> names;
+    std::vector<std::vector<int>> tuples;
+};
+
 struct LoopVar {
     std::string name;
-    std::vector<int> values;
+    std::size_t level, position;
+};
+
+struct Loops {
+    std::vector<Loop> levels;
+    std::vector<LoopVar> vars;  // flattened, in order of appearance
 };
 
 struct CompiledBlock {
     const Block* source = nullptr;
     int first = 0, last = 0;
-    std::vector<LoopVar> loops;
+    Loops loops;
     Rel rel = Rel::Eq;
     Side left, right;
+    std::vector<Side> chain;  // the further sides of a chain
 };
 
 // A resolved cell or constant of one formula.
@@ -77,6 +90,7 @@ struct Operand {
     int sign = 1;
     bool constant = false;
     Figure value{};
+    int section = 0;
     int r = 0, c = 0;
 };
 
@@ -190,6 +204,19 @@ private:
         return linear();
     }
 
+    // The index after "r" or "c" in field notation: a number, a variable or (expr).
+    Linear field_index() {
+        skip();
+        if (peek() == '(') {
+            ++i_;
+            Linear e = linear();
+            expect(')');
+            return e;
+        }
+        if (std::isdigit(static_cast<unsigned char>(peek()))) return Linear{number(), {}};
+        return Linear{0, {{variable(), 1}}};
+    }
+
     Term term() {
         skip();
         Term t;
@@ -197,6 +224,22 @@ private:
             t.constant = true;
             t.value = Figure::from_whole(number());
             return t;
+        }
+        if (peek() == 's') {
+            ++i_;
+            t.section = number();
+            skip();
+            if (peek() == ':') {
+                ++i_;
+            } else {
+                expect('r');
+                t.row = field_index();
+                skip();
+                expect('c');
+                t.col = field_index();
+                t.col.constant -= 2;
+                return t;
+            }
         }
         expect('(');
         t.row = linear();
@@ -243,22 +286,48 @@ std::vector<int> parse_list(std::string_view s, const std::string& where) {
     return values;
 }
 
-std::vector<LoopVar> parse_loops(const std::string& loop, const std::string& where) {
-    std::vector<LoopVar> vars;
-    std::string rest = loop;
+// "c=1..9", "r=1..19,21; c=1..3", "(a,b) = (7,1),(13,2)".
+Loops parse_loops(const std::string& loop, const std::string& where) {
+    Loops out;
     std::size_t b = 0;
-    while (b <= rest.size()) {
-        std::size_t e = rest.find(';', b);
-        std::string part = trim(rest.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    while (b <= loop.size()) {
+        std::size_t e = loop.find(';', b);
+        std::string part = trim(loop.substr(b, e == std::string::npos ? std::string::npos : e - b));
         if (!part.empty()) {
             auto eq = part.find('=');
             if (eq == std::string::npos) throw std::invalid_argument(where + ": bad loop \"" + loop + "\"");
-            vars.push_back({trim(part.substr(0, eq)), parse_list(part.substr(eq + 1), where)});
+            std::string lhs = trim(part.substr(0, eq)), rhs = trim(part.substr(eq + 1));
+            Loop level;
+            if (!lhs.empty() && lhs.front() == '(') {
+                // A loop over tuples: "(a,b) = (7,1),(13,2)".
+                std::string names = lhs.substr(1, lhs.size() - 2);
+                for (std::size_t p = 0, q; p <= names.size(); p = q + 1) {
+                    q = names.find(',', p);
+                    level.names.push_back(trim(names.substr(p, q == std::string::npos ? std::string::npos : q - p)));
+                    if (q == std::string::npos) break;
+                }
+                std::size_t i = 0;
+                while ((i = rhs.find('(', i)) != std::string::npos) {
+                    std::size_t j = rhs.find(')', i);
+                    if (j == std::string::npos) throw std::invalid_argument(where + ": bad loop \"" + loop + "\"");
+                    auto values = parse_list(rhs.substr(i + 1, j - i - 1), where);
+                    if (values.size() != level.names.size())
+                        throw std::invalid_argument(where + ": tuple of the wrong size in \"" + loop + "\"");
+                    level.tuples.push_back(values);
+                    i = j + 1;
+                }
+            } else {
+                level.names.push_back(lhs);
+                for (int v : parse_list(rhs, where)) level.tuples.push_back({v});
+            }
+            for (std::size_t k = 0; k < level.names.size(); ++k)
+                out.vars.push_back({level.names[k], out.levels.size(), k});
+            out.levels.push_back(std::move(level));
         }
         if (e == std::string::npos) break;
         b = e + 1;
     }
-    return vars;
+    return out;
 }
 
 std::pair<int, int> parse_numbers(const std::string& numbers, const std::string& where) {
@@ -272,18 +341,20 @@ std::pair<int, int> parse_numbers(const std::string& numbers, const std::string&
     return {whole(n.substr(0, dash)), whole(n.substr(dash + 1))};
 }
 
-// Calls f(values) for every combination of the loop variables, outer first.
+// Calls f(values) for every combination of the loop variables, outer first;
+// values are indexed like loops.vars.
 template <class F>
-void each_step(const std::vector<LoopVar>& loops, F&& f) {
-    std::vector<int> values(loops.size());
-    std::function<void(std::size_t)> go = [&](std::size_t k) {
-        if (k == loops.size()) {
+void each_step(const Loops& loops, F&& f) {
+    std::vector<int> values(loops.vars.size());
+    std::function<void(std::size_t)> go = [&](std::size_t level) {
+        if (level == loops.levels.size()) {
             f(values);
             return;
         }
-        for (int v : loops[k].values) {
-            values[k] = v;
-            go(k + 1);
+        for (const auto& tuple : loops.levels[level].tuples) {
+            for (std::size_t v = 0; v < loops.vars.size(); ++v)
+                if (loops.vars[v].level == level) values[v] = tuple[loops.vars[v].position];
+            go(level + 1);
         }
     };
     go(0);
@@ -292,14 +363,14 @@ void each_step(const std::vector<LoopVar>& loops, F&& f) {
 void expand(const Side& side, const std::vector<int>& values, std::vector<Operand>& out) {
     for (const Term& t : side.terms) {
         if (t.constant) {
-            out.push_back({t.sign, true, t.value, 0, 0});
+            out.push_back({t.sign, true, t.value, 0, 0, 0});
             continue;
         }
         int r0 = t.row.eval(values), c0 = t.col.eval(values);
         int r1 = t.row_to ? t.row_to->eval(values) : r0;
         int c1 = t.col_to ? t.col_to->eval(values) : c0;
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) out.push_back({t.sign, false, {}, r, c});
+            for (int c = c0; c <= c1; ++c) out.push_back({t.sign, false, {}, t.section, r, c});
     }
 }
 
@@ -335,7 +406,8 @@ struct Rules::Compiled {
     Table table;  // the source, which the compiled blocks point into
 };
 
-Rules::Rules(const Table& table, int rows, int cols) : c_(std::make_unique<Compiled>()) {
+Rules::Rules(const Table& table, int rows, int cols, const SectionSizes& sections)
+    : c_(std::make_unique<Compiled>()) {
     c_->rows = rows;
     c_->cols = cols;
     c_->table = table;
@@ -346,13 +418,20 @@ Rules::Rules(const Table& table, int rows, int cols) : c_(std::make_unique<Compi
         cb.source = &b;
         std::tie(cb.first, cb.last) = parse_numbers(b.numbers, where);
         cb.loops = parse_loops(b.loop, where);
-        Parser p(b.formula, cb.loops, where);
+        Parser p(b.formula, cb.loops.vars, where);
         cb.left = p.side();
         if (b.kind == Kind::Zero || b.kind == Kind::Range) {
             if (!p.at_end()) p.fail("one cell expected");
         } else if (b.kind == Kind::Pair) {
             p.expect('&');
             cb.right = p.side();
+        } else if (b.kind == Kind::Chain) {
+            p.expect('=');
+            cb.right = p.side();
+            while (!p.at_end()) {
+                p.expect('=');
+                cb.chain.push_back(p.side());
+            }
         } else {
             auto rel = p.relation();
             if (!rel) p.fail("relation expected");
@@ -370,9 +449,20 @@ Rules::Rules(const Table& table, int rows, int cols) : c_(std::make_unique<Compi
             std::vector<Operand> ops;
             expand(cb.left, values, ops);
             expand(cb.right, values, ops);
-            for (const Operand& o : ops)
-                if (!o.constant && (o.r < 1 || o.r > rows || o.c < 1 || o.c > cols))
-                    p.fail("cell (" + std::to_string(o.r) + "," + std::to_string(o.c) + ") outside the section");
+            for (const Side& side : cb.chain) expand(side, values, ops);
+            for (const Operand& o : ops) {
+                if (o.constant) continue;
+                int nr = rows, nc = cols;
+                if (o.section != 0) {
+                    auto it = sections.find(o.section);
+                    if (it == sections.end()) p.fail("section " + std::to_string(o.section) + " is not in the document");
+                    std::tie(nr, nc) = it->second;
+                }
+                if (o.r < 1 || o.r > nr || o.c < 1 || o.c > nc)
+                    p.fail("cell (" + std::to_string(o.r) + "," + std::to_string(o.c) + ")" +
+                           (o.section ? " of section " + std::to_string(o.section) : std::string()) +
+                           " outside the section");
+            }
         });
         if (cb.first != next)
             throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
@@ -394,11 +484,24 @@ int Rules::formula_count() const { return c_->last_number; }
 
 namespace {
 
+// The figures a run reads: the section checked, and the other sections of its document.
+struct Values {
+    const Grid& own;
+    const Document* others;
+    Figure operator()(const Operand& o) const {
+        if (o.constant) return o.value;
+        if (o.section == 0) return own.get(o.r, o.c);
+        if (!others) return {};
+        auto it = others->find(o.section);
+        return it == others->end() ? Figure() : it->second.get(o.r, o.c);
+    }
+};
+
 // The text of a side of a comparison: one figure, or the terms and their sum.
-std::string terms_text(const std::vector<Operand>& ops, const Grid& g) {
+std::string terms_text(const std::vector<Operand>& ops, const Values& g) {
     std::string s;
     for (std::size_t i = 0; i < ops.size(); ++i) {
-        Figure v = ops[i].constant ? ops[i].value : g.get(ops[i].r, ops[i].c);
+        Figure v = g(ops[i]);
         if (ops[i].sign < 0) s += "-";
         else if (i > 0) s += "+";
         s += value_text(v);
@@ -406,10 +509,10 @@ std::string terms_text(const std::vector<Operand>& ops, const Grid& g) {
     return s;
 }
 
-Figure sum_of(const std::vector<Operand>& ops, const Grid& g) {
+Figure sum_of(const std::vector<Operand>& ops, const Values& g) {
     Figure s;
     for (const Operand& o : ops) {
-        Figure v = o.constant ? o.value : g.get(o.r, o.c);
+        Figure v = g(o);
         s += o.sign < 0 ? -v : v;
     }
     return s;
@@ -417,14 +520,17 @@ Figure sum_of(const std::vector<Operand>& ops, const Grid& g) {
 
 }  // namespace
 
-CheckResult Rules::run(const Grid& g, const CellMask& mask, const Messages* messages, std::size_t width) const {
+CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* messages, std::size_t width,
+                       const Document* others) const {
+    Values g{own, others};
     CheckResult res;
     res.colours.assign(static_cast<std::size_t>(c_->rows * c_->cols), colour_blue);
-    auto paint = [&](int r, int c) {
-        if (r >= 1 && r <= c_->rows && c >= 1 && c <= c_->cols)
+    auto paint = [&](const Operand& o) {
+        int r = o.r, c = o.c;
+        if (o.section == 0 && r >= 1 && r <= c_->rows && c >= 1 && c <= c_->cols)
             res.colours[static_cast<std::size_t>((r - 1) * c_->cols + c - 1)] = colour_red;
     };
-    auto shown = [&](const Operand& o) { return o.constant || !mask.hidden(o.r, o.c); };
+    auto shown = [&](const Operand& o) { return o.constant || o.section != 0 || !mask.hidden(o.r, o.c); };
 
     for (const CompiledBlock& cb : c_->blocks) {
         const Block& b = *cb.source;
@@ -445,9 +551,9 @@ CheckResult Rules::run(const Grid& g, const CellMask& mask, const Messages* mess
                         if (!b.visibility.sum_visible_only || shown(o)) counted.push_back(o);
                         if (!b.visibility.list_visible_only || shown(o)) listed.push_back(o);
                     }
-                    Figure total = g.get(t.r, t.c), s = sum_of(counted, g);
+                    Figure total = g(t), s = sum_of(counted, g);
                     ok = holds(total, cb.rel, s);
-                    if (b.tooltip) res.tooltips[{t.r, t.c}] = "Ожидается " + value_text(s);
+                    if (b.tooltip && t.section == 0) res.tooltips[{t.r, t.c}] = "Ожидается " + value_text(s);
                     text = value_text(total) + rel_text(cb.rel);
                     if (!listed.empty()) text += terms_text(listed, g) + "=";
                     text += value_text(s);
@@ -482,6 +588,21 @@ CheckResult Rules::run(const Grid& g, const CellMask& mask, const Messages* mess
                     for (const Operand& o : left) red.push_back(&o);
                     break;
                 }
+                case Kind::Chain: {
+                    Figure first = sum_of(left, g);
+                    text = value_text(first);
+                    for (const Operand& o : left) red.push_back(&o);
+                    std::vector<std::vector<Operand>> rest(1 + cb.chain.size());
+                    rest[0] = right;
+                    for (std::size_t k = 0; k < cb.chain.size(); ++k) expand(cb.chain[k], values, rest[k + 1]);
+                    for (const auto& side : rest) {
+                        Figure v = sum_of(side, g);
+                        ok = ok && v == first;
+                        text += "=" + value_text(v);
+                    }
+                    for (const Operand& o : right) red.push_back(&o);
+                    break;
+                }
                 case Kind::Pair: {
                     Figure a = sum_of(left, g), c = sum_of(right, g);
                     Figure zero;
@@ -496,7 +617,7 @@ CheckResult Rules::run(const Grid& g, const CellMask& mask, const Messages* mess
             if (!ok) {
                 res.correction_ok = false;
                 for (const Operand* o : red)
-                    if (!o->constant) paint(o->r, o->c);
+                    if (!o->constant) paint(*o);
                 if (messages) {
                     if (auto m = messages->find(n); m != messages->end())
                         res.protocol.push_back({cut_chars(m->second, width), cut_chars(text, width)});
@@ -515,7 +636,8 @@ namespace {
 
 std::string cell_words(const Operand& o) {
     if (o.constant) return value_text(o.value);
-    return "стр. " + std::to_string(o.r) + " гр. " + std::to_string(o.c);
+    std::string w = "стр. " + std::to_string(o.r) + " гр. " + std::to_string(o.c);
+    return o.section ? "разд. " + std::to_string(o.section) + " " + w : w;
 }
 
 std::string list_words(const std::vector<Operand>& ops) {
@@ -557,6 +679,15 @@ std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& sect
                 case Kind::Compare:
                     w += list_words(left) + rel_words(cb.rel) + list_words(right);
                     break;
+                case Kind::Chain: {
+                    w += list_words(left) + " = " + list_words(right);
+                    for (const Side& side : cb.chain) {
+                        std::vector<Operand> more;
+                        expand(side, values, more);
+                        w += " = " + list_words(more);
+                    }
+                    break;
+                }
                 case Kind::Zero: w += list_words(left) + " = 0"; break;
                 case Kind::Range:
                     w += value_text(b.lower) + " < " + list_words(left) + " <= " + value_text(b.upper);

@@ -59,13 +59,18 @@ struct CheckResult {
 // The messages of a section's numbered formulas (from table correct).
 using Messages = std::map<int, std::string>;
 
+// The other sections of a document that a table reads: section number → figures.
+using Document = std::map<int, Grid>;
+// Their sizes, rows × columns, for checking a table's cells.
+using SectionSizes = std::map<int, std::pair<int, int>>;
+
 // A compiled rule table, ready to run over grids of its size.
 class Rules {
 public:
     // Compiles the table for a section of rows × cols. Throws std::invalid_argument
     // naming the block when a formula does not parse, a cell lies outside the
     // section or the numbers of a block do not follow on from the one before.
-    Rules(const Table& table, int rows, int cols);
+    Rules(const Table& table, int rows, int cols, const SectionSizes& sections = {});
     ~Rules();
     Rules(Rules&&) noexcept;
     Rules& operator=(Rules&&) noexcept;
@@ -77,8 +82,9 @@ public:
     // One check run over the figures. With `messages` it is a printed run: the
     // failed formulas that have a message become protocol rows (texts cut at
     // `width` characters), and a run without failures gives the no-error row.
+    // Cells of other sections are read from `others` (a section it lacks reads as zeros).
     CheckResult run(const Grid& figures, const CellMask& mask, const Messages* messages = nullptr,
-                    std::size_t width = 254) const;
+                    std::size_t width = 254, const Document* others = nullptr) const;
 
     // A wording of every numbered formula, for the directory of messages.
     std::vector<std::pair<int, std::string>> wordings(const std::string& section_label) const;

@@ -19,6 +19,7 @@ enum class Kind {
     Zero,     // every listed cell must be 0; the text is the figure alone
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
+    Chain,    // every side equals the first: "A = B = C"; the values joined by "="
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -38,7 +39,11 @@ struct Visibility {
 //   loop     "" (once), "c=1..9", "r=1..19,21,22", nested "q=1..8; r=1..15";
 //   formula  "(1,c) = (2,c) + (3,c) + (11..16,c)", cells as (row, column)
 //            written with the loop variables; "(a..b, c)" stands for the
-//            cells of rows a to b in turn.
+//            cells of rows a to b in turn. A cell of another section of the
+//            document is "s06:(7,1)", or in field notation "s06 r07 c03"
+//            (figure field col_03 of row 7; "r(23+k)", "rk", "cx" take loop
+//            variables, a field number being the column plus 2).
+//   loop     may also run over tuples: "(a,b) = (7,1),(13,2); (x,y) = (3,3),(7,4)".
 struct Block {
     std::string numbers;
     std::string loop;
