@@ -71,7 +71,7 @@ SectionDef section_1_2() {
                 sum("221", "", "(30,1) <= (26,1) + (28,1)"),
                 sum("222", "", "(31,1) <= (27,1) + (29,1)"),
             },
-            "76RIK02.BMP"};
+            "76rik02.bmp"};
 }
 
 // Section 1.3: 12 rows × 6 columns. The column totals count shown cells only.
