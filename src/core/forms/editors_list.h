@@ -8,6 +8,7 @@
 namespace tesk {
 
 std::vector<SectionDef> rik76_editors();
+std::vector<SectionDef> rik76_editors_3_10();  // and the common-pattern editors of 11–15
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();
