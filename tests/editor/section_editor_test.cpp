@@ -171,3 +171,18 @@ TEST_F(Editor, TheTextFileReplacesTheEarlierOne) {
 
 }  // namespace
 }  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST(EditorCells, ClosedCellsAreClosedToEntry) {
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+    Context c = test::context("001", "001001", "76rik ", "1", "02");
+    SectionEditor e(db, c, *editor_for(db, "76rik ", "02"), EditMode::New);
+    EXPECT_FALSE(e.set_figure(24, 2, Figure::from_whole(1)));
+    EXPECT_TRUE(e.set_figure(24, 1, Figure::from_whole(1)));
+}
+
+}  // namespace
+}  // namespace tesk

@@ -81,4 +81,30 @@ inline Block visible_only(Block b) {
     return b;
 }
 
+// A sum that adds every term but writes only the shown ones into the values text.
+inline Block listed_shown(Block b) {
+    b.visibility.list_visible_only = true;
+    return b;
+}
+
+inline Block zero(std::string numbers, std::string loop, std::string cell) {
+    return block(Kind::Zero, std::move(numbers), std::move(loop), std::move(cell));
+}
+
+// lower < cell <= upper; the values text is the figure followed by the suffix.
+inline Block range(std::string numbers, std::string loop, std::string cell, int lower, int upper, std::string suffix) {
+    Block b = block(Kind::Range, std::move(numbers), std::move(loop), std::move(cell));
+    b.lower = Figure::from_whole(lower);
+    b.upper = Figure::from_whole(upper);
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// Both zero or both above zero; the values text is first figure, the words, second figure.
+inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
+    Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_second = std::move(between);
+    return b;
+}
+
 }  // namespace tesk::check

@@ -101,7 +101,7 @@ Result SectionEditor::open() {
 }
 
 bool SectionEditor::set_figure(int r, int c, Figure f) {
-    if (f < Figure() || !f.fits() || !figures_.contains(r, c)) return false;
+    if (f < Figure() || !f.fits() || !figures_.contains(r, c) || def_.hidden(r, c)) return false;
     if (figures_.at(r, c) != f) {
         figures_.at(r, c) = f;
         dirty_ = true;

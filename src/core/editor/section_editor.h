@@ -54,7 +54,7 @@ public:
 
     const Grid& figures() const { return figures_; }
     Figure figure(int r, int c) const { return figures_.at(r, c); }
-    // A figure keyed into a cell. Negative figures are refused (false).
+    // A figure keyed into a cell. Negative figures and closed cells are refused (false).
     bool set_figure(int r, int c, Figure f);
     // Figures keyed and not stored yet.
     bool dirty() const { return dirty_; }

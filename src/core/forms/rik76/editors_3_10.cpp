@@ -14,32 +14,6 @@ namespace {
 
 const std::vector<std::string> rik76_codes{"76rik ", "76rii "};
 
-// A sum that adds every term but writes only the shown ones into the values text.
-Block listed_shown(Block b) {
-    b.visibility.list_visible_only = true;
-    return b;
-}
-
-Block zero(std::string numbers, std::string loop, std::string cell) {
-    return block(Kind::Zero, std::move(numbers), std::move(loop), std::move(cell));
-}
-
-// lower < cell <= upper; the values text is the figure followed by the suffix.
-Block range(std::string numbers, std::string loop, std::string cell, int lower, int upper, std::string suffix) {
-    Block b = block(Kind::Range, std::move(numbers), std::move(loop), std::move(cell));
-    b.lower = Figure::from_whole(lower);
-    b.upper = Figure::from_whole(upper);
-    b.suffix = std::move(suffix);
-    return b;
-}
-
-// Both zero or both above zero; the values text is first figure, the words, second figure.
-Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
-    Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
-    b.label_second = std::move(between);
-    return b;
-}
-
 // Section 3 (code 05): 22 rows × 3 columns. Row 20 holds one figure, the
 // count of ЕГЭ subjects in column 3.
 SectionDef section_3() {
