@@ -1,0 +1,38 @@
+#include "editor/open_editor.h"
+
+#include "editor/messages.h"
+#include "editor/svod_stat_form.h"
+#include "util/text.h"
+
+namespace tesk::ui {
+
+bool open_section_editor(QWidget* parent, const Database& db, const Context& ctx, EditMode mode,
+                         const ChooserState& chooser) {
+    const SectionEditorDef* def = nullptr;
+    try {
+        def = editor_for(db, ctx.current_form, ctx.current_raz);
+    } catch (const DbError& e) {
+        critical(parent, "Не удалось прочитать справочник разделов.\n" + qs(e.what()));
+        return false;
+    }
+    if (!def) {
+        critical(parent, "Для раздела " + qs(shown_section(ctx.current_form, ctx.current_raz)) + " формы \"" +
+                             qs(trim(ctx.current_form)) + "\" нет окна ввода.");
+        return false;
+    }
+    if (mode == EditMode::Hide) {
+        Result journal;
+        run_hidden(db, ctx, *def, &journal);
+        if (!journal) critical(parent, qs(journal.message()));
+        return true;
+    }
+    svod_stat_form w(db, ctx, *def, mode, chooser, parent);
+    if (Result r = w.Activate(); !r) {
+        critical(parent, "Не удалось открыть раздел.\n" + qs(r.message()));
+        return false;
+    }
+    w.exec();
+    return true;
+}
+
+}  // namespace tesk::ui

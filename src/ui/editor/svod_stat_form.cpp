@@ -1,0 +1,178 @@
+#include "editor/svod_stat_form.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "editor/correct_report.h"
+#include "editor/messages.h"
+#include "editor/protocol_export.h"
+
+namespace tesk::ui {
+
+svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const SectionEditorDef& def, EditMode mode,
+                               const ChooserState& chooser, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      model_(db, ctx, def, mode, chooser) {
+    setObjectName("svod_stat_form");
+    setModal(true);
+    setWindowTitle(qs(model_.caption()));
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("Pageframe1");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(pages_);
+
+    section_ = new section_canvas(def.rows(), def.cols(), section_picture(def.def().picture));
+    for (int r = 1; r <= def.rows(); ++r)
+        for (int c = 1; c <= def.cols(); ++c) {
+            stattext* t = section_->cell(r, c);
+            if (def.hidden(r, c)) t->close_to_entry();
+            connect(t, &stattext::valueChanged, this,
+                    [this](int row, int col, Figure f) { model_.set_figure(row, col, f); });
+        }
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("Page1");
+    scroll->setWidget(section_);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pages_->addTab(scroll, qs(model_.page_caption()));
+
+    auto* page2 = new QWidget;
+    page2->setObjectName("Page2");
+    auto* column = new QVBoxLayout(page2);
+    commands_ = new statcommandgroup(page2);
+    commands_->setObjectName("Statcommandgroup1");
+    grid_ = new statgrid(page2);
+    grid_->setObjectName("Statgrid1");
+    column->addWidget(commands_);
+    column->addWidget(grid_, 1);
+    pages_->addTab(page2, "Страница 2");
+
+    connect(commands_->Safe, &QPushButton::clicked, this, &svod_stat_form::Safe_click);
+    connect(commands_->Correction, &QPushButton::clicked, this, &svod_stat_form::Correction_click);
+    connect(commands_->Export, &QPushButton::clicked, this, &svod_stat_form::Export_click);
+    connect(commands_->Command4, &QPushButton::clicked, this, &svod_stat_form::Command4_click);
+    connect(commands_->Cancel, &QPushButton::clicked, this, &svod_stat_form::reject);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == pages_->count() - 1) activate_grid();
+    });
+    update_buttons();
+
+    // As large as the section needs, room for the protocol, within the screen.
+    QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    QSize want = (section_->size() + QSize(48, 96)).expandedTo(QSize(720, 420));
+    resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
+}
+
+Result svod_stat_form::Activate() {
+    Result r = model_.open();
+    if (model_.mode() != EditMode::New) {
+        show_figures();
+        paint(model_.last_run());
+    }
+    update_buttons();
+    return r;
+}
+
+void svod_stat_form::show_figures() {
+    for (int r = 1; r <= model_.rows(); ++r)
+        for (int c = 1; c <= model_.cols(); ++c) cell(r, c)->setValue(model_.figure(r, c));
+}
+
+void svod_stat_form::paint(const check::CheckResult& run) {
+    int cols = model_.cols();
+    if (run.colours.size() == static_cast<std::size_t>(model_.rows() * cols))
+        for (int r = 1; r <= model_.rows(); ++r)
+            for (int c = 1; c <= cols; ++c) cell(r, c)->setForeColor(run.colour(r, c, cols));
+    // The tool tips this run set replace the earlier ones; the others stay.
+    for (const auto& [at, tip] : run.tooltips)
+        if (stattext* t = cell(at.first, at.second)) t->setToolTip(qs(tip));
+}
+
+void svod_stat_form::update_buttons() { commands_->set_enabled(model_.safe_enabled(), model_.protocol_enabled()); }
+
+void svod_stat_form::init_color(int colour) {
+    for (int r = 1; r <= model_.rows(); ++r)
+        for (int c = 1; c <= model_.cols(); ++c) cell(r, c)->setForeColor(colour);
+}
+
+void svod_stat_form::correction() { paint(model_.correction()); }
+
+void svod_stat_form::print_correction() { paint(model_.print_correction()); }
+
+void svod_stat_form::grid_to_go(bool ok) { grid_->show_protocol(model_.cRep_of_cor(), ok); }
+
+void svod_stat_form::activate_grid() {
+    if (model_.mode() == EditMode::Edit || model_.mode() == EditMode::Summary) print_correction();
+    grid_to_go(model_.correction_ok());
+}
+
+void svod_stat_form::Safe_click() {
+    if (Result r = model_.save_clicked(); !r) {
+        critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" + qs(r.message()));
+        return;
+    }
+    show_figures();
+    paint(model_.last_run());
+    grid_to_go(model_.correction_ok());
+    update_buttons();
+}
+
+// Before the protocol is shown: the section is stored (not in mode
+// "summary") and the protocol built from the figures on screen.
+bool svod_stat_form::prelude() {
+    if (Result r = model_.protocol_prelude(); !r) {
+        critical(this, "Не удалось сохранить данные раздела. Протокол не построен.\n" + qs(r.message()));
+        return false;
+    }
+    if (model_.mode() != EditMode::Summary) show_figures();
+    paint(model_.last_run());
+    grid_to_go(model_.correction_ok());
+    return true;
+}
+
+void svod_stat_form::Correction_click() {
+    if (prelude()) preview_correct(this, qs(model_.caption()), model_.cRep_of_cor());
+}
+
+void svod_stat_form::Export_click() {
+    if (prelude()) export_protocol(this, model_.cRep_of_cor());
+}
+
+void svod_stat_form::Command4_click() {
+    if (!prelude()) return;
+    QString folder = choose_text_folder(this);
+    if (folder.isEmpty()) return;
+    if (Result r = write_protocol_file(QFile::encodeName(folder).toStdString(), model_.cRep_of_cor()); !r)
+        critical(this, qs(r.message()));
+}
+
+void svod_stat_form::reject() {
+    if (model_.dirty() && model_.mode() != EditMode::Summary && model_.safe_enabled()) {
+        auto answer = ask_yes_no_cancel(this, "Введённые данные не сохранены. Сохранить их перед выходом?");
+        if (answer == QMessageBox::Cancel) return;
+        if (answer == QMessageBox::Yes) {
+            if (Result r = model_.save_clicked(); !r) {
+                critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" +
+                                   qs(r.message()));
+                return;
+            }
+        }
+    }
+    QDialog::reject();
+}
+
+QString choose_text_folder(QWidget* parent) {
+    QFileDialog dlg(parent, "Выбор каталога для экспорта листа согласования в текстовый файл");
+    dlg.setObjectName("text_folder");
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dlg.setLabelText(QFileDialog::Accept, "Выбрать");
+    if (dlg.exec() != QDialog::Accepted) return {};
+    return dlg.selectedFiles().value(0);
+}
+
+}  // namespace tesk::ui

@@ -1,0 +1,549 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "editor/correct_report.h"
+#include "editor/notice.h"
+#include "editor/open_editor.h"
+#include "editor/svod_stat_form.h"
+#include "proc/rows.h"
+#include "proc/store.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
+#include "ui/ui_support.h"
+
+namespace tesk::ui {
+namespace {
+
+using test::answer_box;
+using test::BoxSeen;
+using test::ModalAnswer;
+
+class SectionWindow : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+    Context c = named(test::context("001", "001001", "76rik ", "1", "04"));
+    const SectionEditorDef& def = *editor_for(db, "76rik ", "04");  // 4 rows × 3 columns
+
+    static Context named(Context ctx) {
+        ctx.current_name_of_form = "Форма № 76-рик";
+        ctx.current_name_of_subreg = "Первый район";
+        return ctx;
+    }
+
+    std::unique_ptr<svod_stat_form> open(EditMode mode, ChooserState chooser = {"", true},
+                                         const SectionEditorDef* d = nullptr) {
+        auto w = std::make_unique<svod_stat_form>(db, c, d ? *d : def, mode, chooser);
+        EXPECT_TRUE(w->Activate().ok());
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+
+    long long count(const std::string& sql) {
+        auto st = db.prepare(sql);
+        st.step();
+        return st.integer(0);
+    }
+    long long stored(int r, int c_) {
+        auto st = db.prepare("SELECT " + std::string("col_0") + std::to_string(c_ + 2) +
+                             " FROM allforms WHERE razdel = '04' AND num_of_row = ?1");
+        st.bind(1, "000" + std::to_string(r));
+        return st.step() ? st.integer(0) / 100 : -1;
+    }
+    void store(const std::vector<std::vector<int>>& rows) {
+        Grid g(4, 3);
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 3; ++k) g.at(r + 1, k + 1) = Figure::from_whole(rows[r][k]);
+        ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
+    }
+    // A section whose checks pass.
+    void store_passing() { store({{1, 1, 2}, {2, 0, 2}, {0, 0, 0}, {3, 1, 4}}); }
+
+    static void key(svod_stat_form& w, int r, int col, const char* text) {
+        stattext* t = w.cell(r, col);
+        w.Pageframe1()->setCurrentIndex(0);
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClicks(t, text);
+    }
+    static void click(svod_stat_form& w, QPushButton* b) {
+        w.Pageframe1()->setCurrentIndex(1);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
+};
+
+TEST_F(SectionWindow, LayoutCaptionsAndHiddenCells) {
+    const SectionEditorDef& s12 = *editor_for(db, "76rik ", "02");
+    c.current_raz = "02";
+    auto w = open(EditMode::New, {}, &s12);
+    EXPECT_EQ(w->windowTitle(), "Форма № 76-рик. Раздел 1.2 - Первый район");
+    ASSERT_EQ(w->Pageframe1()->count(), 2);
+    EXPECT_EQ(w->Pageframe1()->tabText(0), "Раздел 1.2");
+    EXPECT_EQ(w->Pageframe1()->tabText(1), "Страница 2");
+    EXPECT_NE(w->findChild<stattext*>("text33_1"), nullptr);
+    stattext* hidden = w->findChild<stattext*>("text24_2");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_FALSE(hidden->isEnabled());
+    EXPECT_TRUE(w->findChild<stattext*>("text23_6")->isVisible());
+    EXPECT_EQ(w->findChild<stattext*>("text34_1"), nullptr);
+    // No picture beside the test program: the grid is drawn.
+    EXPECT_FALSE(w->section()->has_picture());
+    w->Pageframe1()->setCurrentIndex(1);
+    auto* grid = w->findChild<statgrid*>("Statgrid1");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Формула проверки");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Результат проверки");
+    EXPECT_EQ(grid->columnWidth(0), grid->viewport()->width() / 2);
+}
+
+TEST_F(SectionWindow, UpAndDownMoveAlongTheColumn) {
+    auto five_by_three = plain_section_editor("t", "76rik ", "04", 5, 3);
+    auto one_column = plain_section_editor("t", "76rik ", "04", 4, 1);
+    SectionEditorDef hole({"t", {"76rik "}, {"04"}, 3, 3, {{2, 2, 2, 2}}, {}, ""});
+    const SectionEditorDef& s12 = *editor_for(db, "76rik ", "02");  // rows 24-33: column 1 only
+    struct Step {
+        const SectionEditorDef* def;
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } steps[] = {
+        {five_by_three.get(), "text3_3", Qt::Key_Up, "text2_3"},
+        {five_by_three.get(), "text3_1", Qt::Key_Down, "text4_1"},
+        {five_by_three.get(), "text1_2", Qt::Key_Up, "text1_1"},    // first row: previous cell
+        {five_by_three.get(), "text5_2", Qt::Key_Down, "text5_3"},  // last row: next cell
+        {one_column.get(), "text3_1", Qt::Key_Up, "text2_1"},
+        {one_column.get(), "text2_1", Qt::Key_Down, "text3_1"},
+        {&hole, "text1_2", Qt::Key_Down, "text3_2"},  // over the hidden cell
+        {&hole, "text3_2", Qt::Key_Up, "text1_2"},
+        {&s12, "text23_1", Qt::Key_Down, "text24_1"},
+        {&s12, "text25_1", Qt::Key_Up, "text24_1"},
+        {&s12, "text23_2", Qt::Key_Down, "text23_3"},  // nothing open below: next cell
+        {&s12, "text24_1", Qt::Key_Up, "text23_1"},
+    };
+    for (const auto& s : steps) {
+        auto w = open(EditMode::New, {}, s.def);
+        auto* from = w->findChild<stattext*>(s.from);
+        ASSERT_NE(from, nullptr) << s.from;
+        from->setFocus();
+        ASSERT_EQ(focused(), s.from);
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(focused(), s.to) << s.from << (s.key == Qt::Key_Up ? " Up" : " Down");
+    }
+}
+
+TEST_F(SectionWindow, KeyedFiguresAreStoredAndFoundAgain) {
+    {
+        auto w = open(EditMode::New, {"", false});
+        w->cell(1, 1)->setFocus();
+        struct Entry { const char* text; Qt::Key then; const char* lands; } entries[] = {
+            {"5", Qt::Key_Down, "text2_1"}, {"3", Qt::Key_Down, "text3_1"}, {"2", Qt::Key_Down, "text4_1"},
+            {"10", Qt::Key_Up, "text3_1"},  {"2", Qt::Key_Up, "text2_1"},
+        };
+        for (const auto& e : entries) {
+            QTest::keyClicks(QApplication::focusWidget(), e.text);
+            QTest::keyClick(QApplication::focusWidget(), e.then);
+            ASSERT_EQ(focused(), e.lands);
+        }
+        EXPECT_TRUE(w->model().dirty());
+        click(*w, w->Statcommandgroup1()->Safe);
+        EXPECT_EQ(w->model().mode(), EditMode::Edit);
+        EXPECT_FALSE(w->model().dirty());
+        // Stored: nothing asked on the way out.
+        click(*w, w->Statcommandgroup1()->Cancel);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(stored(4, 1), 10);
+    auto again = open(EditMode::Edit);
+    const char* expected[4][3] = {{"5", "0", "0"}, {"3", "0", "0"}, {"2", "0", "0"}, {"10", "0", "0"}};
+    for (int r = 1; r <= 4; ++r)
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(again->cell(r, k)->text(), expected[r - 1][k - 1]) << r << "," << k;
+}
+
+TEST_F(SectionWindow, AFailingRunPaintsItsCellsAndToolTips) {
+    // Column 1 sums to 9 against 10 in row 4; so does column 3; column 2 holds.
+    store({{2, 0, 2}, {3, 0, 3}, {4, 0, 4}, {10, 0, 10}});
+    auto w = std::make_unique<svod_stat_form>(db, c, def, EditMode::Edit, ChooserState{"", true});
+    w->cell(4, 1)->setToolTip("старая");
+    w->cell(2, 2)->setToolTip("своя");
+    ASSERT_TRUE(w->Activate().ok());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->Pageframe1()->setFocus();
+    struct Cell { int r, c; int colour; const char* tip; } cells[] = {
+        {4, 1, check::colour_red, "Ожидается 9"},
+        {1, 1, check::colour_red, ""},
+        {4, 3, check::colour_red, "Ожидается 10"},  // the later formula's tip
+        {1, 3, check::colour_red, "Ожидается 2"},  // a term of the failing column
+        {4, 2, check::colour_blue, "Ожидается 0"},
+        {2, 2, check::colour_blue, "своя"},  // no run's tip: it stays
+    };
+    for (const auto& x : cells) {
+        stattext* t = w->cell(x.r, x.c);
+        EXPECT_EQ(t->foreColor(), x.colour) << x.r << "," << x.c;
+        EXPECT_EQ(t->toolTip(), QString(x.tip)) << x.r << "," << x.c;
+        test::Inks ink = test::inks_of(t);
+        if (x.colour == check::colour_red) {
+            EXPECT_GT(ink.red, 0) << x.r << "," << x.c;
+            EXPECT_EQ(ink.blue, 0) << x.r << "," << x.c;
+        } else {
+            EXPECT_GT(ink.blue, 0) << x.r << "," << x.c;
+            EXPECT_EQ(ink.red, 0) << x.r << "," << x.c;
+        }
+    }
+    // The tool tip as the user sees it.
+    stattext* total = w->cell(4, 1);
+    QPoint p = total->rect().center();
+    QHelpEvent help(QEvent::ToolTip, p, total->mapToGlobal(p));
+    QApplication::sendEvent(total, &help);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), "Ожидается 9");
+    QToolTip::hideText();
+
+    // Putting column 1 right and leaving the cell reruns the check: row 4
+    // now fails instead, (4,3) = (4,1) + (4,2) expecting 9.
+    key(*w, 4, 1, "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(w->cell(1, 1)->foreColor(), check::colour_blue);
+    EXPECT_EQ(w->cell(4, 1)->foreColor(), check::colour_red);
+    EXPECT_EQ(w->cell(4, 3)->foreColor(), check::colour_red);
+    EXPECT_EQ(w->cell(4, 3)->toolTip(), "Ожидается 9");
+}
+
+TEST_F(SectionWindow, ANewSectionIsNotCheckedWhileKeying) {
+    auto w = open(EditMode::New, {"", false});
+    key(*w, 4, 1, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(w->cell(4, 1)->foreColor(), 0);
+    EXPECT_EQ(w->cell(4, 1)->toolTip(), "");
+}
+
+TEST_F(SectionWindow, NegativeFiguresAreRefused) {
+    store_passing();
+    for (EditMode mode : {EditMode::New, EditMode::Edit}) {
+        auto w = open(mode);
+        Figure before = w->model().figure(2, 1);
+        key(*w, 2, 1, "-5");
+        EXPECT_EQ(w->cell(2, 1)->text(), "-5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focused(), "text2_1") << edit_mode_name(mode);
+        ASSERT_NE(current_notice(), nullptr) << edit_mode_name(mode);
+        EXPECT_EQ(current_notice()->text(), "Недопустимое значение!");
+        // A click elsewhere: the focus comes back.
+        QTest::mouseClick(w->cell(3, 2), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "text2_1"; })) << edit_mode_name(mode);
+        EXPECT_EQ(w->model().figure(2, 1), before);
+        EXPECT_FALSE(w->model().dirty());
+        // Put right, the cell lets the focus go.
+        w->cell(2, 1)->selectAll();
+        QTest::keyClicks(w->cell(2, 1), "6");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(focused(), "text3_1");
+        EXPECT_EQ(w->model().figure(2, 1), Figure::from_whole(6));
+    }
+}
+
+TEST_F(SectionWindow, TheCellTakesThirteenDigitsAndTwoDecimals) {
+    auto w = open(EditMode::New, {"", false});
+    struct Case { const char* typed; const char* shown; } cases[] = {
+        {"12345678901234", "1234567890123"},
+        {"12,345", "12,34"},
+        {"7a8", "78"},
+        {"1.5", "1.5"},
+        {"--3", "-3"},
+    };
+    for (const auto& k : cases) {
+        stattext* t = w->cell(1, 2);
+        t->setFocus();
+        t->clear();
+        QTest::keyClicks(t, k.typed);
+        EXPECT_EQ(t->text(), k.shown) << k.typed;
+    }
+    EXPECT_EQ(w->model().figure(1, 2), Figure::from_hundredths(150));
+}
+
+TEST_F(SectionWindow, TheCommandBarPerMode) {
+    store_passing();
+    struct Case {
+        EditMode mode;
+        ChooserState chooser;
+        bool safe, protocol;
+    } cases[] = {
+        {EditMode::New, {"", false}, true, false},
+        {EditMode::Edit, {"", true}, true, true},
+        {EditMode::Edit, {"", false}, true, false},
+        {EditMode::Summary, {"summary", true}, false, true},
+        {EditMode::Summary, {"summary", false}, false, false},
+    };
+    for (const auto& k : cases) {
+        Context at = c;
+        if (k.mode == EditMode::Summary) c.current_subreg = "001";
+        auto w = open(k.mode, k.chooser);
+        c = at;
+        statcommandgroup* bar = w->findChild<statcommandgroup*>("Statcommandgroup1");
+        ASSERT_NE(bar, nullptr);
+        std::string what = std::string(edit_mode_name(k.mode)) + (k.chooser.ok_edit ? " ok_edit" : "");
+        EXPECT_EQ(bar->findChild<QPushButton*>("Safe")->isEnabled(), k.safe) << what;
+        for (const char* name : {"Correction", "Export", "Command4"})
+            EXPECT_EQ(bar->findChild<QPushButton*>(name)->isEnabled(), k.protocol) << what << " " << name;
+        EXPECT_TRUE(bar->findChild<QPushButton*>("Cancel")->isEnabled()) << what;
+        QStringList captions;
+        for (auto* b : bar->findChildren<QPushButton*>()) captions << b->text();
+        EXPECT_EQ(captions, QStringList({"Сохранить", "Коррекция", "Экспорт", "Текст", "Выход"}));
+    }
+    // "Сохранить" in a new section opens the protocol buttons and fills the grid.
+    c.current_raz = "03";
+    auto w = open(EditMode::New, {"", false}, editor_for(db, "76rik ", "03"));
+    key(*w, 1, 1, "4");
+    w->Pageframe1()->setCurrentIndex(1);
+    EXPECT_EQ(w->Statgrid1()->model()->rowCount(), 0);  // nothing built before the first store
+    click(*w, w->Statcommandgroup1()->Safe);
+    EXPECT_TRUE(w->Statcommandgroup1()->Correction->isEnabled());
+    EXPECT_TRUE(w->Statcommandgroup1()->Command4->isEnabled());
+    EXPECT_GT(w->Statgrid1()->model()->rowCount(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr WHERE num_of_raz = '03' AND correction_ok = 0"), 1);
+}
+
+TEST_F(SectionWindow, PageTwoShowsTheProtocolOfTheFiguresOnScreen) {
+    store_passing();
+    auto w = open(EditMode::Edit);
+    db.exec("DELETE FROM jorncorr");
+    key(*w, 4, 1, "9");  // not stored
+    w->Pageframe1()->setCurrentIndex(1);
+    ProtocolModel* m = w->Statgrid1()->protocol();
+    ASSERT_GE(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 1).data().toString(), "9=1+2+0=3");
+    EXPECT_EQ(m->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(stored(4, 1), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr"), 0);
+    // Put right again: blue, one row "Ошибок нет".
+    key(*w, 4, 1, "3");
+    w->Pageframe1()->setCurrentIndex(1);
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 1).data().toString(), "Ошибок нет");
+    EXPECT_EQ(m->index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+}
+
+TEST_F(SectionWindow, BecomingActiveAgainReloadsNothing) {
+    store_passing();
+    auto w = open(EditMode::Edit);
+    db.exec("DELETE FROM jorncorr");
+    key(*w, 2, 2, "8");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.close();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(w->cell(2, 2)->text(), "8");
+    EXPECT_EQ(w->model().figure(2, 2), Figure::from_whole(8));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr"), 0);
+}
+
+TEST_F(SectionWindow, CorrectionStoresAndPreviewsTheProtocolOnScreen) {
+    store_passing();
+    auto w = open(EditMode::Edit);
+    key(*w, 4, 1, "9");
+    int pages = 0;
+    QString title;
+    ModalAnswer preview([&](QWidget* m) {
+        auto* dlg = qobject_cast<QPrintPreviewDialog*>(m);
+        if (dlg) {
+            title = dlg->windowTitle();
+            if (auto* pw = dlg->findChild<QPrintPreviewWidget*>()) pages = pw->pageCount();
+        }
+        m->close();
+    });
+    click(*w, w->Statcommandgroup1()->Correction);
+    EXPECT_TRUE(preview.answered());
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(title, w->windowTitle());
+    EXPECT_EQ(stored(4, 1), 9);
+    ASSERT_FALSE(w->model().cRep_of_cor().empty());
+    EXPECT_EQ(w->model().cRep_of_cor()[0].cis, "9=1+2+0=3");
+    EXPECT_EQ(w->model().mode(), EditMode::Edit);
+    // The report prints both texts of every row under its headings.
+    QString report = correct_document(title, w->model().cRep_of_cor())->toPlainText();
+    for (const char* part : {"Формула проверки", "Результат проверки", "9=1+2+0=3"})
+        EXPECT_TRUE(report.contains(part)) << part;
+    EXPECT_TRUE(report.contains(QString::fromStdString(w->model().cRep_of_cor()[0].cmust)));
+    EXPECT_TRUE(report.contains(title));
+}
+
+TEST_F(SectionWindow, ExportSaysItIsNotAvailableYet) {
+    store_passing();
+    auto w = open(EditMode::Edit);
+    BoxSeen box;
+    ModalAnswer answer(answer_box(box, QMessageBox::Ok));
+    click(*w, w->Statcommandgroup1()->Export);
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title, "Сообщение");
+    EXPECT_TRUE(box.text.contains("недоступен"));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SectionWindow, TextWritesTheProtocolIntoTheChosenFolder) {
+    store_passing();
+    auto w = open(EditMode::Edit);
+    key(*w, 4, 1, "9");
+    test::TempFolder target;
+    QString caption, accept;
+    ModalAnswer choose([&](QWidget* m) {
+        auto* dlg = qobject_cast<QFileDialog*>(m);
+        if (!dlg) {
+            m->close();
+            return;
+        }
+        caption = dlg->windowTitle();
+        accept = dlg->labelText(QFileDialog::Accept);
+        dlg->setDirectory(QString::fromStdString(target.path().string()));
+        static_cast<QDialog*>(dlg)->accept();  // as the button "Выбрать" does
+    });
+    click(*w, w->Statcommandgroup1()->Command4);
+    ASSERT_TRUE(choose.answered());
+    EXPECT_EQ(caption, "Выбор каталога для экспорта листа согласования в текстовый файл");
+    EXPECT_EQ(accept, "Выбрать");
+    std::ifstream in(target / "MyFile.txt");
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("9=1+2+0=3"), std::string::npos);
+    EXPECT_EQ(stored(4, 1), 9);
+
+    // Cancelled: nothing written.
+    test::TempFolder other;
+    ModalAnswer cancel([&](QWidget* m) {
+        if (auto* dlg = qobject_cast<QFileDialog*>(m)) dlg->setDirectory(QString::fromStdString(other.path().string()));
+        static_cast<QDialog*>(m)->reject();
+    });
+    click(*w, w->Statcommandgroup1()->Command4);
+    ASSERT_TRUE(cancel.answered());
+    EXPECT_FALSE(std::filesystem::exists(other / "MyFile.txt"));
+}
+
+TEST_F(SectionWindow, LeavingWithFiguresNotStoredAsks) {
+    store_passing();
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool still_open;
+        long long stored_after;
+    } cases[] = {
+        {QMessageBox::Cancel, true, 2},
+        {QMessageBox::No, false, 2},
+        {QMessageBox::Yes, false, 7},
+    };
+    for (const auto& k : cases) {
+        auto w = open(EditMode::Edit);
+        key(*w, 2, 1, "7");
+        BoxSeen box;
+        ModalAnswer answer(answer_box(box, k.answer));
+        click(*w, w->Statcommandgroup1()->Cancel);
+        ASSERT_TRUE(box.seen) << k.answer;
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.title, "Внимание");
+        EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(w->isVisible(), k.still_open) << k.answer;
+        EXPECT_EQ(stored(2, 1), k.stored_after) << k.answer;
+        if (k.still_open) {
+            EXPECT_EQ(w->cell(2, 1)->text(), "7");
+        }
+    }
+    // Nothing keyed, or the region's total: no question.
+    for (bool summary : {false, true}) {
+        Context at = c;
+        if (summary) c.current_subreg = "001";
+        auto w = open(summary ? EditMode::Summary : EditMode::Edit, {summary ? "summary" : "", true});
+        c = at;
+        if (summary) key(*w, 2, 1, "7");
+        BoxSeen box;
+        ModalAnswer answer(answer_box(box, QMessageBox::Cancel));
+        click(*w, w->Statcommandgroup1()->Cancel);
+        EXPECT_FALSE(w->isVisible()) << summary;
+        QTest::qWait(50);
+        EXPECT_FALSE(box.seen) << summary;
+    }
+}
+
+TEST_F(SectionWindow, AFailedStoreSaysSoAndKeepsTheFigures) {
+    db.exec("CREATE TRIGGER no_store BEFORE INSERT ON allforms BEGIN SELECT RAISE(ABORT, 'диск заполнен'); END;");
+    auto w = open(EditMode::New, {"", false});
+    key(*w, 2, 1, "7");
+    BoxSeen box;
+    ModalAnswer answer(answer_box(box, QMessageBox::Ok));
+    click(*w, w->Statcommandgroup1()->Safe);
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, "Внимание");
+    EXPECT_TRUE(box.text.contains("Не удалось сохранить"));
+    EXPECT_EQ(current_notice(), nullptr);
+    EXPECT_EQ(w->cell(2, 1)->text(), "7");
+    EXPECT_TRUE(w->model().dirty());
+    EXPECT_EQ(w->model().mode(), EditMode::New);
+    EXPECT_FALSE(w->Statcommandgroup1()->Correction->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 0);
+}
+
+TEST_F(SectionWindow, OpeningBySectionName) {
+    BoxSeen box;
+    ModalAnswer missing(answer_box(box, QMessageBox::Ok));
+    c.current_raz = "99";
+    EXPECT_FALSE(open_section_editor(nullptr, db, c, EditMode::New, {}));
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains("нет окна ввода"));
+
+    c.current_raz = "01";
+    QString title;
+    int cells = 0;
+    ModalAnswer editor([&](QWidget* m) {
+        title = m->windowTitle();
+        cells = static_cast<int>(m->findChildren<stattext*>().size());
+        m->close();
+    });
+    EXPECT_TRUE(open_section_editor(nullptr, db, c, EditMode::New, {}));
+    ASSERT_TRUE(editor.answered());
+    EXPECT_EQ(title, "Форма № 76-рик. Раздел 1.1 - Первый район");
+    EXPECT_EQ(cells, 20 * 9);
+}
+
+TEST(SectionPicture, FoundAsNamedOrInLowerCase) {
+    test::TempFolder dir;
+    QString folder = QString::fromStdString(dir.path().string());
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    ASSERT_TRUE(img.save(folder + "/76rik04.bmp", "BMP"));
+    QString found = find_section_picture(folder, "76RIK04.BMP");
+    EXPECT_TRUE(found.endsWith("76rik04.bmp"));
+    EXPECT_TRUE(find_section_picture(folder, "76RIK01.BMP").isEmpty());
+    section_canvas with(4, 3, found), without(4, 3, {});
+    EXPECT_TRUE(with.has_picture());
+    EXPECT_EQ(with.width(), 44 + 3 * 92 + 1);
+    EXPECT_EQ(with.height(), 200);
+    EXPECT_FALSE(without.has_picture());
+    // The drawn grid carries its row and column numbers: there is ink in the headings.
+    QImage drawn = without.grab().toImage();
+    int dark = 0;
+    for (int x = 0; x < 44; ++x)
+        for (int y = 26; y < 26 + 22; ++y) dark += qGray(drawn.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 0);
+}
+
+}  // namespace
+}  // namespace tesk::ui
