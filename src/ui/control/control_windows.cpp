@@ -61,8 +61,11 @@ ControlRun Correction_all_click(QWidget* parent, const Database& db, Context& ct
     RunMode mode = RunMode::Interactive;
     try {
         mode = control_run_mode(ctx.current_status, setup_visible(db));
-    } catch (const DbError&) {
-        mode = control_run_mode(ctx.current_status, 1);
+    } catch (const DbError& e) {
+        ControlRun failed;
+        failed.status = Result::failure(e.what());
+        if (ctx.current_status == 0) tell(parent, failed.status);
+        return failed;
     }
     ControlRun run = Correction_all(db, ctx, mode, protocol_folder);
     if (mode == RunMode::Batch) return run;  // the file is the only output; the batch run reports failures
