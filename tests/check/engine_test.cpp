@@ -176,5 +176,32 @@ TEST(Engine, DocumentTablesNameOnlySectionsOfTheDocument) {
                  std::invalid_argument);
 }
 
+// A number that no formula takes: the count goes on past it, nothing is
+// evaluated or worded under it, and the table must still say so in order.
+TEST(Engine, UnusedNumbersAreSkipped) {
+    SectionSizes sizes{{1, {2, 2}}, {2, {2, 2}}};
+    Rules rules({cmp("1", "", "s01 r01 c03 = s02 r01 c03"), unused("2"), cmp("3", "", "s01 r02 c03 <= s02 r02 c03")},
+                0, 0, sizes);
+    EXPECT_EQ(rules.formula_count(), 3);
+    Document doc{{1, Grid(2, 2)}};
+    doc[1].at(1, 1) = Figure::from_whole(2);
+    doc[1].at(2, 1) = Figure::from_whole(1);
+    Messages m{{1, "один"}, {2, "два"}, {3, "три"}};
+    auto res = rules.run(Grid(), CellMask(), &m, 250, &doc);
+    ASSERT_EQ(res.formulas.size(), 2u);
+    EXPECT_EQ(res.formulas[1].number, 3);
+    ASSERT_EQ(res.protocol.size(), 2u);
+    EXPECT_EQ(res.protocol[0].cis, "2=0");
+    EXPECT_EQ(res.protocol[1].cmust, "три");
+    auto words = rules.wordings("Контроль: ", [](int s) { return s == 1 ? std::string("1.1") : std::to_string(s); });
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0].first, 1);
+    EXPECT_EQ(words[0].second, "Контроль: разд. 1.1 стр. 1 гр. 1 = разд. 2 стр. 1 гр. 1");
+    EXPECT_EQ(words[1].first, 3);
+
+    EXPECT_THROW(Rules({unused("1"), cmp("3", "", "s01 r01 c03 >= 0")}, 0, 0, sizes), std::invalid_argument);
+    EXPECT_THROW(Rules({cmp("1", "", "s01 r01 c03 >= 0"), unused("3")}, 0, 0, sizes), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace tesk::check

@@ -417,6 +417,16 @@ Rules::Rules(const Table& table, int rows, int cols, const SectionSizes& section
         CompiledBlock cb;
         cb.source = &b;
         std::tie(cb.first, cb.last) = parse_numbers(b.numbers, where);
+        if (b.unused) {
+            if (!trim(b.loop).empty() || !trim(b.formula).empty())
+                throw std::invalid_argument(where + ": unused numbers take no loop and no formula");
+            if (cb.first != next)
+                throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
+            if (cb.last < cb.first) throw std::invalid_argument(where + ": bad numbers \"" + b.numbers + "\"");
+            next = cb.last + 1;
+            c_->blocks.push_back(std::move(cb));
+            continue;
+        }
         cb.loops = parse_loops(b.loop, where);
         Parser p(b.formula, cb.loops.vars, where);
         cb.left = p.side();
@@ -534,6 +544,7 @@ CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* me
 
     for (const CompiledBlock& cb : c_->blocks) {
         const Block& b = *cb.source;
+        if (b.unused) continue;
         int n = cb.first;
         each_step(cb.loops, [&](const std::vector<int>& values) {
             std::vector<Operand> left, right;
@@ -634,18 +645,21 @@ CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* me
 
 namespace {
 
-std::string cell_words(const Operand& o) {
+using SectionName = std::function<std::string(int)>;
+
+std::string cell_words(const Operand& o, const SectionName& name) {
     if (o.constant) return value_text(o.value);
     std::string w = "стр. " + std::to_string(o.r) + " гр. " + std::to_string(o.c);
-    return o.section ? "разд. " + std::to_string(o.section) + " " + w : w;
+    if (!o.section) return w;
+    return "разд. " + (name ? name(o.section) : std::to_string(o.section)) + " " + w;
 }
 
-std::string list_words(const std::vector<Operand>& ops) {
+std::string list_words(const std::vector<Operand>& ops, const SectionName& name) {
     std::string s;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (i > 0) s += ops[i].sign < 0 ? " - " : " + ";
         else if (ops[i].sign < 0) s += "- ";
-        s += cell_words(ops[i]);
+        s += cell_words(ops[i], name);
     }
     return s;
 }
@@ -665,15 +679,22 @@ const char* rel_words(Rel r) {
 }  // namespace
 
 std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& section_label) const {
+    return wordings("Раздел " + section_label + ": ", {});
+}
+
+std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& prefix,
+                                                         const std::function<std::string(int)>& name) const {
+    auto list_words = [&](const std::vector<Operand>& ops) { return tesk::check::list_words(ops, name); };
     std::vector<std::pair<int, std::string>> out;
     for (const CompiledBlock& cb : c_->blocks) {
         const Block& b = *cb.source;
+        if (b.unused) continue;
         int n = cb.first;
         each_step(cb.loops, [&](const std::vector<int>& values) {
             std::vector<Operand> left, right;
             expand(cb.left, values, left);
             expand(cb.right, values, right);
-            std::string w = "Раздел " + section_label + ": ";
+            std::string w = prefix;
             switch (b.kind) {
                 case Kind::Sum:
                 case Kind::Compare:

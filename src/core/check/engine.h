@@ -1,6 +1,7 @@
 // The check engine: evaluates a section's rule table over its figures.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,8 +87,13 @@ public:
     CheckResult run(const Grid& figures, const CellMask& mask, const Messages* messages = nullptr,
                     std::size_t width = 254, const Document* others = nullptr) const;
 
-    // A wording of every numbered formula, for the directory of messages.
+    // A wording of every numbered formula, for the directory of messages:
+    // "Раздел 1.1: стр. 1 гр. 1 = стр. 2 гр. 1 + …".
     std::vector<std::pair<int, std::string>> wordings(const std::string& section_label) const;
+    // The same after a prefix of the caller's, naming a cell of another section
+    // "разд. " + section_name(number) ("разд. 4 стр. 18 гр. 2").
+    std::vector<std::pair<int, std::string>> wordings(const std::string& prefix,
+                                                      const std::function<std::string(int)>& section_name) const;
 
     struct Compiled;
 

@@ -56,6 +56,8 @@ struct Block {
     std::string suffix;
     // Pair: the text before the first figure and between the two.
     std::string label_first, label_second;
+    // The numbers are taken without a formula: the count goes on past them.
+    bool unused = false;
 };
 
 using Table = std::vector<Block>;
@@ -75,6 +77,15 @@ inline Block sum(std::string numbers, std::string loop, std::string formula) {
 }
 inline Block cmp(std::string numbers, std::string loop, std::string formula) {
     return block(Kind::Compare, std::move(numbers), std::move(loop), std::move(formula));
+}
+// Numbers that no formula takes ("4"): the next block goes on after them.
+inline Block unused(std::string numbers) {
+    Block b;
+    b.kind = Kind::Compare;
+    b.numbers = std::move(numbers);
+    b.unused = true;
+    b.tooltip = false;
+    return b;
 }
 inline Block visible_only(Block b) {
     b.visibility = Visibility::visible_only();

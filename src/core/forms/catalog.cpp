@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "check/section.h"
+#include "control/form_level.h"
 #include "forms/editors_list.h"
 #include "forms/forms_list.h"
 #include "proc/codes.h"
@@ -57,7 +58,7 @@ std::vector<SectionDef> all_section_defs() {
 
 std::vector<CheckMessage> catalog_messages() {
     // One message per numbered formula of every editor, for every form and
-    // section it serves, worded from the formula.
+    // section it serves, and of every form-level member, worded from the formula.
     std::vector<CheckMessage> out;
     for (const auto& e : section_editors()) {
         for (const std::string& form : e->def().forms) {
@@ -67,6 +68,10 @@ std::vector<CheckMessage> catalog_messages() {
             }
         }
     }
+    // The form-level formulas of each form, under section "00".
+    for (const auto& m : form_level_members())
+        for (const std::string& form : m->def().forms)
+            for (CheckMessage& msg : m->messages(form)) out.push_back(std::move(msg));
     return out;
 }
 

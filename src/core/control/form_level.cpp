@@ -1,0 +1,114 @@
+#include "control/form_level.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+
+#include "editor/section_editor.h"
+#include "forms/catalog.h"
+#include "forms/form_level_list.h"
+#include "proc/codes.h"
+#include "proc/journals.h"
+#include "proc/rows.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+// The sizes of the sections a definition reads, the same for every form it serves.
+check::SectionSizes sizes_of(const FormLevelDef& def) {
+    if (def.forms.empty()) throw std::logic_error("a form-level member serves no form");
+    check::SectionSizes sizes;
+    std::set<int> seen;
+    for (const std::string& code : def.forms) {
+        const FormInfo* form = find_form(code);
+        if (!form || form->code_of_form != code)
+            throw std::logic_error(member_name(code) + ": the form \"" + code + "\" is not in the catalogue");
+        for (const FormLevelRead& r : def.reads) {
+            if (r.section < 1 || r.section > static_cast<int>(form->sections.size()))
+                throw std::logic_error(member_name(code) + ": the form has no section " + std::to_string(r.section));
+            const SectionSize& s = form->sections[static_cast<std::size_t>(r.section - 1)];
+            auto [it, added] = sizes.try_emplace(r.section, s.rows, s.cols);
+            if (!added && it->second != std::pair{s.rows, s.cols})
+                throw std::logic_error(member_name(code) + ": section " + std::to_string(r.section) +
+                                       " differs between the forms of one member");
+        }
+    }
+    for (const FormLevelRead& r : def.reads)
+        if (!seen.insert(r.section).second)
+            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.section) +
+                                   " is read twice");
+    return sizes;
+}
+
+std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
+    std::vector<std::unique_ptr<FormLevelMember>> all;
+    for (auto folder : {rik76_form_level, sv1_form_level, pt11_form_level, d11_form_level, pt2_form_level,
+                        pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level}) {
+        for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
+    }
+    return all;
+}
+
+}  // namespace
+
+FormLevelMember::FormLevelMember(FormLevelDef def)
+    : def_(std::move(def)), sizes_(sizes_of(def_)), rules_(def_.table, 0, 0, sizes_) {}
+
+std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
+    std::vector<CheckMessage> out;
+    auto name = [&](int n) { return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n)); };
+    for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
+    return out;
+}
+
+std::string member_name(std::string_view form) { return "correct_" + trim(form); }
+
+const std::vector<std::unique_ptr<FormLevelMember>>& form_level_members() {
+    static const std::vector<std::unique_ptr<FormLevelMember>> all = gather_members();
+    return all;
+}
+
+const FormLevelMember* find_form_level_member(std::string_view form) {
+    const std::string code = form_code(form);
+    for (const auto& m : form_level_members())
+        for (const std::string& f : m->def().forms)
+            if (f == code) return m.get();
+    return nullptr;
+}
+
+const std::vector<std::string>& forms_without_form_level() {
+    static const std::vector<std::string> none{"76rikf", "d7    ", "d7s   ", "d8    ", "d12   ", "pt20s "};
+    return none;
+}
+
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member) {
+    FormLevelRun out;
+    const FormLevelDef& def = member.def();
+    if (!def.records) return out;  // an empty protocol, nothing recorded
+    ctx.current_raz = "00";
+    try {
+        check::Document doc;
+        for (const FormLevelRead& r : def.reads) {
+            const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
+            auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
+            if (rows.empty()) continue;
+            auto [nrows, ncols] = member.sizes().at(r.section);
+            doc.emplace(r.section, grid_of(rows, nrows, ncols));
+        }
+        check::Messages messages = load_messages(db, ctx.current_form, "00");
+        check::CheckResult res = member.rules().run(Grid(), check::CellMask(), &messages, def.width, &doc);
+        out.correction_ok = res.correction_ok;
+        out.cRep_of_cor = std::move(res.protocol);
+        out.formulas = std::move(res.formulas);
+    } catch (const DbError& e) {
+        out.status = Result::failure(e.what());
+        return out;
+    }
+    out.status = Write_jorncorr(db, ctx, out.correction_ok);
+    return out;
+}
+
+}  // namespace tesk

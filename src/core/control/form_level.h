@@ -1,0 +1,81 @@
+// Form-level checks (section "00"): the members as data, the frame that runs them, the dispatch by form code.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/engine.h"
+#include "check/rules.h"
+#include "db/database.h"
+#include "forms/form.h"
+#include "proc/context.h"
+
+namespace tesk {
+
+// A section a member reads. Every read is of the current year and district
+// and of the form being checked; `place` "" is the current place, otherwise
+// the place read whatever the current one is. A section that is not stored
+// reads as zeros.
+struct FormLevelRead {
+    int section = 0;
+    std::string place;
+};
+
+// What a form's folder says of its form-level checks.
+struct FormLevelDef {
+    std::vector<std::string> forms;    // six-character form codes it serves
+    std::size_t width = 250;           // characters of cmust and cis
+    std::vector<FormLevelRead> reads;  // the sections the formulas read
+    check::Table table;                // the formulas, in evaluation order; cells in field notation
+    // false: the member only prepares an empty protocol; it leaves the current
+    // section as it was, records nothing and adds no row.
+    bool records = true;
+};
+
+// A definition compiled for running: its rules over the sizes of the sections it reads.
+class FormLevelMember {
+public:
+    explicit FormLevelMember(FormLevelDef def);
+    const FormLevelDef& def() const { return def_; }
+    const check::Rules& rules() const { return rules_; }
+    // The sections the member reads with their sizes (rows × columns of the form directory).
+    const check::SectionSizes& sizes() const { return sizes_; }
+    // The messages of its numbered formulas for one of its forms, worded from the rules.
+    std::vector<CheckMessage> messages(const std::string& form) const;
+
+private:
+    FormLevelDef def_;
+    check::SectionSizes sizes_;
+    check::Rules rules_;
+};
+
+// "correct_" followed by the form code without blanks: the member's name.
+std::string member_name(std::string_view form);
+
+// The member of a form (compared at six characters), or nullptr for a form
+// that has no form-level step.
+const FormLevelMember* find_form_level_member(std::string_view form);
+// Every registered member.
+const std::vector<std::unique_ptr<FormLevelMember>>& form_level_members();
+
+// The forms of the system that have no form-level step at all.
+const std::vector<std::string>& forms_without_form_level();
+
+// What a member leaves behind.
+struct FormLevelRun {
+    Result status;                               // a database failure; nothing else fails
+    bool correction_ok = true;
+    std::vector<check::ProtocolRow> cRep_of_cor;  // the failed formulas that have a message, or the no-error row
+    std::vector<check::Outcome> formulas;         // every formula evaluated, in order
+};
+
+// Runs a member for the current document of the context: sets the current
+// section to "00", reads its sections, evaluates the formulas, looks their
+// messages up under form + "00" + number, records the result in jorncorr for
+// section "00" and adds the no-error row when every formula held.
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member);
+
+}  // namespace tesk
