@@ -49,7 +49,8 @@ TEST_F(WholeDocument, ProtocolOfAFullyStoredDocument) {
     store_section(db, ctx, 2, {{32, 3, "1"}});
     store_section(db, ctx, 3, {{1, 3, "2"}});
     store_section(db, ctx, 4, {{2, 3, "1"}});
-    for (int s = 5; s <= 17; ++s) store_section(db, ctx, s);
+    store_section(db, ctx, 5, {{20, 5, "1"}});  // one ЕГЭ subject: section 3 needs at least one
+    for (int s = 6; s <= 17; ++s) store_section(db, ctx, s);
 
     ControlRun run = Correction_all(db, ctx, RunMode::Interactive);
     ASSERT_TRUE(run.status.ok()) << run.status.message();
@@ -87,7 +88,7 @@ TEST_F(WholeDocument, ProtocolOfAFullyStoredDocument) {
 TEST_F(WholeDocument, OnlySomeSectionsStored) {
     // Section 1.2 alone, consistent in itself; rows 13 of 1.2 and of 13 must be equal.
     store_section(db, ctx, 2, {{1, 3, "4"}, {1, 5, "4"}, {13, 3, "4"}, {13, 5, "4"}});
-    store_section(db, ctx, 5);
+    store_section(db, ctx, 5, {{20, 5, "1"}});
     db.exec("INSERT INTO jorncorr (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, "
             "data_edit, correction_ok) VALUES ('2010', '001', '001001', '76rik ', '1', '03', '2000-01-01', 1)");
     ControlRun run = Correction_all(db, ctx, RunMode::Interactive);
