@@ -172,6 +172,7 @@ std::string random_text(std::size_t n) {
 }
 
 const std::string profile_prefix = "tesk-office-";
+const std::string work_prefix = "tesk-work-";
 const std::string pipe_prefix = "tesk_";
 
 fs::path temp_root() {
@@ -1054,6 +1055,7 @@ int remove_stale_office_files() {
             pid_t pid = pid_in(name, profile_prefix);
             std::string osl = "OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe_prefix;
             if (pid == 0) pid = pid_in(name, osl);
+            if (pid == 0) pid = pid_in(name, work_prefix);
             if (pid == 0 || pid == ::getpid() || pid_alive(pid)) continue;
             std::error_code rm;
             fs::remove_all(it->path(), rm);
