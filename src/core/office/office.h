@@ -86,7 +86,8 @@ class Workbook {
 public:
     virtual ~Workbook() = default;
     virtual int sheet_count() = 0;
-    // Writes every cell of the block, its top-left cell at (row, col).
+    // Writes every cell of the block, its top-left cell at (row, col); on a
+    // protected sheet the locked cells refuse the write and keep their content.
     virtual void write(int sheet, int row, int col, const Block& block) = 0;
     // The same, leaving the cells that the workbook marks as locked as they are.
     virtual void write_unlocked(int sheet, int row, int col, const Block& block) = 0;

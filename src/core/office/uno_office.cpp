@@ -61,6 +61,7 @@
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
@@ -599,13 +600,24 @@ public:
 
     void write(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] { put(sheet_of(sheet), row, col, block, 1, 1, block.rows(), block.cols()); });
+        impl_.call([&] {
+            auto sh = sheet_of(sheet);
+            // A protected sheet refuses its locked cells: write the others, the
+            // same way every time.
+            if (Reference<css::util::XProtectable>(sh, UNO_QUERY_THROW)->isProtected())
+                put_unlocked(sh, row, col, block);
+            else
+                put(sh, row, col, block, 1, 1, block.rows(), block.cols());
+        });
     }
 
     void write_unlocked(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] {
-            auto sh = sheet_of(sheet);
+        impl_.call([&] { put_unlocked(sheet_of(sheet), row, col, block); });
+    }
+
+    static void put_unlocked(const Reference<css::sheet::XSpreadsheet>& sh, int row, int col, const Block& block) {
+        {
             auto range = sh->getCellRangeByPosition(col - 1, row - 1, col - 1 + block.cols() - 1,
                                                     row - 1 + block.rows() - 1);
             Reference<css::sheet::XUniqueCellFormatRangesSupplier> formats(range, UNO_QUERY_THROW);
@@ -623,7 +635,7 @@ public:
                     put(sh, row, col, block, r1, c1, r2, c2);
                 }
             }
-        });
+        }
     }
 
     bool is_locked(int sheet, int row, int col) override {
@@ -907,6 +919,9 @@ public:
             table->initialize(rows, cols);
             Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW);
             auto text = td->getText();
+            // A paragraph between tables keeps them apart in every format.
+            if (tables()->getCount() > 0)
+                text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
             Reference<css::text::XTextContent> content(table, UNO_QUERY_THROW);
             text->insertTextContent(text->getEnd(), content, false);
         });
