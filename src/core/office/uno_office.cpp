@@ -1056,6 +1056,10 @@ Result UnoOffice::run(const Job& job) {
     return r;
 }
 
+void UnoOffice::set_call_timeout(std::chrono::milliseconds timeout) {
+    impl_->post([&] { impl_->options.call_timeout = timeout; }).get();
+}
+
 pid_t UnoOffice::pid() const { return impl_->child.load(); }
 int UnoOffice::starts() const { return impl_->start_count.load(); }
 

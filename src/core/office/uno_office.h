@@ -36,6 +36,9 @@ public:
     Result start() override;
     Result run(const Job& job) override;
 
+    // How long one call into the office may take before the watchdog ends it.
+    void set_call_timeout(std::chrono::milliseconds timeout);
+
     // The running office's process (0 when none) and how often one was started.
     pid_t pid() const;
     int starts() const;

@@ -51,7 +51,8 @@ std::string exact_text(Figure f) {
 
 ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, const std::string& cyear,
                                const std::string& creg, const std::string& csubreg, const std::string& cunit,
-                               const std::string& cform, const std::string& cplace, const std::string& crazdel) {
+                               const std::string& cform, const std::string& cplace, const std::string& crazdel, int,
+                               int, int) {
     const int n = performs_figure_columns;
     if (csum == "summary") {
         auto st = db.prepare("SELECT num_of_row" + sums(n) +

@@ -30,7 +30,8 @@ using ReportRows = std::vector<ReportRow>;
 // district then plays no part).
 ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, const std::string& cyear,
                                const std::string& creg, const std::string& csubreg, const std::string& cunit,
-                               const std::string& cform, const std::string& cplace, const std::string& crazdel);
+                               const std::string& cform, const std::string& cplace, const std::string& crazdel,
+                               int = 0, int = 0, int = 0);
 
 // The current section of a summary form by mode: 0 the current district's
 // document; 1 the districts of the region whose federal-district code is
