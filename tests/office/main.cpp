@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+
 #include <cstdlib>
 #include <memory>
 
@@ -54,6 +57,15 @@ bool have_program(const std::string& name) {
 }  // namespace tesk::test
 
 int main(int argc, char** argv) {
+    // A helper mode of the supervision tests: start an office, tell its pid and
+    // die without ending it.
+    if (argc == 2 && std::string(argv[1]) == "--start-office-and-die") {
+        auto* o = new tesk::office::UnoOffice(tesk::office::OfficeOptions::from(tesk::Settings::load()));
+        if (!o->start()) return 2;
+        std::printf("%d\n", static_cast<int>(o->pid()));
+        std::fflush(stdout);
+        ::raise(SIGKILL);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new tesk::test::OfficeEnvironment);
     return RUN_ALL_TESTS();

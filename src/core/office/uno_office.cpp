@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -374,6 +376,7 @@ struct UnoOffice::Impl {
             "-env:UserInstallation=" + utf8(file_url(profile)),
             "--accept=pipe,name=" + pipe_name + ";urp;StarOffice.ComponentContext",
         };
+
         // The office gets its own home inside the profile folder: it writes there
         // whatever it writes beside its profile.
         fs::path home = profile / "home";
@@ -1063,8 +1066,41 @@ void UnoOffice::set_call_timeout(std::chrono::milliseconds timeout) {
 pid_t UnoOffice::pid() const { return impl_->child.load(); }
 int UnoOffice::starts() const { return impl_->start_count.load(); }
 
+namespace {
+
+// Whether a Unix socket has nobody listening on it.
+bool socket_refuses(const fs::path& p) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::string s = p.string();
+    if (s.size() >= sizeof(addr.sun_path)) return false;
+    std::memcpy(addr.sun_path, s.c_str(), s.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    bool refused = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
+}
+
+}  // namespace
+
 int remove_stale_office_files() {
     int removed = 0;
+    // The single-instance sockets of offices that were killed: nobody listens
+    // on them any more (younger ones may still be starting).
+    {
+        std::error_code ec;
+        const std::string ipc = "OSL_PIPE_" + std::to_string(::getuid()) + "_SingleOfficeIPC_";
+        const auto now = fs::file_time_type::clock::now();
+        for (fs::directory_iterator it("/tmp", ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().filename().string().rfind(ipc, 0) != 0) continue;
+            std::error_code te;
+            auto age = now - fs::last_write_time(it->path(), te);
+            if (te || age < std::chrono::seconds(2) || !socket_refuses(it->path())) continue;
+            std::error_code rm;
+            if (fs::remove(it->path(), rm)) ++removed;
+        }
+    }
     std::error_code ec;
     std::vector<fs::path> dirs{temp_root()};
     if (dirs[0] != fs::path("/tmp")) dirs.emplace_back("/tmp");
