@@ -439,6 +439,7 @@ struct UnoOffice::Impl {
         child = spawn();
         for (;;) {
             try {
+                CallGuard g(*this);
                 Reference<css::uno::XInterface> obj = resolver->resolve(url);
                 remote.set(obj, UNO_QUERY_THROW);
                 desktop = css::frame::Desktop::create(remote);

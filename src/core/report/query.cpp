@@ -30,10 +30,6 @@ bool is_value_column(const std::string& name, int ncols) {
     return false;
 }
 
-struct RegisterSet {
-    std::vector<const char*> tables;
-};
-
 std::vector<const char*> registers_of(const std::string& form) {
     std::string f = trim(form);
     if (f == "osh1" || f == "osh9" || f == "info1") return {"unit_osh1"};
