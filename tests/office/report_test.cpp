@@ -242,6 +242,16 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
         EXPECT_EQ(doc.text->read_cell(8, 5, 7), exact_text(figure_of(2, 1, 2)));
         EXPECT_EQ(doc.text->read_cell(7, 4, 6), "");
         EXPECT_EQ(doc.text->read_cell(6, 5, 6), "");
+
+        // The writer that opens its own document: the first table, figure columns from 3.
+        Context cx = ctx;
+        auto rows = Load_Report_terr(db, cx, "", 0);
+        ReportDocument own = Print_report_razdel(job, "76rik.dot", *rows, 2, 3, 1, 0);
+        EXPECT_EQ(own.text->read_cell(1, 2, 3), "12.5");
+        EXPECT_EQ(own.text->read_cell(1, 2, 5), "-3");
+        EXPECT_EQ(own.text->read_cell(1, 3, 3), "1234567890123.45");
+        EXPECT_EQ(own.text->read_cell(1, 2, 2), "");
+        EXPECT_EQ(own.text->read_cell(1, 4, 3), "");
     });
 }
 
