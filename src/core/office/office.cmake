@@ -32,6 +32,10 @@ add_library(zint::zint UNKNOWN IMPORTED)
 set_target_properties(zint::zint PROPERTIES IMPORTED_LOCATION "${ZINT_LIBRARY}"
                       INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
 
+# Only the UNO driver sees the UNO headers and their definitions; the rest of the
+# core library links the UNO libraries through it.
 add_dependencies(tesk uno_headers)
-target_link_libraries(tesk PRIVATE lo_uno zint::zint)
-target_compile_definitions(tesk PRIVATE TESK_OFFICE_PROGRAM_DIR="${LO_PROGRAM_DIR}")
+target_link_libraries(tesk PRIVATE $<LINK_ONLY:lo_uno> zint::zint)
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/uno_office.cpp TARGET_DIRECTORY tesk PROPERTIES
+  COMPILE_DEFINITIONS "UNX;GCC;LINUX;CPPU_ENV=gcc3;TESK_OFFICE_PROGRAM_DIR=\"${LO_PROGRAM_DIR}\""
+  COMPILE_OPTIONS "-isystem;${LO_SDK_DIR}/include;-isystem;${UNO_GEN_DIR}")
