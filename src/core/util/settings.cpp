@@ -14,6 +14,21 @@ namespace {
 const std::map<std::string, std::string>& defaults() {
     static const std::map<std::string, std::string> d{
         {"lock_wait_seconds", "30"},
+        // The office program and its supervision.
+        {"office_program", "/usr/lib/libreoffice/program/soffice.bin"},
+        {"office_start_seconds", "60"},
+        {"office_call_seconds", "120"},
+        // "1": never open a finished document with the desktop's handler, only save it.
+        {"office_headless", "0"},
+        // Where shown documents are saved ("": tesk-<user id> in the temporary folder)
+        // and where the report templates lie ("": the folder templates beside the data folder).
+        {"office_output_folder", ""},
+        {"templates_folder", ""},
+        // Sheet-protection passwords of the report templates, one per kind of template.
+        {"template_password_vocational", ""},
+        {"template_password_summary", ""},
+        {"template_password_oo1", ""},
+        {"template_password_primary", ""},
     };
     return d;
 }

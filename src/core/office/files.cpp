@@ -1,0 +1,134 @@
+#include "office/files.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+#include "util/text.h"
+
+extern char** environ;
+
+namespace tesk::office {
+
+namespace fs = std::filesystem;
+
+std::string safe_file_name(std::string_view name, std::size_t max_chars) {
+    std::string s;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        unsigned char ch = static_cast<unsigned char>(name[i]);
+        if (ch < 0x20 || ch == 0x7f || std::strchr("/\\:*?\"<>|", ch))
+            s += '_';
+        else
+            s += static_cast<char>(ch);
+    }
+    // Runs of dots become one: no "..".
+    std::string t;
+    for (char ch : s)
+        if (!(ch == '.' && !t.empty() && t.back() == '.')) t += ch;
+    auto edge = [](char ch) { return ch == ' ' || ch == '.'; };
+    std::size_t a = 0, b = t.size();
+    while (a < b && edge(t[a])) ++a;
+    while (b > a && edge(t[b - 1])) --b;
+    t = cut_chars(t.substr(a, b - a), max_chars);
+    while (!t.empty() && edge(t.back())) t.pop_back();
+    return t.empty() ? "_" : t;
+}
+
+std::string unique_suffix() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 gen{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(letters) - 2);
+    std::string s = "_";
+    for (int i = 0; i < 9; ++i) s += letters[pick(gen)];
+    return s;
+}
+
+namespace {
+
+fs::path temp_root() {
+    std::error_code ec;
+    fs::path t = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : t;
+}
+
+}  // namespace
+
+PrivateFolder::PrivateFolder() {
+    std::string pattern = (temp_root() / ("tesk-work-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("Не удалось создать временную папку в " + temp_root().string() + ": " +
+                                 std::strerror(errno));
+    path_ = pattern;
+}
+
+PrivateFolder::~PrivateFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+bool is_workbook_file(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[8] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    std::streamsize n = in.gcount();
+    static const unsigned char ole[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (n == 8 && std::memcmp(head, ole, 8) == 0) return true;
+    return n >= 2 && head[0] == 'P' && head[1] == 'K';
+}
+
+fs::path templates_folder(const Settings& settings, const fs::path& data_folder) {
+    std::string s = settings.get("templates_folder");
+    if (!s.empty()) return s;
+    fs::path d = data_folder;
+    if (!d.has_filename()) d = d.parent_path();
+    return d.parent_path() / "templates";
+}
+
+fs::path output_folder(const Settings& settings) {
+    std::string s = settings.get("office_output_folder");
+    fs::path p = s.empty() ? temp_root() / ("tesk-" + std::to_string(::getuid())) : fs::path(s);
+    std::error_code ec;
+    if (!fs::exists(p, ec)) {
+        fs::create_directories(p, ec);
+        if (s.empty()) ::chmod(p.c_str(), 0700);
+    }
+    if (!fs::is_directory(p, ec)) throw std::runtime_error("Папка " + p.string() + " недоступна.");
+    return p;
+}
+
+bool headless(const Settings& settings) {
+    if (settings.get("office_headless") == "1") return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return !(x && *x) && !(w && *w);
+}
+
+Result show_document(const fs::path& file, const Settings& settings) {
+    if (headless(settings)) return {};
+    // A child that starts the handler and leaves at once, so that nothing waits
+    // for the viewer and no child is left unreaped.
+    std::string path = file.string();
+    char arg0[] = "xdg-open";
+    char* argv[] = {arg0, path.data(), nullptr};
+    pid_t pid = ::fork();
+    if (pid < 0) return Result::failure("Не удалось открыть " + path + ".");
+    if (pid == 0) {
+        ::setsid();
+        pid_t viewer = 0;
+        int rc = ::posix_spawnp(&viewer, "xdg-open", nullptr, nullptr, argv, environ);
+        ::_exit(rc == 0 ? 0 : 127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Result::failure("Документ сохранен в " + path + ", но открыть его нечем (нет xdg-open).");
+    return {};
+}
+
+}  // namespace tesk::office

@@ -1,0 +1,152 @@
+// The office layer: what the system asks of a spreadsheet and a word processor,
+// independent of the office program that does it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "db/figure.h"
+
+namespace tesk::office {
+
+// A failure the user can be told about as it stands: a missing template, a
+// wrong sheet password, a file the office cannot read or write.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The password given for a protected sheet is not its password.
+class WrongPassword : public Error {
+public:
+    using Error::Error;
+};
+
+// The value of one cell. Figures are written as numbers at their full value.
+struct Cell {
+    enum class Kind { Empty, Number, Text };
+    Kind kind = Kind::Empty;
+    Figure number;
+    std::string text;
+
+    static Cell empty() { return {}; }
+    static Cell of(Figure f) { return {Kind::Number, f, {}}; }
+    static Cell of(std::string s) { return {Kind::Text, {}, std::move(s)}; }
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// A rectangle of cells, row by row; positions count from 1.
+class Block {
+public:
+    Block() = default;
+    Block(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    Cell& at(int r, int c) { return cells_[index(r, c)]; }
+    const Cell& at(int r, int c) const { return cells_[index(r, c)]; }
+
+private:
+    std::size_t index(int r, int c) const { return static_cast<std::size_t>((r - 1) * cols_ + (c - 1)); }
+    int rows_ = 0, cols_ = 0;
+    std::vector<Cell> cells_;
+};
+
+// Xlt and Dot are the templates of the spreadsheet and of the word processor.
+enum class Format { Xls, Xlsx, Ods, Xlt, Doc, Docx, Odt, Dot };
+// The format a file name's extension stands for (".xls" when unknown).
+Format format_of(const std::filesystem::path& file);
+
+// Lengths in hundredths of a millimetre, as the office measures a page.
+struct Rect {
+    long x = 0, y = 0, width = 0, height = 0;
+};
+inline constexpr double hmm_per_point = 2540.0 / 72.0;
+
+// A PNG picture placed on a sheet at a cell: its top-left corner at the cell's
+// top-left corner moved by (dx, dy), anchored to the cell.
+struct Picture {
+    std::vector<unsigned char> png;
+    int row = 1, col = 1;
+    long dx = 0, dy = 0, width = 0, height = 0;
+};
+
+// A picture found on a sheet: where it stands and its image as PNG.
+struct PlacedPicture {
+    Rect rect;
+    std::vector<unsigned char> png;
+};
+
+// A workbook open in the office. Sheets count from 1. Closed when destroyed.
+class Workbook {
+public:
+    virtual ~Workbook() = default;
+    virtual int sheet_count() = 0;
+    // Writes every cell of the block, its top-left cell at (row, col); on a
+    // protected sheet the locked cells refuse the write and keep their content.
+    virtual void write(int sheet, int row, int col, const Block& block) = 0;
+    // The same, leaving the cells that the workbook marks as locked as they are.
+    virtual void write_unlocked(int sheet, int row, int col, const Block& block) = 0;
+    virtual bool is_locked(int sheet, int row, int col) = 0;
+    virtual bool is_protected(int sheet) = 0;
+    virtual void protect(int sheet, const std::string& password) = 0;
+    // Throws WrongPassword when the password does not lift the protection.
+    virtual void unprotect(int sheet, const std::string& password) = 0;
+    virtual Rect cell_rect(int sheet, int row, int col) = 0;
+    virtual void insert_picture(int sheet, const Picture& picture) = 0;
+    virtual void save(const std::filesystem::path& file, Format format) = 0;
+    // Reading back.
+    virtual Block read(int sheet, int row, int col, int rows, int cols) = 0;
+    virtual std::vector<PlacedPicture> pictures(int sheet) = 0;
+    // Making workbooks (the system's own templates, test fixtures).
+    virtual void set_sheet_count(int count) = 0;
+    virtual void set_locked(int sheet, int row, int col, int rows, int cols, bool locked) = 0;
+    virtual void set_number_format(int sheet, int row, int col, int rows, int cols, const std::string& format) = 0;
+};
+
+// A word-processor document open in the office. Tables count from 1 in the
+// order of the document. Closed when destroyed.
+class TextDocument {
+public:
+    virtual ~TextDocument() = default;
+    virtual int table_count() = 0;
+    virtual void write_cell(int table, int row, int col, const std::string& text) = 0;
+    virtual std::string read_cell(int table, int row, int col) = 0;
+    virtual void save(const std::filesystem::path& file, Format format) = 0;
+    // Making documents: a table of rows x cols at the end of the text.
+    virtual void add_table(int rows, int cols) = 0;
+};
+
+// What a job can do with the office while it runs.
+class Session {
+public:
+    virtual ~Session() = default;
+    // A new workbook made from a template or another workbook, which stays as it
+    // was. Macros are never run. Throws Error when the file is missing or unreadable.
+    virtual std::unique_ptr<Workbook> workbook_from(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<Workbook> new_workbook() = 0;
+    virtual std::unique_ptr<TextDocument> document_from(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<TextDocument> new_document() = 0;
+};
+
+using Job = std::function<void(Session&)>;
+
+// The office program the system drives: started when first needed, shared by
+// every report and export of the run, ended with the program.
+class Office {
+public:
+    virtual ~Office() = default;
+    // Starts the office unless it runs; a failure names what is missing.
+    virtual Result start() = 0;
+    // Runs a job. When the office dies or stops answering during the job, it is
+    // started again and the job is run once more from its beginning, so a job
+    // must make its documents anew each time. Errors the job throws end it
+    // with a failed result carrying their message.
+    virtual Result run(const Job& job) = 0;
+};
+
+}  // namespace tesk::office

@@ -1,0 +1,73 @@
+#include "report/exports.h"
+
+#include "office/files.h"
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "proc/rows.h"
+#include "report/query.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* section_lead = "Формирование отчета не возможно! ";
+}
+
+Shown export_protocol(const OfficePlace& place, const std::vector<ProtocolLine>& protocol) {
+    ExportTable table;
+    table.reserve(protocol.size());
+    for (const auto& line : protocol) table.push_back({office::Cell::of(line.cmust), office::Cell::of(line.cis)});
+    return get_report_for_value(place, "result.xlt", table, 0, 1, "Результат проверки");
+}
+
+SectionExportOutcome section_export_workbook(const OfficePlace& place, const Database& db, const Context& ctx,
+                                             const fs::path& chosen) {
+    auto fail = [](SectionExport kind, std::string message) {
+        return SectionExportOutcome{kind, Result::failure(std::move(message)), {}};
+    };
+    if (chosen.empty())
+        return fail(SectionExport::NoFile, "Преобразование не выполнено! Файлов с данными не обнаруженно!");
+    std::error_code ec;
+    if (!fs::is_regular_file(chosen, ec) || !office::is_workbook_file(chosen))
+        return fail(SectionExport::NotWorkbook,
+                    std::string(section_lead) + "Файл " + chosen.string() + " не является рабочей книгой.");
+    const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx);
+    const int section = Get_razdel_dig(ctx.current_raz);
+    if (total.empty())
+        return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
+                                               std::to_string(section) + ".");
+    Result started = place.office.start();
+    if (!started)
+        return fail(SectionExport::NoOffice, office_missing_message(report_lead, started.message()));
+
+    const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
+                                    static_cast<int>(total.size()));
+    const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
+    const int first_row = trim(ctx.current_form) == "nd1" ? 5 : 4;
+    office::Format format = office::format_of(chosen);
+    std::string ext = chosen.extension().string();
+    if (format != office::Format::Xls && format != office::Format::Xlsx && format != office::Format::Ods) {
+        format = office::Format::Xlsx;
+        ext = ".xlsx";
+    }
+    fs::path saved;
+    Result done = place.office.run([&](office::Session& session) {
+        auto book = session.workbook_from(chosen);
+        office::Block block(std::max(nrows, 0), std::max(ncols, 0));
+        for (int j = 1; j <= block.rows(); ++j)
+            for (int c = 1; c <= block.cols(); ++c)
+                block.at(j, c) = office::Cell::of(total[static_cast<std::size_t>(j - 1)].figure(c));
+        book->write_unlocked(section, first_row, 3, block);
+        fs::path file = office::output_folder(place.settings) /
+                        (office::safe_file_name(chosen.stem().string()) + office::unique_suffix() + ext);
+        book->save(file, format);
+        saved = file;
+    });
+    if (!done) return {SectionExport::Failed, done, {}};
+    Result shown = office::show_document(saved, place.settings);
+    return {SectionExport::Done, shown, saved};
+}
+
+}  // namespace tesk

@@ -1,0 +1,55 @@
+#include "report/report.h"
+
+#include "office/files.h"
+#include "proc/journals.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace fs = std::filesystem;
+
+OfficeProgram office_program_of(std::string_view name) {
+    if (starts_with(name, "Microsoft Excel")) return OfficeProgram::Spreadsheet;
+    if (starts_with(name, "Microsoft Word")) return OfficeProgram::WordProcessor;
+    return OfficeProgram::Suite;
+}
+
+const Database& ReportJob::database() const {
+    if (!db) throw office::Error("Отчету не передана база данных.");
+    return *db;
+}
+
+fs::path save_report(ReportDocument& doc, const fs::path& folder) {
+    fs::path file = folder / doc.file_name;
+    if (doc.book)
+        doc.book->save(file, office::format_of(file));
+    else if (doc.text)
+        doc.text->save(file, office::format_of(file));
+    else
+        throw office::Error("Документ отчета не создан.");
+    return file;
+}
+
+std::string office_missing_message(std::string_view lead, std::string_view why) {
+    return std::string(lead) + "\n" + std::string(why);
+}
+
+Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+                    const ReportBody& body) {
+    Result started = place.office.start();
+    if (!started) return {Result::failure(office_missing_message(lead, started.message())), {}};
+    fs::path saved;
+    Result done = place.office.run([&](office::Session& session) {
+        office::PrivateFolder work;
+        ReportJob job{session, db, ctx, place.settings, place.templates, work.path(), today_iso()};
+        ReportDocument doc;
+        body(job, doc);
+        fs::path folder = office::output_folder(place.settings);
+        saved = save_report(doc, folder);
+    });
+    if (!done) return {done, {}};
+    Result shown = office::show_document(saved, place.settings);
+    return {shown, saved};
+}
+
+}  // namespace tesk

@@ -1,0 +1,79 @@
+// What reports and exports into the office share: the program a report is made
+// for, the job's surroundings and the open report document.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+#include "office/office.h"
+#include "proc/context.h"
+#include "util/settings.h"
+
+namespace tesk {
+
+// The program a report is made for, as the shared office object current_wordapp
+// names it: a name beginning "Microsoft Excel" is the spreadsheet program, one
+// beginning "Microsoft Word" the word processor, any other the office suite.
+// All three are carried out by the one office program; they differ in what the
+// report writes where.
+enum class OfficeProgram { Spreadsheet, WordProcessor, Suite };
+OfficeProgram office_program_of(std::string_view wordapp_name);
+
+// Where reports and exports find what they need outside the database.
+struct OfficePlace {
+    office::Office& office;
+    const Settings& settings;
+    std::filesystem::path templates;  // the report templates (office::templates_folder)
+};
+
+// A job's surroundings while it runs in the office.
+struct ReportJob {
+    office::Session& session;
+    const Database* db;  // none for the exports that need no database
+    const Context& ctx;
+    const Settings& settings;
+    std::filesystem::path templates;
+    std::filesystem::path work;  // a private folder for the job's own files
+    std::string today_iso;       // the print date
+
+    const Database& database() const;
+};
+
+// The report document being made: a workbook (spreadsheet program, office suite)
+// or a text document (word processor), and the name it is saved under.
+struct ReportDocument {
+    OfficeProgram program = OfficeProgram::Spreadsheet;
+    std::unique_ptr<office::Workbook> book;
+    std::unique_ptr<office::TextDocument> text;
+    std::string file_name;
+};
+
+// Saves the document into the folder under its file name ("MS Excel 97" for a
+// workbook, "MS Word 97" for a text) and returns the file.
+std::filesystem::path save_report(ReportDocument& doc, const std::filesystem::path& folder);
+
+// The office could not be started: the lead text, then on a line of its own what is missing.
+std::string office_missing_message(std::string_view lead, std::string_view why);
+
+// The message of a report that cannot be made without the office.
+inline constexpr const char* report_lead = "Формирование отчета не возможно! LibreOffice не установлен!";
+
+// The outcome of a report or export that ends with a document for the user.
+struct Shown {
+    Result result;
+    std::filesystem::path file;  // the saved document, when done
+};
+
+// Runs a report job in the office and shows its document: saves it into the
+// output folder and opens it, unless headless. A failure to start the office
+// gives office_missing_message(lead, …); a failure of the job its own message,
+// and nothing saved.
+using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;
+Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+                    const ReportBody& body);
+
+}  // namespace tesk

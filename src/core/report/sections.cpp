@@ -1,0 +1,240 @@
+#include "report/sections.h"
+
+#include "office/files.h"
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "proc/rows.h"
+#include "report/title.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+std::string sums(int n) {
+    std::string s;
+    for (int j = 1; j <= n; ++j) s += ", SUM(" + Get_name_of_col(j) + ")";
+    return s;
+}
+
+std::string columns(int n) {
+    std::string s;
+    for (int j = 1; j <= n; ++j) s += ", " + Get_name_of_col(j);
+    return s;
+}
+
+ReportRows collect(Statement& st, int ncols) {
+    ReportRows rows;
+    while (st.step()) {
+        ReportRow r;
+        r.num_of_row = st.text(0);
+        r.figures.reserve(static_cast<std::size_t>(ncols));
+        for (int j = 0; j < ncols; ++j) r.figures.push_back(st.figure(1 + j));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+const std::string& allforms_sum_select() {
+    static const std::string s = "SELECT num_of_row" + sums(allforms_figure_columns) + " FROM allforms ";
+    return s;
+}
+
+}  // namespace
+
+std::string exact_text(Figure f) {
+    std::string s = f.text2();
+    while (!s.empty() && s.back() == '0' && s.find('.') != std::string::npos) s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, const std::string& cyear,
+                               const std::string& creg, const std::string& csubreg, const std::string& cunit,
+                               const std::string& cform, const std::string& cplace, const std::string& crazdel, int,
+                               int, int) {
+    const int n = performs_figure_columns;
+    if (csum == "summary") {
+        auto st = db.prepare("SELECT num_of_row" + sums(n) +
+                             " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 "
+                             "AND code_of_form = ?4 AND place = ?5 AND razdel = ?6 "
+                             "GROUP BY num_of_row ORDER BY num_of_row");
+        st.bind(1, cyear).bind(2, creg).bind(3, csubreg).bind(4, cform).bind(5, cplace).bind(6, crazdel);
+        return collect(st, n);
+    }
+    auto st = db.prepare("SELECT num_of_row" + columns(n) +
+                         " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_unit = ?3 "
+                         "AND code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row");
+    st.bind(1, cyear).bind(2, creg).bind(3, cunit).bind(4, cform).bind(5, cplace).bind(6, crazdel);
+    return collect(st, n);
+}
+
+std::optional<ReportRows> Load_Report_terr(const Database& db, const Context& ctx, const std::string& group,
+                                           int mode) {
+    const int n = allforms_figure_columns;
+    const std::string tail = " GROUP BY num_of_row ORDER BY num_of_row";
+    const std::string key = "WHERE cur_year = ?1 AND code_of_form = ?2 AND razdel = ?3 ";
+    Statement st;
+    switch (mode) {
+        case 0:
+            st = db.prepare("SELECT num_of_row" + columns(n) + " FROM allforms " + key +
+                            "AND num_of_region = ?4 AND num_of_subreg = ?5 AND place = ?6 ORDER BY num_of_row");
+            st.bind(4, ctx.current_reg).bind(5, ctx.current_subreg).bind(6, ctx.current_type_of_place);
+            break;
+        case 1:
+            st = db.prepare(allforms_sum_select() + key +
+                            "AND num_of_region = ?4 AND place = ?5 AND num_of_subreg IN (SELECT num_of_subreg FROM "
+                            "subreg WHERE num_of_region = ?4 AND num_of_fd = ?6)" + tail);
+            st.bind(4, ctx.current_reg).bind(5, ctx.current_type_of_place).bind(6, group);
+            break;
+        case -1:
+            st = db.prepare(allforms_sum_select() + key + "AND place = ?4" + tail);
+            st.bind(4, ctx.current_type_of_place);
+            break;
+        case 2:
+        case 3:
+            st = db.prepare(allforms_sum_select() + key +
+                            "AND num_of_region = ?4 AND num_of_subreg = ?5 AND place < ?6" + tail);
+            st.bind(4, ctx.current_reg).bind(5, ctx.current_subreg).bind(6, mode == 2 ? "3" : "4");
+            break;
+        default:
+            return std::nullopt;
+    }
+    st.bind(1, ctx.current_year).bind(2, ctx.current_form).bind(3, ctx.current_raz);
+    return collect(st, n);
+}
+
+ReportRows Load_Report(const Database& db, const Context& ctx) {
+    const bool every_place = ctx.current_type_of_place > "3";
+    auto st = db.prepare(allforms_sum_select() +
+                         "WHERE cur_year = ?1 AND code_of_form = ?2 AND razdel = ?3 AND num_of_region = ?4" +
+                         (every_place ? "" : " AND place = ?5") + " GROUP BY num_of_row ORDER BY num_of_row");
+    st.bind(1, ctx.current_year).bind(2, ctx.current_form).bind(3, ctx.current_raz).bind(4, ctx.current_reg);
+    if (!every_place) st.bind(5, ctx.current_type_of_place);
+    return collect(st, allforms_figure_columns);
+}
+
+void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, int id_raz, int count_of_str,
+                                 int count_of_col, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
+    if (nrows <= 0 || count_of_col <= 0) return;
+    const int target = id_raz + shift_of_raz;
+    if (doc.program == OfficeProgram::WordProcessor) {
+        for (int j = 1; j <= nrows; ++j)
+            for (int i = 1; i <= count_of_col; ++i)
+                doc.text->write_cell(target, j + shift_of_str, i + shift_of_col,
+                                     exact_text(rows[static_cast<std::size_t>(j - 1)].figure(i)));
+        return;
+    }
+    office::Block block(nrows, count_of_col);
+    for (int j = 1; j <= nrows; ++j)
+        for (int i = 1; i <= count_of_col; ++i)
+            block.at(j, i) = office::Cell::of(rows[static_cast<std::size_t>(j - 1)].figure(i));
+    if (doc.program == OfficeProgram::Spreadsheet)
+        doc.book->write_unlocked(target, 1 + shift_of_str, 1 + shift_of_col, block);
+    else
+        doc.book->write(target, 1 + shift_of_str, 1 + shift_of_col, block);
+}
+
+void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
+                    int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    const bool osh1 = trim(cform) == "osh1";
+    const int slots = osh1 ? 8 : 2;
+    auto st = db.prepare(osh1 ? "SELECT pr_lang, pr_lang_2, pr_lang_3, pr_lang_4, pr_lang_5, pr_lang_6, pr_lang_7, "
+                                "pr_lang_8 FROM unit_osh1 WHERE num_of_unit = ?1 AND deleted = 0"
+                              : "SELECT pr_lang, pr_lang_2 FROM unit_osh5 WHERE num_of_unit = ?1 AND deleted = 0");
+    st.bind(1, ctx.current_teachunit);
+    if (!st.step()) return;
+    std::vector<std::string> code(static_cast<std::size_t>(slots) + 1);
+    for (int j = 1; j <= slots; ++j) code[static_cast<std::size_t>(j)] = trim(st.text(j - 1));
+    auto c = [&](int j) -> const std::string& { return code[static_cast<std::size_t>(j)]; };
+
+    const bool word = doc.program == OfficeProgram::WordProcessor;
+    const int target = id_razdel + shift_of_raz;
+    for (int j = 1; j <= slots; ++j) {
+        int offset = j >= 4 ? j + 3 : (osh1 ? 2 * j - 1 : j);
+        bool empty = j >= 4 && c(j) == "47";
+        if (word) {
+            empty = empty || (j == 2 && c(2) == c(1)) || (j == 3 && (c(3) == c(1) || c(3) == c(2)));
+        } else {
+            empty = empty || (j >= 2 && slots >= 2 && c(2) == c(1)) ||
+                    (j >= 3 && slots >= 3 && (c(3) == c(1) || c(3) == c(2)));
+        }
+        std::string name = empty ? std::string() : Get_name_language(db, c(j));
+        if (word) {
+            doc.text->write_cell(target, offset + shift_of_str, shift_of_col, name);
+            continue;
+        }
+        office::Block cell(1, 1);
+        cell.at(1, 1) = name.empty() ? office::Cell::empty() : office::Cell::of(name);
+        if (doc.program == OfficeProgram::Spreadsheet)
+            doc.book->write_unlocked(target, offset + shift_of_str, shift_of_col, cell);
+        else
+            doc.book->write(target, offset + shift_of_str, shift_of_col, cell);
+    }
+}
+
+void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
+                        const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    const int count = Get_count_of_razdel(db, cform);
+    for (int i = 1; i <= count; ++i) {
+        const std::string raz = Get_razdel_str(i);
+        ReportRows rows = Load_Report_PerForm(db, csum, ctx.current_year, ctx.current_reg, ctx.current_subreg,
+                                              ctx.current_teachunit, form_code(cform), ctx.current_type_of_place, raz);
+        if (rows.empty()) continue;
+        Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, raz),
+                                    Get_count_of_col_on_razdel(db, cform, raz), shift_of_raz, shift_of_str,
+                                    shift_of_col);
+    }
+}
+
+Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
+                         const std::string& cform) {
+    return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        const std::string title = csum == "summary" ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
+        doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, title, trim(cform) + ".xlt", 1, 1, 29, 24, 0);
+        const std::string form = trim(cform);
+        if (csum != "summary" && (form == "osh1" || form == "osh5"))
+            Print_language(doc, db, ctx, cform, 1, Get_count_of_str_on_razdel(db, cform, "01"), 1, 20, 12);
+        print_all_sections(doc, db, ctx, csum, cform, 1, 20, 15);
+    });
+}
+
+void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
+                     const std::string& cform) {
+    print_all_sections(doc, db, ctx, csum, cform, 6, 4, 5);
+}
+
+ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
+                                   int count_of_str, int count_of_col, int shift_of_str, int shift_of_col) {
+    std::filesystem::path file = job.templates / name_of_file_report;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw office::Error("Не найден шаблон отчета " + file.string() + ".");
+    ReportDocument doc;
+    doc.program = OfficeProgram::WordProcessor;
+    doc.file_name = office::safe_file_name(template_form(name_of_file_report)) + office::unique_suffix() + ".doc";
+    doc.text = job.session.document_from(file);
+    const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
+    for (int j = 1; j <= nrows; ++j)
+        for (int c = 3; c <= count_of_col + 2; ++c)
+            doc.text->write_cell(1, j + shift_of_str, c + shift_of_col,
+                                 exact_text(rows[static_cast<std::size_t>(j - 1)].figure(c - 2)));
+    return doc;
+}
+
+namespace {
+
+std::string replace_all(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+}  // namespace
+
+std::string Get_RodPad_FD(const std::string& name) {
+    return trim(replace_all(replace_all(name, "ый", "ого"), "ий", "ого")) + "а";
+}
+
+}  // namespace tesk

@@ -1,0 +1,128 @@
+#include "report/title.h"
+
+#include <cmath>
+
+#include "office/barcode.h"
+#include "office/files.h"
+#include "proc/lookups.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Exactly n characters: cut, or padded with `fill` on the right.
+std::string fixed(std::string_view s, std::size_t n, char fill = ' ') {
+    std::string t = cut_chars(s, n);
+    while (char_count(t) < n) t += fill;
+    return t;
+}
+
+bool begins_with_any(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+    for (auto p : prefixes)
+        if (starts_with(name, p)) return true;
+    return false;
+}
+
+bool is_summary_form(const Database& db, const std::string& form) {
+    auto st = db.prepare("SELECT per FROM nameform WHERE code_of_form = ?1");
+    st.bind(1, form_code(form));
+    return !(st.step() && trim(st.text(0)) == "1");
+}
+
+long scaled(int pixels, double factor) { return std::lround(pixels * factor); }
+
+}  // namespace
+
+std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form) {
+    std::string date;
+    for (char ch : today_iso)
+        if (ch >= '0' && ch <= '9') date += ch;
+    return fixed(ctx.current_year, 4) + fixed(ctx.current_form, 6) + fixed(ctx.current_type_of_place, 1) +
+           fixed(ctx.current_reg, 3) + fixed(ctx.current_subreg, 6) +
+           (summary_form ? std::string(12, '0') : fixed(ctx.current_teachunit, 12)) + fixed(date, 8, '0');
+}
+
+std::string template_password_key(std::string_view name) {
+    if (starts_with(name, "pt")) return "template_password_vocational";
+    if (starts_with(name, "osh2s")) return "template_password_summary";
+    if (starts_with(name, "oo1")) return "template_password_oo1";
+    if (begins_with_any(name, {"osh1", "osh2", "osh5", "osh9", "od1pr", "83rikp", "do1pr"}))
+        return "template_password_primary";
+    return "template_password_summary";
+}
+
+bool title_has_prefix(std::string_view name) {
+    return !begins_with_any(name, {"od1pr", "pt", "83rikp", "osh2s", "sv_1", "103rik", "d4", "d7", "d8", "d11",
+                                   "d12", "nd1", "76rik", "76rii", "d6", "osh", "83rik", "d13", "1dosv", "do1pr",
+                                   "d3", "d9"});
+}
+
+std::string template_form(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
+
+ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
+                                 int nreserve3, int nreserve4, int /*nreserve5*/) {
+    fs::path file = job.templates / name_of_file_report;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
+    const std::string form = template_form(name_of_file_report);
+    const Database& db = job.database();
+
+    ReportDocument doc;
+    doc.program = program;
+    const bool word = program == OfficeProgram::WordProcessor;
+    doc.file_name = office::safe_file_name(form + "-" + cname, 120) + office::unique_suffix() + (word ? ".doc" : ".xls");
+
+    if (word) {
+        doc.text = job.session.document_from(file);
+        doc.text->write_cell(nreserve2, nreserve3, nreserve4, cname);
+        return doc;
+    }
+
+    doc.book = job.session.workbook_from(file);
+    office::Workbook& book = *doc.book;
+    const int sheet = nreserve1;
+    const bool department = Get_pr_departnent(db, form) == "0";
+    const bool suite = program == OfficeProgram::Suite;
+    const std::string key_setting = template_password_key(name_of_file_report);
+    const std::string password = job.settings.get(key_setting);
+
+    const bool was_protected = book.is_protected(sheet);
+    if (was_protected) {
+        try {
+            book.unprotect(sheet, password);
+        } catch (const office::WrongPassword&) {
+            throw office::Error("Лист " + std::to_string(sheet) + " шаблона " + file.string() +
+                                " не снимается с защиты паролем настройки " + key_setting + ".");
+        }
+    }
+
+    office::Block title(1, 1);
+    title.at(1, 1) = office::Cell::of(suite && title_has_prefix(name_of_file_report) ? title_prefix + cname : cname);
+    book.write(sheet, nreserve3, nreserve4, title);
+
+    if (suite || department) {
+        std::string key = document_key_code(job.ctx, job.today_iso, is_summary_form(db, form));
+        office::Png qr = office::qr_png(key, job.work);
+        office::Png bars = office::code128_png(key, job.work);
+        constexpr double pt = office::hmm_per_point;
+        if (suite) {
+            book.insert_picture(sheet, {qr.bytes, 32, 70, 0, 0, scaled(qr.width, 1.27 * 27.88),
+                                        scaled(qr.height, 1.27 * 26.58)});
+            book.insert_picture(sheet, {bars.bytes, 39, 1, 0, std::lround(26.58), scaled(bars.width, 0.535 * 27.88),
+                                        scaled(bars.height, 1.33 * 26.58)});
+        } else {
+            book.insert_picture(sheet, {qr.bytes, 32, 70, 0, -std::lround(pt), std::lround(66 * pt),
+                                        std::lround(66 * pt)});
+            book.insert_picture(sheet, {bars.bytes, 39, 1, 0, std::lround(pt), std::lround(378 * pt),
+                                        std::lround(26 * pt)});
+        }
+    }
+    if (was_protected || (!suite && department)) book.protect(sheet, password);
+    return doc;
+}
+
+}  // namespace tesk

@@ -1,0 +1,45 @@
+// The title sheet of a printed report: a new document from the form's template,
+// the title, and the document key as Code 128 and QR-code pictures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/database.h"
+#include "proc/context.h"
+#include "report/report.h"
+#include "util/settings.h"
+
+namespace tesk {
+
+// The 40-character key of the printed document: year (4), form code (6), place
+// (1), region (3), district (6), institution (12) and the print date (yyyymmdd).
+// A summary form's key carries zeros for the institution.
+std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form);
+
+// The setting that holds the sheet-protection password of a template, chosen by
+// the template's file name.
+std::string template_password_key(std::string_view template_name);
+
+// Whether the office suite puts title_prefix before the title of this template.
+bool title_has_prefix(std::string_view template_name);
+inline constexpr const char* title_prefix = "Наименование отчитывающейся организации:    ";
+
+// Opens the report document from the template `name_of_file_report` of the
+// templates folder and writes its title sheet:
+// - spreadsheet program and office suite: the title at sheet nreserve1, row
+//   nreserve3, column nreserve4 (the suite with title_prefix where the template
+//   takes it); a protected sheet is unprotected with the template kind's
+//   password before and protected again after. The pictures of the document key
+//   go to the title sheet in the suite always, in the spreadsheet program when
+//   the form's pr_department is "0" (the sheet is then protected afterwards).
+// - word processor: the title in table nreserve2, cell (nreserve3, nreserve4).
+// Throws office::Error (a missing template, a wrong password) with nothing kept.
+ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
+                                 int nreserve3, int nreserve4, int nreserve5 = 0);
+
+// The form code of a template name: its part before the first point.
+std::string template_form(std::string_view name_of_file_report);
+
+}  // namespace tesk

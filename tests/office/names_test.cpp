@@ -1,0 +1,136 @@
+// The rules of the report layer that need no office: the document key, the
+// template kinds, file names, workbook detection and texts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "office/barcode.h"
+#include "office/files.h"
+#include "fixture.h"
+#include "office_env.h"
+#include "report/report.h"
+#include "report/sections.h"
+#include "report/title.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
+#include "util/text.h"
+
+namespace fs = std::filesystem;
+
+using namespace tesk;
+
+TEST(ReportNames, DocumentKeyOfSummaryAndPrimaryForms) {
+    Context ctx = test::context("077", "077012", "76rik ", "2", "01", "2011");
+    ctx.current_teachunit = "077012000345";
+    const std::string a = document_key_code(ctx, "2011-09-01", true);
+    EXPECT_EQ(a, "201176rik 2077077012000000000000" "20110901");
+    EXPECT_EQ(a.size(), 40u);
+    // Another day changes the date only.
+    const std::string b = document_key_code(ctx, "2012-01-31", true);
+    EXPECT_EQ(b.substr(0, 32), a.substr(0, 32));
+    EXPECT_EQ(b.substr(32), "20120131");
+    ctx.current_form = "osh1  ";
+    EXPECT_EQ(document_key_code(ctx, "2011-09-01", false), "2011osh1  2077077012077012000345" "20110901");
+}
+
+TEST(ReportNames, PasswordKindAndTitlePrefixByTemplate) {
+    struct Case {
+        const char* name;
+        const char* password;
+        bool prefix;
+    };
+    for (Case c : {Case{"osh2s.xlt", "template_password_summary", false},
+                   Case{"osh2.xlt", "template_password_primary", false},
+                   Case{"oo1.xlt", "template_password_oo1", true},
+                   Case{"pt1sv.xlt", "template_password_vocational", false},
+                   Case{"83rik.xlt", "template_password_summary", false},
+                   Case{"83rikp.xlt", "template_password_primary", false},
+                   Case{"info1.xlt", "template_password_summary", true},
+                   Case{"road.xlt", "template_password_summary", true},
+                   Case{"kdn1.xlt", "template_password_summary", true},
+                   Case{"76rik.xlt", "template_password_summary", false},
+                   Case{"do1pr.xlt", "template_password_primary", false}}) {
+        EXPECT_EQ(template_password_key(c.name), c.password) << c.name;
+        EXPECT_EQ(title_has_prefix(c.name), c.prefix) << c.name;
+    }
+    EXPECT_EQ(template_form("76rik.xlt"), "76rik");
+    EXPECT_EQ(office_program_of("Microsoft Excel 2010"), OfficeProgram::Spreadsheet);
+    EXPECT_EQ(office_program_of("Microsoft Word"), OfficeProgram::WordProcessor);
+    EXPECT_EQ(office_program_of("OpenOffice.org"), OfficeProgram::Suite);
+}
+
+TEST(ReportNames, FileNamesMadeSafe) {
+    struct Case {
+        std::string name, safe;
+    };
+    for (const Case& c : std::vector<Case>{{"76rik-Первый район", "76rik-Первый район"},
+                                           {"../../etc/passwd", "_._etc_passwd"},
+                                           {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+                                           {"..", "_"},
+                                           {"  .hidden. ", "hidden"},
+                                           {"Школа\n№ 5", "Школа_№ 5"},
+                                           {"", "_"}}) {
+        std::string s = office::safe_file_name(c.name);
+        EXPECT_EQ(s, c.safe) << c.name;
+        EXPECT_EQ(s.find('/'), std::string::npos);
+        EXPECT_EQ(s.find(".."), std::string::npos);
+    }
+    std::string longname;
+    for (int i = 0; i < 300; ++i) longname += "Ж";
+    EXPECT_EQ(char_count(office::safe_file_name(longname, 100)), 100u);
+    std::string suffix = office::unique_suffix();
+    EXPECT_EQ(suffix.size(), 10u);
+    EXPECT_EQ(suffix[0], '_');
+    EXPECT_NE(suffix, office::unique_suffix());
+}
+
+TEST(ReportNames, WorkbooksByTheirFirstBytes) {
+    test::TempFolder tmp;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool workbook;
+    };
+    for (const Case& c : std::vector<Case>{{"old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12), true},
+                                           {"new.xlsx", "PK\x03\x04...", true},
+                                           {"csv.xls", "1;2;3\n", false},
+                                           {"empty.xlsx", "", false}}) {
+        std::ofstream(tmp / c.name, std::ios::binary) << c.bytes;
+        EXPECT_EQ(office::is_workbook_file(tmp / c.name), c.workbook) << c.name;
+    }
+    EXPECT_FALSE(office::is_workbook_file(tmp / "absent.xls"));
+}
+
+TEST(ReportNames, FolderSettings) {
+    Settings s;
+    EXPECT_EQ(office::templates_folder(s, "/srv/tesk/data"), "/srv/tesk/templates");
+    EXPECT_EQ(office::templates_folder(s, "/srv/tesk/data/"), "/srv/tesk/templates");
+    s.set("templates_folder", "/opt/forms");
+    EXPECT_EQ(office::templates_folder(s, "/srv/tesk/data"), "/opt/forms");
+    s.set("office_headless", "1");
+    EXPECT_TRUE(office::headless(s));
+    EXPECT_EQ(Settings().get("office_program"), "/usr/lib/libreoffice/program/soffice.bin");
+}
+
+TEST(ReportNames, FigureTextsAndDistrictGenitive) {
+    for (auto [v, t] : {std::pair{"12.5", "12.5"}, {"12.4", "12.4"}, {"-3", "-3"}, {"0.05", "0.05"},
+                        {"1234567890123.40", "1234567890123.4"}, {"0", "0"}})
+        EXPECT_EQ(exact_text(*Figure::parse(v)), t) << v;
+    EXPECT_EQ(Get_RodPad_FD("Центральный федеральный округ"), "Центрального федерального округа");
+    EXPECT_EQ(Get_RodPad_FD("Приволжский федеральный округ"), "Приволжского федерального округа");
+    EXPECT_EQ(Get_RodPad_FD(" Дальний Восток "), "Дального Востока");
+    EXPECT_EQ(Get_RodPad_FD("Урал"), "Урала");
+}
+
+TEST(ReportNames, BarcodesDecodeToTheirText) {
+    REQUIRE_PROGRAM("zbarimg");
+    test::TempFolder tmp;
+    const std::string key = "201076rik 1001001001000000000000" "20110315";
+    office::Png bars = office::code128_png(key, tmp.path());
+    office::Png qr = office::qr_png(key, tmp.path());
+    EXPECT_TRUE(fs::is_empty(tmp.path()));  // zint's files are gone once read
+    EXPECT_GT(bars.width, bars.height);
+    EXPECT_EQ(qr.width, qr.height);
+    EXPECT_EQ(test::decode_picture(bars.bytes, tmp.path()), key);
+    EXPECT_EQ(test::decode_picture(qr.bytes, tmp.path()), key);
+}

@@ -1,0 +1,210 @@
+// Supervising the office: a job survives the office dying or hanging in its
+// middle and is done once; a missing office is named; what dead offices left
+// behind is removed; the office ends with the program.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "fixture.h"
+
+using namespace tesk;
+using office::Cell;
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+// This program's office profiles in the temporary folder.
+int own_profiles() {
+    int n = 0;
+    std::string prefix = "tesk-office-" + std::to_string(::getpid()) + "-";
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+bool process_gone(pid_t pid) {
+    if (::kill(pid, 0) != 0) return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string a, b, state;
+    stat >> a >> b >> state;
+    return state == "Z" || state.empty();
+}
+
+// A job that writes a figure and saves; on the first run it does `to_office`
+// to the office between the write and the save.
+void job_interrupted(office::UnoOffice& o, const fs::path& file, int& runs, int signal_first) {
+    Result r = o.run([&](office::Session& s) {
+        ++runs;
+        auto wb = s.new_workbook();
+        office::Block b(1, 1);
+        b.at(1, 1) = Cell::of(Figure::from_whole(runs));
+        wb->write(1, 1, 1, b);
+        if (runs == 1) ::kill(o.pid(), signal_first);
+        wb->write(1, 2, 1, b);
+        wb->save(file, office::Format::Xlsx);
+    });
+    ASSERT_TRUE(r) << r.message();
+}
+
+}  // namespace
+
+TEST(Supervision, AJobIsDoneOnceWhenTheOfficeDiesOrHangsInItsMiddle) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::TempFolder tmp;
+    for (int sig : {SIGKILL, SIGSTOP}) {
+        SCOPED_TRACE(sig);
+        o.set_call_timeout(std::chrono::milliseconds(1500));
+        const int starts = o.starts();
+        const pid_t before = o.pid();
+        fs::path file = tmp / ("job" + std::to_string(sig) + ".xlsx");
+        int runs = 0;
+        job_interrupted(o, file, runs, sig);
+        o.set_call_timeout(std::chrono::milliseconds(120000));
+        EXPECT_EQ(runs, 2);
+        EXPECT_EQ(o.starts(), starts + 1);
+        EXPECT_NE(o.pid(), before);
+        EXPECT_TRUE(process_gone(before));
+        EXPECT_EQ(own_profiles(), 1);
+        office::Block b;
+        test::in_office([&](office::Session& s) { b = s.workbook_from(file)->read(1, 1, 1, 2, 1); });
+        EXPECT_EQ(b.at(1, 1), Cell::of(Figure::from_whole(2)));
+        EXPECT_EQ(b.at(2, 1), Cell::of(Figure::from_whole(2)));
+    }
+}
+
+TEST(Supervision, AnOfficeThatDiesAgainEndsTheJobWithAMessage) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::TempFolder tmp;
+    int runs = 0;
+    Result r = o.run([&](office::Session& s) {
+        ++runs;
+        auto wb = s.new_workbook();
+        ::kill(o.pid(), SIGKILL);
+        wb->save(tmp / "never.xls", office::Format::Xls);
+    });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(runs, 2);
+    EXPECT_NE(r.message().find("завершилась аварийно"), std::string::npos) << r.message();
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+    // The next job gets a new office.
+    test::in_office([&](office::Session& s) { EXPECT_EQ(s.new_workbook()->sheet_count() > 0, true); });
+}
+
+TEST(Supervision, AMissingOfficeOrFileIsNamed) {
+    test::TempFolder tmp;
+    office::OfficeOptions options;
+    options.program = tmp / "nowhere" / "soffice.bin";
+    office::UnoOffice none(options);
+    Result started = none.start();
+    EXPECT_FALSE(started);
+    EXPECT_NE(started.message().find(options.program.string()), std::string::npos) << started.message();
+    bool ran = false;
+    EXPECT_FALSE(none.run([&](office::Session&) { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(none.pid(), 0);
+
+    REQUIRE_OFFICE();
+    Result missing = test::shared_office()->run([&](office::Session& s) { s.workbook_from(tmp / "76rik.xlt"); });
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.message().find((tmp / "76rik.xlt").string()), std::string::npos) << missing.message();
+    fs::path text = tmp / "text.odt";
+    test::in_office([&](office::Session& s) { s.new_document()->save(text, office::Format::Odt); });
+    Result not_book = test::shared_office()->run([&](office::Session& s) { s.workbook_from(text); });
+    EXPECT_NE(not_book.message().find("не является рабочей книгой"), std::string::npos) << not_book.message();
+}
+
+TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
+    // A pid that no longer runs: a child that has ended and been reaped.
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    fs::path tmp = fs::temp_directory_path();
+    std::string uid = std::to_string(::getuid());
+    std::vector<fs::path> stale{tmp / ("tesk-office-" + std::to_string(dead) + "-abc"),
+                                tmp / ("tesk-work-" + std::to_string(dead) + "-xyz")};
+    std::vector<fs::path> kept{tmp / "tesk-office-1-live", tmp / ("tesk-office-" + std::to_string(dead) + "x")};
+    for (const auto& p : stale) fs::create_directories(p / "user");
+    for (const auto& p : kept) fs::create_directories(p);
+    fs::path pipe = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_tesk_" + std::to_string(dead) + "_1");
+    std::ofstream(pipe) << "";
+    // A single-instance socket nobody listens on any more, and one still listened on.
+    auto make_socket = [](const fs::path& p, bool listen) {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, p.c_str());
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        if (listen) ::listen(fd, 1);
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+        if (!listen) ::close(fd);
+        return fd;
+    };
+    fs::path dead_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testdead" + std::to_string(dead));
+    fs::path live_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testlive" + std::to_string(dead));
+    make_socket(dead_ipc, false);
+    int live = make_socket(live_ipc, true);
+    EXPECT_GE(office::remove_stale_office_files(), 4);
+    for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_FALSE(fs::exists(pipe));
+    EXPECT_FALSE(fs::exists(dead_ipc));
+    EXPECT_TRUE(fs::exists(live_ipc));
+    ::close(live);
+    fs::remove(live_ipc);
+    for (const auto& p : kept) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+        fs::remove_all(p);
+    }
+}
+
+TEST(Supervision, TheOfficeEndsWithTheProgram) {
+    REQUIRE_OFFICE();
+    // This program again, in a mode that starts an office and then dies at once.
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    char mode[] = "--start-office-and-die";
+    char* argv[] = {self.data(), mode, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buf[64];
+    ssize_t n;
+    while ((n = ::read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << text;
+    pid_t office = static_cast<pid_t>(std::atoi(text.c_str()));
+    ASSERT_GT(office, 0) << text;
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone = process_gone(office);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_TRUE(gone) << "office " << office << " outlived its program";
+    if (!gone) ::kill(office, SIGKILL);
+    // What the dead program left behind goes at the next clean-up.
+    office::remove_stale_office_files();
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        EXPECT_NE(e.path().filename().string().rfind("tesk-office-" + std::to_string(child) + "-", 0), 0u) << e.path();
+    EXPECT_FALSE(fs::exists(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(::getuid()) + "_tesk_" +
+                                                std::to_string(child) + "_1")));
+}
