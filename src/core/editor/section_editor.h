@@ -39,6 +39,7 @@ public:
                   ChooserState chooser = {});
 
     const SectionEditorDef& def() const { return def_; }
+    const Database& database() const { return db_; }
     const Context& context() const { return ctx_; }
     EditMode mode() const { return mode_; }
     int rows() const { return def_.rows(); }

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* section_lead = "Формирование отчета не возможно! ";
 }
 
-Shown export_protocol(const OfficePlace& place, const std::vector<ProtocolLine>& protocol) {
+Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol) {
     ExportTable table;
     table.reserve(protocol.size());
     for (const auto& line : protocol) table.push_back({office::Cell::of(line.cmust), office::Cell::of(line.cis)});

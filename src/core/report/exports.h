@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "check/engine.h"
 #include "db/database.h"
 #include "proc/context.h"
 #include "report/report.h"
 
 namespace tesk {
 
-// One row of the check protocol: the check's wording and its values text.
-struct ProtocolLine {
-    std::string cmust, cis;
-};
 
 // "Экспорт": the protocol into a new workbook from "result.xlt", under the
 // title "Результат проверки", then shown.
-Shown export_protocol(const OfficePlace& place, const std::vector<ProtocolLine>& protocol);
+Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol);
 
 // How the section export ended.
 enum class SectionExport { Done, NoFile, NotWorkbook, NoRows, NoOffice, Failed };

@@ -1,11 +1,19 @@
 #include "editor/protocol_export.h"
 
+#include <QApplication>
+
 #include "editor/messages.h"
+#include "office/current_office.h"
+#include "report/exports.h"
 
 namespace tesk::ui {
 
-void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>&) {
-    information(parent, "Экспорт протокола в рабочую книгу по шаблону \"result.xlt\" пока недоступен.");
+void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& rows,
+                     const std::filesystem::path& data_folder) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Shown shown = tesk::export_protocol(office_place(data_folder), rows);
+    QApplication::restoreOverrideCursor();
+    if (!shown.result) critical(parent, QString::fromStdString(shown.result.message()));
 }
 
 }  // namespace tesk::ui

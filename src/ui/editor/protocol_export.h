@@ -1,6 +1,7 @@
 // "Экспорт": the protocol of a check run into a workbook made from the template "result.xlt".
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "check/engine.h"
@@ -9,7 +10,9 @@ class QWidget;
 
 namespace tesk::ui {
 
-// Until workbooks can be written this tells the user so and does nothing else.
-void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& rows);
+// Fills a new workbook from "result.xlt" (in the templates folder beside the
+// data folder) with the protocol and shows it; a failure is told to the user.
+void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& rows,
+                     const std::filesystem::path& data_folder);
 
 }  // namespace tesk::ui

@@ -139,7 +139,7 @@ void svod_stat_form::Correction_click() {
 }
 
 void svod_stat_form::Export_click() {
-    if (prelude()) export_protocol(this, model_.cRep_of_cor());
+    if (prelude()) export_protocol(this, model_.cRep_of_cor(), model_.database().file().parent_path());
 }
 
 void svod_stat_form::Command4_click() {
