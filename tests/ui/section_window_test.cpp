@@ -386,16 +386,19 @@ TEST_F(SectionWindow, CorrectionStoresAndPreviewsTheProtocolOnScreen) {
     EXPECT_TRUE(report.contains(title));
 }
 
-TEST_F(SectionWindow, ExportSaysItIsNotAvailableYet) {
+TEST_F(SectionWindow, ExportWithoutAnOfficeProgramSaysWhatIsMissing) {
     store_passing();
+    // The run's office reads its settings once, on the first export.
+    test::TempFolder settings_dir;
+    std::ofstream(settings_dir / "settings.ini") << "office_program = /nonexistent/soffice.bin\n";
+    qputenv("TESK_SETTINGS", QByteArray::fromStdString((settings_dir / "settings.ini").string()));
     auto w = open(EditMode::Edit);
     BoxSeen box;
     ModalAnswer answer(answer_box(box, QMessageBox::Ok));
     click(*w, w->Statcommandgroup1()->Export);
     ASSERT_TRUE(box.seen);
-    EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.title, "Сообщение");
-    EXPECT_TRUE(box.text.contains("недоступен"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains("/nonexistent/soffice.bin")) << box.text.toStdString();
     EXPECT_TRUE(w->isVisible());
 }
 

@@ -1,5 +1,7 @@
 #include "office/current_office.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "office/files.h"
@@ -8,10 +10,25 @@
 
 namespace tesk::ui {
 
+namespace {
+
+std::unique_ptr<office::UnoOffice>& the_office() {
+    static std::unique_ptr<office::UnoOffice> office;
+    return office;
+}
+
+}  // namespace
+
 OfficePlace office_place(const std::filesystem::path& data_folder) {
     static const Settings settings = Settings::load();
-    static const std::unique_ptr<office::UnoOffice> office =
-        std::make_unique<office::UnoOffice>(office::OfficeOptions::from(settings));
+    auto& office = the_office();
+    if (!office) {
+        office = std::make_unique<office::UnoOffice>(office::OfficeOptions::from(settings));
+        // The office ends with the application, while the office libraries'
+        // own statics still stand.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QObject::destroyed, [] { the_office().reset(); });
+    }
     return OfficePlace{*office, settings, office::templates_folder(settings, data_folder)};
 }
 
