@@ -39,7 +39,7 @@ public:
     // Closes every window and the database.
     void Destroy();
 
-    // The pieces of read_events, for the callers that drive the run themselves.
+    // The steps of read_events, for callers that drive the run themselves.
     bool check_format();       // false after the message
     void install_menu();
     // Runs the start-up switch; true when the event loop is to follow.
