@@ -1,21 +1,43 @@
-// Start-up of the program: finds the data folder and opens its database.
+// Start-up of the program: the batch run when a workbook is named on the command line,
+// the interactive run otherwise.
 #include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include <cstdio>
 #include <filesystem>
+#include <iostream>
 
-#include "db/database.h"
+#include "batch/batch_run.h"
+#include "db/schema.h"
 #include "proc/store.h"
+#include "shell/application.h"
+#include "shell/start.h"
+
+namespace {
+
+std::filesystem::path program_folder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    std::filesystem::path program_dir = QCoreApplication::applicationDirPath().toStdString();
-    try {
-        tesk::Database db = tesk::open_tesk(tesk::default_data_folder(program_dir));
-    } catch (const tesk::DbError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 3;
+    const tesk::StartParameters params = tesk::start_parameters(argc, argv);
+    if (tesk::start_status(params) == 1) {
+        // The batch run needs no display: no window and no message box, only standard error.
+        QCoreApplication app(argc, argv);
+        std::error_code ec;
+        std::filesystem::path work = std::filesystem::current_path(ec);
+        return tesk::batch::batch_run(params, tesk::default_data_folder(program_folder()), work,
+                                      tesk::batch::program_services(), std::cerr);
     }
-    return 0;
+
+    QApplication app(argc, argv);
+    QTranslator qt_ru;
+    if (qt_ru.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt_ru);
+    tesk::ui::application tesk_app(program_folder(), tesk::default_data_folder(program_folder()));
+    if (!tesk_app.Init(tesk::main_caption(tesk::product_version()), "tesk.ico", 0))
+        return tesk::batch::exit_database_error;
+    return tesk_app.read_events();
 }

@@ -1,0 +1,113 @@
+#include "batch/batch_run.h"
+
+#include <ostream>
+
+#include "db/schema.h"
+#include "proc/codes.h"
+#include "proc/store.h"
+#include "util/text.h"
+
+namespace tesk::batch {
+
+namespace {
+
+// The services of the parts that this build does not hold yet.
+class PendingServices : public Services {
+public:
+    ImportOutcome import_workbook(const Database&, const ImportRequest&) override {
+        return {import_not_done, "загрузка данных из книги Excel в этой сборке программы ещё не реализована."};
+    }
+    Result control_document(const Database&, const Context&, const std::filesystem::path&) override {
+        return Result::failure("контроль документа в этой сборке программы ещё не реализован.");
+    }
+    Result upload(const Database&, const std::string&, const std::string&, const std::string&,
+                  const std::string&) override {
+        return Result::failure("выгрузка в хранилище данных в этой сборке программы ещё не реализована.");
+    }
+};
+
+}  // namespace
+
+Services& program_services() {
+    static PendingServices services;
+    return services;
+}
+
+std::filesystem::path control_protocol_file(const std::filesystem::path& folder, const std::string& form,
+                                            const std::string& subreg) {
+    std::string code;
+    for (char c : form)
+        if (c != ' ') code += c;
+    return folder / (code + "_" + right_chars(subreg, 3) + ".txt");
+}
+
+int batch_sequence(const Database& db, Context& ctx, const std::filesystem::path& work_folder, Services& services,
+                   std::ostream& err) {
+    ImportRequest request;
+    request.year = ctx.current_year;
+    request.region = "000";
+    request.subreg = ctx.current_subreg;
+    request.form = ctx.current_form;
+    request.place = ctx.current_type_of_place;
+    request.workbook = ctx.current_path;
+    request.target = 1;
+    ImportOutcome imported = services.import_workbook(db, request);
+    if (imported.code != import_done) {
+        err << "Загрузка книги " << ctx.current_path << " не выполнена";
+        if (!imported.message.empty()) err << ": " << imported.message;
+        err << "\n";
+        return exit_failed_import;
+    }
+
+    const std::string start_year = ctx.current_year;
+    const int last = Get_row_dig(read_setup(db).cur_year);
+    const std::filesystem::path protocol = control_protocol_file(work_folder, ctx.current_form, ctx.current_subreg);
+    for (int year = Get_row_dig(start_year); year <= last; ++year) {
+        ctx.current_year = Get_row_str(year);
+        Result checked = services.control_document(db, ctx, protocol);
+        ctx.current_raz = "01";
+        if (!checked) {
+            err << "Контроль документа за " << ctx.current_year << " год не выполнен: " << checked.message() << "\n";
+            ctx.current_year = start_year;
+            return exit_failed_control;
+        }
+    }
+    ctx.current_year = start_year;
+
+    Result uploaded =
+        services.upload(db, ctx.current_year, ctx.current_subreg, ctx.current_form, ctx.current_type_of_place);
+    if (!uploaded) {
+        err << "Выгрузка в хранилище данных не выполнена: " << uploaded.message() << "\n";
+        return exit_failed_upload;
+    }
+    return exit_done;
+}
+
+int batch_run(const StartParameters& params, const std::filesystem::path& data_folder,
+              const std::filesystem::path& work_folder, Services& services, std::ostream& err) {
+    BatchCheck checked = check_batch_parameters(params);
+    if (!checked.result) {
+        err << checked.result.message() << "\n";
+        return exit_bad_parameters;
+    }
+    try {
+        Database db = open_tesk(data_folder);
+        std::string ver = read_about_ver(db);
+        if (!format_accepted(ver, product_version())) {
+            err << format_refused_message << "\n";
+            return exit_refused_format;
+        }
+        if (!form_in_directory(db, checked.parameters.form)) {
+            err << "Формы \"" << rtrim(checked.parameters.form) << "\" нет в справочнике форм.\n";
+            return exit_bad_parameters;
+        }
+        Context ctx;
+        init_batch(ctx, db, checked.parameters, ver);
+        return batch_sequence(db, ctx, work_folder, services, err);
+    } catch (const DbError& e) {
+        err << e.what() << "\n";
+        return exit_database_error;
+    }
+}
+
+}  // namespace tesk::batch

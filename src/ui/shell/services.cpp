@@ -1,0 +1,98 @@
+#include "shell/services.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "editor/open_editor.h"
+#include "shell/messages.h"
+#include "util/text.h"
+
+namespace tesk::ui {
+
+namespace {
+
+std::filesystem::path choose_workbook_dialog(QWidget* parent, const QString& name_filter) {
+    QFileDialog d(parent, "Выбор файла для загрузки данных");
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilter(name_filter);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setLabelText(QFileDialog::FileName, "Имя файла");
+    d.setLabelText(QFileDialog::Accept, "Выбрать");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front().toStdString();
+}
+
+void preview_dialog(QWidget* parent, const QString& title, const QString& html) {
+    QTextDocument doc;
+    doc.setHtml(html);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&doc](QPrinter* p) { doc.print(p); });
+    preview.showMaximized();
+    preview.exec();
+}
+
+ShellServices defaults() {
+    ShellServices s;
+    s.open_editor = &open_section_editor;
+    s.correction_all = [](QWidget* w, application&) { not_built_yet(w, "Коррекция (контроль документа)"); };
+    s.form_level_check = [](QWidget* w, application&) { not_built_yet(w, "Проверка (межраздельный контроль)"); };
+    s.inter_year = [](QWidget* w, application&) { not_built_yet(w, "Сравнение с прошлым годом"); };
+    s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
+    s.write_section_workbook = [](QWidget* w, application&, const std::filesystem::path&, int,
+                                  const std::vector<ExportCell>&) {
+        not_built_yet(w, "Выгрузка в формат ЖРН");
+        return true;
+    };
+    s.imp_excel = [](QWidget* w, application&, const batch::ImportRequest&) {
+        not_built_yet(w, "Загрузка данных из шаблона Excel");
+        return batch::import_not_done;
+    };
+    s.ch_unit = [](QWidget* w, application&, const std::string&, int) { not_built_yet(w, "Выбор учреждения"); };
+    s.add_unit = [](QWidget* w, application&, const std::string&) { not_built_yet(w, "Добавление учреждения"); };
+    s.edit_unit = [](QWidget* w, application&, const std::string&, int) {
+        not_built_yet(w, "Редактирование учреждений");
+    };
+    s.ch_place = [](QWidget* w, application&, const std::string&, const std::string&, const std::string&,
+                    const std::string&) { not_built_yet(w, "Загрузка документов"); };
+    s.ot_group = [](QWidget* w, application&, const std::string&) {
+        not_built_yet(w, "Отчеты по Федеральным округам");
+    };
+    s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
+        not_built_yet(w, "Свод первичных форм");
+    };
+    s.between_form_correction = [](QWidget* w, application&) { not_built_yet(w, "Межформенный контроль"); };
+    s.load_list = [](QWidget* w, application&, const std::string&, const std::string&) {
+        not_built_yet(w, "Загрузка справочников и документов");
+    };
+    s.export_to_goskomstat = [](QWidget* w, application&, const GoskomstatRequest&) {
+        not_built_yet(w, "Выгрузка данных для Госкомстата");
+    };
+    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
+        not_built_yet(w, "Редактор первичной формы " + editor);
+    };
+    s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
+        not_built_yet(w, trim(choice.prompt));
+    };
+    s.choose_workbook = &choose_workbook_dialog;
+    s.preview_report = &preview_dialog;
+    s.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    return s;
+}
+
+}  // namespace
+
+ShellServices& shell_services() {
+    static ShellServices s = defaults();
+    return s;
+}
+
+void reset_shell_services() { shell_services() = defaults(); }
+
+}  // namespace tesk::ui

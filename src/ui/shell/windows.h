@@ -1,0 +1,28 @@
+// The shell's modal windows, each opened without arguments from the context of cst_MyApp and
+// the last menu choice; each returns when it is closed.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace tesk::ui {
+
+class application;
+
+void open_main_ch(QWidget* parent, application& app);    // "Выбор субъекта Российской Федерации"
+void open_ch_period(QWidget* parent, application& app);  // "Смена отчетного периода"
+void open_form_ch(QWidget* parent, application& app);    // the district chooser
+void open_pr_input(QWidget* parent, application& app);   // the form chooser
+void open_raz_ch(QWidget* parent, application& app);     // the section chooser
+void open_zastav(QWidget* parent, application& app);     // About
+// The form list window with its kind of work ("goskomstat") and caption.
+void open_list_of_forms(QWidget* parent, application& app, const std::string& type_of_work,
+                        const std::string& caption);
+
+// The status reports of the current form or district, previewed.
+void show_give_report1(QWidget* parent, application& app);
+void show_give_report_corr(QWidget* parent, application& app);
+void show_give_report_terr(QWidget* parent, application& app);
+
+}  // namespace tesk::ui
