@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "control/correction_all.h"
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
@@ -11,14 +12,20 @@ namespace tesk::batch {
 
 namespace {
 
-// The services of the parts that this build does not hold yet.
-class PendingServices : public Services {
+// The services of the program; those of parts this build does not hold yet
+// answer so.
+class ProgramServices : public Services {
 public:
     ImportOutcome import_workbook(const Database&, const ImportRequest&) override {
         return {import_not_done, "загрузка данных из книги Excel в этой сборке программы ещё не реализована."};
     }
-    Result control_document(const Database&, const Context&, const std::filesystem::path&) override {
-        return Result::failure("контроль документа в этой сборке программы ещё не реализован.");
+    Result control_document(const Database& db, const Context& ctx, const std::filesystem::path& protocol_file) override {
+        Context run = ctx;
+        ControlRun done = Correction_all(db, run, RunMode::Batch, protocol_file.parent_path());
+        if (!done.status) return done.status;
+        if (done.file != protocol_file)
+            return Result::failure("протокол контроля записан не в тот файл: " + done.file.string());
+        return {};
     }
     Result upload(const Database&, const std::string&, const std::string&, const std::string&,
                   const std::string&) override {
@@ -29,16 +36,13 @@ public:
 }  // namespace
 
 Services& program_services() {
-    static PendingServices services;
+    static ProgramServices services;
     return services;
 }
 
 std::filesystem::path control_protocol_file(const std::filesystem::path& folder, const std::string& form,
                                             const std::string& subreg) {
-    std::string code;
-    for (char c : form)
-        if (c != ' ') code += c;
-    return folder / (code + "_" + right_chars(subreg, 3) + ".txt");
+    return folder / control_protocol_file_name(form, subreg);
 }
 
 int batch_sequence(const Database& db, Context& ctx, const std::filesystem::path& work_folder, Services& services,

@@ -86,7 +86,7 @@ CREATE UNIQUE INDEX IF NOT EXISTS cur_year ON period (cur_year);
 
 CREATE TABLE IF NOT EXISTS about (
     ver TEXT NOT NULL, url TEXT NOT NULL DEFAULT '', history TEXT NOT NULL DEFAULT '',
-    gratitude TEXT NOT NULL DEFAULT '', essentiale TEXT NOT NULL DEFAULT '', logo BLOB);
+    gratitude TEXT NOT NULL DEFAULT '', essentiale TEXT NOT NULL DEFAULT '', readme TEXT NOT NULL DEFAULT '', logo BLOB);
 
 CREATE TABLE IF NOT EXISTS in_rep (num_of_region TEXT NOT NULL, code_of_form TEXT NOT NULL, num_of_raz TEXT NOT NULL);
 CREATE UNIQUE INDEX IF NOT EXISTS in_rep_rfr ON in_rep (num_of_region, code_of_form, num_of_raz);

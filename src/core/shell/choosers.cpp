@@ -362,33 +362,4 @@ RazCh::Choice RazCh::choose(const Database& db, Context& ctx, int position) {
     return c;
 }
 
-namespace {
-
-FormLevelCheck empty_form_check(const Database& db, Context& ctx, Result* journal) {
-    ctx.current_raz = "00";
-    Result r = Write_jorncorr(db, ctx, true);
-    if (journal) *journal = r;
-    return {true, {check::no_error_row()}};
-}
-
-}  // namespace
-
-FormLevelCheck correct_kdn1(const Database& db, Context& ctx, Result* journal) {
-    return empty_form_check(db, ctx, journal);
-}
-
-FormLevelCheck correct_nd2(const Database& db, Context& ctx, Result* journal) {
-    return empty_form_check(db, ctx, journal);
-}
-
-std::vector<ExportCell> section_export_cells(const std::vector<AllformsRow>& total, int rows, int cols,
-                                             std::string_view form) {
-    int first_row = starts_with(form_code(form), "nd1   ") ? 4 : 3;
-    std::vector<ExportCell> out;
-    int n = std::min<int>(rows, static_cast<int>(total.size()));
-    for (int j = 1; j <= n; ++j)
-        for (int c = 1; c <= cols; ++c) out.push_back({j + first_row, c + 2, total[j - 1].figure(c).whole_text()});
-    return out;
-}
-
 }  // namespace tesk

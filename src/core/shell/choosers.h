@@ -162,25 +162,6 @@ private:
 // Whether the pop-up of the last choice lets a document be reported on and checked.
 bool initial_ok_edit(std::string_view popup);
 
-// The form-level checks of this chooser without formulas (1-КДН and 1-НД
-// (весна)): section "00" recorded as checked without errors.
-struct FormLevelCheck {
-    bool correction_ok = true;
-    std::vector<check::ProtocolRow> protocol;
-};
-FormLevelCheck correct_kdn1(const Database& db, Context& ctx, Result* journal = nullptr);
-FormLevelCheck correct_nd2(const Database& db, Context& ctx, Result* journal = nullptr);
-
-// "Выгрузка в формат ЖРН": the cells of the section's sheet that receive the
-// region's total, row j of the total at sheet row j + 3 (j + 4 for 1-НД) and
-// column c at sheet column c + 2, each figure as a whole number.
-struct ExportCell {
-    int row = 0, col = 0;
-    std::string text;
-    bool operator==(const ExportCell&) const = default;
-};
-std::vector<ExportCell> section_export_cells(const std::vector<AllformsRow>& total, int rows, int cols,
-                                             std::string_view form);
 inline constexpr const char* export_no_file_message = "Преобразование не выполнено! Файлов с данными не обнаруженно!";
 inline constexpr const char* export_impossible_message = "Формирование отчета не возможно! Microsoft Office не установлен!";
 

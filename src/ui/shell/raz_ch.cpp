@@ -1,3 +1,4 @@
+#include <QApplication>
 // The section chooser raz_ch (window razdel_choose).
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -11,6 +12,8 @@
 #include "shell/choosers.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
+#include "office/current_office.h"
+#include "report/exports.h"
 #include "shell/services.h"
 #include "shell/windows.h"
 #include "util/text.h"
@@ -97,30 +100,14 @@ private:
     // "Выгрузка в формат ЖРН": the region's total of the section into a workbook
     // made from the chosen file. False when the status bar is not to be reset.
     bool section_export_workbook() {
-        ShellServices& s = shell_services();
-        std::filesystem::path file = s.choose_workbook(this, "xlsx (*.xlsx)");
-        if (file.empty()) {
-            message_box(this, Icon::Critical, qs(app_.caption()), export_no_file_message);
-            return true;
-        }
-        const Context& ctx = app_.ctx;
-        std::vector<AllformsRow> total;
-        try {
-            total = Load_Summary_Allforms(app_.db(), ctx);
-        } catch (const DbError& e) {
-            message_box(this, Icon::Critical, qs(app_.caption()), qs(e.what()));
-            return false;
-        }
-        int rows = Get_count_of_str_on_razdel(app_.db(), ctx.current_form, ctx.current_raz);
-        int cols = Get_count_of_col_on_razdel(app_.db(), ctx.current_form, ctx.current_raz);
-        bool written = !total.empty() &&
-                       s.write_section_workbook(this, app_, file, Get_razdel_dig(ctx.current_raz),
-                                                section_export_cells(total, rows, cols, ctx.current_form));
-        if (!written) {
-            message_box(this, Icon::Critical, qs(app_.caption()), export_impossible_message);
-            return false;
-        }
-        return true;
+        std::filesystem::path file = shell_services().choose_workbook(this, "xlsx (*.xlsx)");
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        SectionExportOutcome out =
+            tesk::section_export_workbook(office_place(app_.data_folder()), app_.db(), app_.ctx, file);
+        QApplication::restoreOverrideCursor();
+        if (out.kind == SectionExport::Done) return true;
+        message_box(this, Icon::Critical, qs(app_.caption()), qs(out.result.message()));
+        return out.kind == SectionExport::NoFile;
     }
 
     application& app_;

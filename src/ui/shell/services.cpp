@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "control/control_windows.h"
 #include "editor/open_editor.h"
+#include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
 
@@ -41,15 +43,12 @@ void preview_dialog(QWidget* parent, const QString& title, const QString& html) 
 ShellServices defaults() {
     ShellServices s;
     s.open_editor = &open_section_editor;
-    s.correction_all = [](QWidget* w, application&) { not_built_yet(w, "Коррекция (контроль документа)"); };
-    s.form_level_check = [](QWidget* w, application&) { not_built_yet(w, "Проверка (межраздельный контроль)"); };
-    s.inter_year = [](QWidget* w, application&) { not_built_yet(w, "Сравнение с прошлым годом"); };
-    s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
-    s.write_section_workbook = [](QWidget* w, application&, const std::filesystem::path&, int,
-                                  const std::vector<ExportCell>&) {
-        not_built_yet(w, "Выгрузка в формат ЖРН");
-        return true;
+    s.correction_all = [](QWidget* w, application& app) {
+        Correction_all_click(w, app.db(), app.ctx, std::filesystem::current_path());
     };
+    s.form_level_check = [](QWidget* w, application& app) { Correction_click(w, app.db(), app.ctx); };
+    s.inter_year = [](QWidget* w, application& app) { compare_click(w, app.db(), app.ctx, app.data_folder()); };
+    s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
     s.imp_excel = [](QWidget* w, application&, const batch::ImportRequest&) {
         not_built_yet(w, "Загрузка данных из шаблона Excel");
         return batch::import_not_done;

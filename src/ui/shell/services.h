@@ -49,12 +49,6 @@ struct ShellServices {
     std::function<void(QWidget*, application&)> form_level_check;  // "Проверка"
     std::function<void(QWidget*, application&)> inter_year;        // "Сравнение"
     std::function<void(QWidget*, application&, const ReportRequest&)> ch_report;  // "Отчет" and the report tasks
-    // "Выгрузка в формат ЖРН": writes the cells into a new workbook made from
-    // `workbook`, on sheet `sheet`, and shows it; false when no spreadsheet
-    // program is available or the file is not a workbook.
-    std::function<bool(QWidget*, application&, const std::filesystem::path& workbook, int sheet,
-                       const std::vector<ExportCell>& cells)>
-        write_section_workbook;
 
     // Windows and procedures that the choosers start.
     std::function<int(QWidget*, application&, const batch::ImportRequest&)> imp_excel;  // 64 done, 16 not done

@@ -325,34 +325,5 @@ TEST_F(ChooserTest, SectionExistsOnlyUnderItsWholeKey) {
     }
 }
 
-TEST_F(ChooserTest, FormLevelChecksWithoutFormulasRecordSection00) {
-    Context ctx = test::context("001", "001001", "kdn1  ", "1", "01");
-    Result journal;
-    FormLevelCheck r = correct_kdn1(db, ctx, &journal);
-    ASSERT_TRUE(journal) << journal.message();
-    EXPECT_TRUE(r.correction_ok);
-    ASSERT_EQ(r.protocol.size(), 1u);
-    EXPECT_EQ(r.protocol[0].cmust, "По всем формулам коррекции");
-    EXPECT_EQ(r.protocol[0].cis, "Ошибок нет");
-    EXPECT_EQ(ctx.current_raz, "00");
-    auto st = db.prepare("SELECT correction_ok FROM jorncorr WHERE code_of_form = 'kdn1  ' AND num_of_raz = '00'");
-    ASSERT_TRUE(st.step());
-    EXPECT_EQ(st.integer(0), 1);
-}
-
-TEST(WorkbookExport, CellsOfTheSectionSheet) {
-    std::vector<AllformsRow> total(3);
-    total[0].col[0] = Figure::from_hundredths(150);  // 1.50 -> "2"
-    total[0].col[1] = Figure::from_hundredths(7);
-    total[1].col[0] = Figure::from_hundredths(-250);
-    total[2].col[0] = Figure::from_hundredths(900);
-    auto cells = section_export_cells(total, 2, 2, "76rik ");
-    EXPECT_EQ(cells, (std::vector<ExportCell>{{4, 3, "2"}, {4, 4, "0"}, {5, 3, "-3"}, {5, 4, "0"}}));
-    auto nd1 = section_export_cells(total, 5, 1, "nd1   ");
-    ASSERT_EQ(nd1.size(), 3u);  // the total has three rows
-    EXPECT_EQ(nd1.front(), (ExportCell{5, 3, "2"}));
-    EXPECT_EQ(nd1.back(), (ExportCell{7, 3, "9"}));
-}
-
 }  // namespace
 }  // namespace tesk
