@@ -24,7 +24,7 @@ inline Figure fixture_figure(int s, int r, int c) {
         std::int64_t hundredths;
     };
     static constexpr Special special[] = {
-        {1, 1, 1, 268},           // 2.675, rounded half away from zero
+        {1, 1, 1, 101},           // 1.005, rounded half away from zero (as a double it lies below 1.005)
         {1, 1, 2, -325},          // -3.25
         {1, 2, 1, 123456789012},  // 1234567890.12
         {1, 2, 2, 1250},          // 12.5

@@ -1,13 +1,6 @@
 // Damaged and hostile workbooks: truncations, flipped bits, records and parts that lie about their sizes.
 // Every one must end in result 16 with a reason (or, when the damage missed
 // everything the import reads, in the whole document), never in a crash or a hang.
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-stdio.h>
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-stdio.h>
-#include <gsf/gsf-utils.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -17,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "compound.h"
 #include "exchange/import.h"
 #include "exchange_support.h"
 #include "proc/codes.h"
@@ -29,33 +23,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// ---- compound documents: the Workbook stream out of a file, and back into a new one
-
-Bytes workbook_stream(const std::filesystem::path& file) {
-    GError* err = nullptr;
-    GsfInput* in = gsf_input_stdio_new(file.c_str(), &err);
-    GsfInfile* ole = gsf_infile_msole_new(in, &err);
-    GsfInput* wb = gsf_infile_child_by_name(ole, "Workbook");
-    Bytes data(static_cast<std::size_t>(gsf_input_size(wb)));
-    gsf_input_read(wb, data.size(), data.data());
-    g_object_unref(wb);
-    g_object_unref(ole);
-    g_object_unref(in);
-    return data;
-}
-
-void write_compound(const std::filesystem::path& file, const Bytes& stream) {
-    GError* err = nullptr;
-    GsfOutput* out = gsf_output_stdio_new(file.c_str(), &err);
-    GsfOutfile* ole = gsf_outfile_msole_new(out);
-    GsfOutput* child = gsf_outfile_new_child(ole, "Workbook", FALSE);
-    gsf_output_write(child, stream.size(), stream.data());
-    gsf_output_close(child);
-    g_object_unref(child);
-    gsf_output_close(GSF_OUTPUT(ole));
-    g_object_unref(ole);
-    g_object_unref(out);
-}
+using test::workbook_stream;
+using test::write_compound;
 
 struct Rec {
     std::size_t at;  // offset of the record's header
@@ -268,7 +237,7 @@ TEST_F(Hostile, PartsOfAPackageThatLieEndCleanly) {
         {"a row numbered past the sheet", "xl/worksheets/sheet1.xml", replaced(sheet, "<row r=\"3\"", "<row r=\"99999999\""),
          "неверный номер строки"},
         {"a shared string that does not exist", "xl/worksheets/sheet1.xml",
-         replaced(sheet, "<c r=\"C3\" s=\"0\" t=\"n\"><v>2.675", "<c r=\"C3\" s=\"0\" t=\"s\"><v>4000000"),
+         replaced(sheet, "<c r=\"C3\" s=\"0\" t=\"n\"><v>1.005", "<c r=\"C3\" s=\"0\" t=\"s\"><v>4000000"),
          "несуществующую строку"},
         {"a workbook that is no XML", "xl/workbook.xml", book.substr(0, book.size() / 2), "не является исправным XML"},
         {"a range of the whole sheet", "xl/workbook.xml",

@@ -328,6 +328,8 @@ TEST(FigureOfCell, ExactToTwoDecimalsOrNothing) {
         {{Cell::Kind::Empty, 0, {}}, 0},
         {{Cell::Kind::Number, 2.675, {}}, 268},
         {{Cell::Kind::Number, -2.675, {}}, -268},
+        {{Cell::Kind::Number, 1.005, {}}, 101},
+        {{Cell::Kind::Number, -1.005, {}}, -101},
         {{Cell::Kind::Number, 1.004999, {}}, 100},
         {{Cell::Kind::Number, 0.1 + 0.2, {}}, 30},
         {{Cell::Kind::Number, 9999999999999.99, {}}, 999999999999999},

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compound.h"
 #include "exchange/workbook.h"
 #include "exchange_support.h"
+#include "support/temp_folder.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -77,7 +79,7 @@ TEST_F(Readers, CellsOfEveryKindComeBackAsWritten) {
         EXPECT_EQ(v.at(7, 0).number, 7);
         // The decimals of section 01 as typed.
         auto s1 = book->read(book->find_name("razdel_01")->areas.at(0));
-        EXPECT_EQ(s1.at(0, 0).number, 2.675);
+        EXPECT_EQ(s1.at(0, 0).number, 1.005);
         EXPECT_EQ(s1.at(1, 0).number, 1234567890.12);
         EXPECT_EQ(s1.at(1, 1).number, 12.5);
     }
@@ -102,6 +104,160 @@ TEST_F(Readers, AnAreaTooLargeToReadIsRefused) {
     EXPECT_THROW(xls->read(whole), workbook::WorkbookError);
     workbook::Area other_sheet{9, 0, 0, 0, 0};
     EXPECT_THROW(xlsx->read(other_sheet), workbook::WorkbookError);
+}
+
+// A Workbook stream written record by record, the way other writers may put it.
+class Biff {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    std::size_t record(std::uint16_t type, const Bytes& payload) {
+        std::size_t at = s.size();
+        u16(type);
+        u16(static_cast<std::uint16_t>(payload.size()));
+        s.insert(s.end(), payload.begin(), payload.end());
+        return at;
+    }
+    void u16(std::uint16_t v) {
+        s.push_back(static_cast<std::uint8_t>(v));
+        s.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    static void add16(Bytes& b, std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    static void add32(Bytes& b, std::uint32_t v) {
+        add16(b, static_cast<std::uint16_t>(v));
+        add16(b, static_cast<std::uint16_t>(v >> 16));
+    }
+    static void add_utf16(Bytes& b, std::u16string_view t) {
+        for (char16_t c : t) add16(b, static_cast<std::uint16_t>(c));
+    }
+    static Bytes bof(std::uint16_t kind) {
+        Bytes b;
+        add16(b, 0x0600);
+        add16(b, kind);
+        b.resize(16, 0);
+        return b;
+    }
+    static Bytes cell(std::uint16_t row, std::uint16_t col) {
+        Bytes b;
+        add16(b, row);
+        add16(b, col);
+        add16(b, 0x0F);  // XF
+        return b;
+    }
+    Bytes s;
+};
+
+TEST(HandWrittenBiff, StringsAcrossRecordsAndEveryKindOfRk) {
+    Biff w;
+    using Bytes = Biff::Bytes;
+    w.record(0x0809, Biff::bof(0x0005));
+    Bytes sheet{0, 0, 0, 0, 0, 0, 2, 0, 'S', '1'};  // BOUNDSHEET: offset filled in below
+    std::size_t boundsheet = w.record(0x0085, sheet);
+
+    // The string table: "abc"; "LatКир", whose characters change from 8 to
+    // 16 bits in the CONTINUE record; "Ж", which starts a CONTINUE record of its
+    // own (no extra flags byte); "ok" with one formatting run.
+    Bytes sst;
+    Biff::add32(sst, 4);
+    Biff::add32(sst, 4);
+    Biff::add16(sst, 3);
+    sst.push_back(0x00);
+    sst.insert(sst.end(), {'a', 'b', 'c'});
+    Biff::add16(sst, 6);
+    sst.push_back(0x00);
+    sst.insert(sst.end(), {'L', 'a', 't'});
+    w.record(0x00FC, sst);
+    Bytes cont1{0x01};
+    Biff::add_utf16(cont1, u"Кир");
+    w.record(0x003C, cont1);
+    Bytes cont2;
+    Biff::add16(cont2, 1);
+    cont2.push_back(0x01);
+    Biff::add_utf16(cont2, u"Ж");
+    Biff::add16(cont2, 2);
+    cont2.push_back(0x08);
+    Biff::add16(cont2, 1);  // one run
+    cont2.insert(cont2.end(), {'o', 'k', 0, 0, 1, 0});
+    w.record(0x003C, cont2);
+
+    Bytes supbook;
+    Biff::add16(supbook, 1);
+    Biff::add16(supbook, 0x0401);
+    w.record(0x01AE, supbook);
+    Bytes extern_sheet;
+    Biff::add16(extern_sheet, 1);
+    Biff::add16(extern_sheet, 0);
+    Biff::add16(extern_sheet, 0);
+    Biff::add16(extern_sheet, 0);
+    w.record(0x0017, extern_sheet);
+    // NAME "data" = S1!$A$1:$C$3 as a PtgArea3d.
+    Bytes name{0, 0, 0, 4};
+    Biff::add16(name, 11);
+    Biff::add16(name, 0);
+    Biff::add16(name, 0);
+    Biff::add32(name, 0);
+    name.push_back(0x00);
+    name.insert(name.end(), {'d', 'a', 't', 'a', 0x3B});
+    for (std::uint16_t v : {0, 0, 2, 0, 2}) Biff::add16(name, v);
+    w.record(0x0018, name);
+    w.record(0x000A, {});
+
+    std::size_t sheet_at = w.s.size();
+    for (int k = 0; k < 4; ++k) w.s[boundsheet + 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sheet_at >> (8 * k));
+    w.record(0x0809, Biff::bof(0x0010));
+    auto labelsst = [&](std::uint16_t row, std::uint16_t col, std::uint32_t index) {
+        Bytes b = Biff::cell(row, col);
+        Biff::add32(b, index);
+        w.record(0x00FD, b);
+    };
+    labelsst(0, 0, 1);
+    labelsst(0, 1, 2);
+    Bytes rk = Biff::cell(0, 2);
+    Biff::add32(rk, (7u << 2) | 2u);  // the integer 7
+    w.record(0x027E, rk);
+    Bytes mulrk;
+    Biff::add16(mulrk, 1);
+    Biff::add16(mulrk, 0);
+    for (std::uint32_t v : {(1234u << 2) | 3u, 0x3FE00000u, static_cast<std::uint32_t>(-5 * 4) | 2u}) {
+        Biff::add16(mulrk, 0x0F);
+        Biff::add32(mulrk, v);
+    }
+    Biff::add16(mulrk, 2);
+    w.record(0x00BD, mulrk);
+    // A chart's substream inside the sheet: its cells are not the sheet's.
+    w.record(0x0809, Biff::bof(0x0020));
+    Bytes number = Biff::cell(1, 0);
+    number.resize(14, 0);
+    w.record(0x0203, number);
+    w.record(0x000A, {});
+    labelsst(2, 0, 3);
+    labelsst(2, 1, 0);
+    Bytes label = Biff::cell(2, 2);
+    Biff::add16(label, 3);
+    label.push_back(0x01);
+    Biff::add_utf16(label, u"Жук");
+    w.record(0x0204, label);
+    w.record(0x000A, {});
+
+    test::TempFolder dir;
+    test::write_compound(dir / "hand.xls", w.s);
+    auto book = workbook::open_xls(dir / "hand.xls");
+    const workbook::DefinedName* data = book->find_name("data");
+    ASSERT_NE(data, nullptr);
+    auto v = book->read(data->areas.at(0));
+    ASSERT_EQ(v.rows(), 3);
+    ASSERT_EQ(v.cols(), 3);
+    EXPECT_EQ(v.at(0, 0).text, "LatКир");
+    EXPECT_EQ(v.at(0, 1).text, "Ж");
+    EXPECT_EQ(v.at(0, 2).number, 7);
+    EXPECT_EQ(v.at(1, 0).number, 12.34);  // an integer in hundredths
+    EXPECT_EQ(v.at(1, 1).number, 0.5);    // the top 30 bits of a double
+    EXPECT_EQ(v.at(1, 2).number, -5);
+    EXPECT_EQ(v.at(2, 0).text, "ok");
+    EXPECT_EQ(v.at(2, 1).text, "abc");
+    EXPECT_EQ(v.at(2, 2).text, "Жук");
 }
 
 }  // namespace
