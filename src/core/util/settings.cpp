@@ -14,6 +14,12 @@ namespace {
 const std::map<std::string, std::string>& defaults() {
     static const std::map<std::string, std::string> d{
         {"lock_wait_seconds", "30"},
+        // The data warehouse: its data source, login and password, and the data
+        // source through which regions are registered.
+        {"warehouse_dsn", "dwh"},
+        {"warehouse_login", "tesk"},
+        {"warehouse_password", "sklad"},
+        {"warehouse_region_dsn", "dwh_region"},
     };
     return d;
 }
