@@ -29,6 +29,12 @@ const std::map<std::string, std::string>& defaults() {
         {"template_password_summary", ""},
         {"template_password_oo1", ""},
         {"template_password_primary", ""},
+        // The data warehouse: its data source, login and password, and the data
+        // source through which regions are registered.
+        {"warehouse_dsn", "dwh"},
+        {"warehouse_login", ""},
+        {"warehouse_password", ""},
+        {"warehouse_region_dsn", "dwh_region"},
     };
     return d;
 }
