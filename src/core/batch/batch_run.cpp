@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "control/correction_all.h"
+#include "exchange/import.h"
+#include "exchange/warehouse.h"
+#include "util/settings.h"
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
@@ -16,8 +19,22 @@ namespace {
 // answer so.
 class ProgramServices : public Services {
 public:
-    ImportOutcome import_workbook(const Database&, const ImportRequest&) override {
-        return {import_not_done, "загрузка данных из книги Excel в этой сборке программы ещё не реализована."};
+    ImportOutcome import_workbook(const Database& db, const ImportRequest& r) override {
+        tesk::ImpExcelArgs a;
+        a.ccurrent_pr = r.caller;
+        a.ccur_year = r.year;
+        a.cccur_reg = r.region;
+        a.ccur_subreg = r.subreg;
+        a.ccur_teachunit = r.teachunit;
+        a.ccur_form = r.form;
+        a.cplace = r.place;
+        a.ccur_name_of_subreg = r.subreg_name;
+        a.ccur_name_of_teachunit = r.teachunit_name;
+        a.ccur_name_of_form = r.form_name;
+        a.cname_of_file = r.workbook;
+        a.choice_form_type = r.target == 1;
+        tesk::ImportOutcome out = tesk::Imp_excel(db, a, 1);  // the batch run asks nothing
+        return {out.result, out.done() ? std::string() : out.text()};
     }
     Result control_document(const Database& db, const Context& ctx, const std::filesystem::path& protocol_file) override {
         Context run = ctx;
@@ -27,9 +44,11 @@ public:
             return Result::failure("протокол контроля записан не в тот файл: " + done.file.string());
         return {};
     }
-    Result upload(const Database&, const std::string&, const std::string&, const std::string&,
-                  const std::string&) override {
-        return Result::failure("выгрузка в хранилище данных в этой сборке программы ещё не реализована.");
+    Result upload(const Database& db, const std::string& year, const std::string& subreg, const std::string& form,
+                  const std::string& place) override {
+        UploadResult up = convert_data(db, Settings::load(), year, subreg, form, place);
+        if (!up.ok()) return Result::failure(up.message);
+        return {};
     }
 };
 

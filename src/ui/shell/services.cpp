@@ -2,12 +2,14 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QUrl>
 
 #include "control/control_windows.h"
+#include "exchange/import.h"
 #include "editor/open_editor.h"
 #include "shell/application.h"
 #include "shell/messages.h"
@@ -49,9 +51,32 @@ ShellServices defaults() {
     s.form_level_check = [](QWidget* w, application& app) { Correction_click(w, app.db(), app.ctx); };
     s.inter_year = [](QWidget* w, application& app) { compare_click(w, app.db(), app.ctx, app.data_folder()); };
     s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
-    s.imp_excel = [](QWidget* w, application&, const batch::ImportRequest&) {
-        not_built_yet(w, "Загрузка данных из шаблона Excel");
-        return batch::import_not_done;
+    s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
+        ImpExcelArgs a;
+        a.ccurrent_pr = r.caller;
+        a.ccur_year = r.year;
+        a.cccur_reg = r.region;
+        a.ccur_subreg = r.subreg;
+        a.ccur_teachunit = r.teachunit;
+        a.ccur_form = r.form;
+        a.cplace = r.place;
+        a.ccur_name_of_subreg = r.subreg_name;
+        a.ccur_name_of_teachunit = r.teachunit_name;
+        a.ccur_name_of_form = r.form_name;
+        a.cname_of_file = r.workbook;
+        a.choice_form_type = r.target == 1;
+        YesNoCancelAsker ask = [w](const Question& q) {
+            QMessageBox box(QMessageBox::Warning, qs(q.title), qs(q.text),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, w);
+            box.setTextFormat(Qt::PlainText);
+            box.setDefaultButton(QMessageBox::No);
+            int b = box.exec();
+            return b == QMessageBox::Yes ? Reply::Yes : b == QMessageBox::No ? Reply::No : Reply::Cancel;
+        };
+        ImportOutcome out = Imp_excel(app.db(), a, app.ctx.current_status, ask);
+        if (out.show)
+            message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
+        return out.result;
     };
     s.ch_unit = [](QWidget* w, application&, const std::string&, int) { not_built_yet(w, "Выбор учреждения"); };
     s.add_unit = [](QWidget* w, application&, const std::string&) { not_built_yet(w, "Добавление учреждения"); };

@@ -1,0 +1,82 @@
+// The batch run end to end: a workbook imported, the document checked for every year into
+// the protocol file, the form uploaded to the test warehouse that scripts/test starts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "batch/batch_run.h"
+#include "exchange/odbc.h"
+#include "exchange_support.h"
+#include "proc/store.h"
+#include "support/temp_folder.h"
+
+namespace tesk {
+namespace {
+
+class BatchRunEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dsn = std::getenv("TESK_TEST_WAREHOUSE_DSN");
+        if (!dsn || !*dsn) {
+            const char* ci = std::getenv("CI");
+            if (ci && std::string(ci) == "true") FAIL() << "TESK_TEST_WAREHOUSE_DSN is not set";
+            GTEST_SKIP() << "no test warehouse: run scripts/test, which starts one";
+        }
+        dsn_ = dsn;
+        // The upload reads the warehouse's data source from the settings file.
+        std::ofstream(dir / "settings.ini") << "warehouse_dsn = " << dsn_ << "\nwarehouse_login = postgres\n";
+        setenv("TESK_SETTINGS", (dir / "settings.ini").c_str(), 1);
+        Database db = open_tesk(dir / "data");
+        db.exec("UPDATE setup SET cur_year = '2010'");  // one year's control: its protocol remains
+        auto st = db.prepare("INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg, dwh_id_region) "
+                             "VALUES ('000', '000017', 'Область 17', ?1)");
+        st.bind(1, region_id).run();
+        peek_ = odbc::Connection::open(dsn_, "", "");
+        peek_->set_autocommit(true);
+        for (const char* t : {"p_utils.calls", "p_utils.cells"}) {
+            auto del = peek_->prepare(std::string("DELETE FROM ") + t + " WHERE region_id = ?");
+            del.set_integer(1, region_id).execute();
+        }
+        std::filesystem::create_directories(dir / "work");
+    }
+
+    int run(const std::filesystem::path& workbook) {
+        StartParameters p{workbook.string(), "2010", "000017", "76rik", "1"};
+        return batch::batch_run(p, dir / "data", dir / "work", batch::program_services(), err);
+    }
+
+    long long warehouse_calls(const char* proc) {
+        auto st = peek_->prepare("SELECT COUNT(*) FROM p_utils.calls WHERE region_id = ? AND proc = ?");
+        st.set_integer(1, region_id).set_text(2, proc).execute();
+        return st.fetch() ? std::stoll(st.get_text(1).value_or("0")) : -1;
+    }
+
+    static constexpr int region_id = 91017;
+    test::TempFolder dir;
+    std::string dsn_;
+    std::optional<odbc::Connection> peek_;
+    std::ostringstream err;
+};
+
+TEST_F(BatchRunEndToEnd, AWorkbookWithFaultsEndsWithItsProtocolAndTheUpload) {
+    ASSERT_EQ(run(test::fixture("rik76_full.xls")), batch::exit_done) << err.str();
+    std::string protocol = test::read_file(dir / "work" / "76rik_017.txt");
+    // Section 1.1, formula 1, with the workbook's figures of column 1.
+    EXPECT_NE(protocol.find("1=1234567890+10301+11101+11201+11301+11401+11501+11601=1234646297"), std::string::npos)
+        << protocol.substr(0, 2000);
+    EXPECT_EQ(warehouse_calls("delete"), 1);
+    EXPECT_GT(warehouse_calls("load"), 100);
+}
+
+TEST_F(BatchRunEndToEnd, ABadWorkbookEndsWithItsStatusAndNoUpload) {
+    ASSERT_EQ(run(test::fixture("rik76_wrong_size.xls")), batch::exit_failed_import);
+    EXPECT_FALSE(err.str().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "work" / "76rik_017.txt"));
+    EXPECT_EQ(warehouse_calls("delete"), 0);
+    EXPECT_EQ(warehouse_calls("load"), 0);
+}
+
+}  // namespace
+}  // namespace tesk
