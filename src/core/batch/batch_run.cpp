@@ -20,20 +20,7 @@ namespace {
 class ProgramServices : public Services {
 public:
     ImportOutcome import_workbook(const Database& db, const ImportRequest& r) override {
-        tesk::ImpExcelArgs a;
-        a.ccurrent_pr = r.caller;
-        a.ccur_year = r.year;
-        a.cccur_reg = r.region;
-        a.ccur_subreg = r.subreg;
-        a.ccur_teachunit = r.teachunit;
-        a.ccur_form = r.form;
-        a.cplace = r.place;
-        a.ccur_name_of_subreg = r.subreg_name;
-        a.ccur_name_of_teachunit = r.teachunit_name;
-        a.ccur_name_of_form = r.form_name;
-        a.cname_of_file = r.workbook;
-        a.choice_form_type = r.target == 1;
-        tesk::ImportOutcome out = tesk::Imp_excel(db, a, 1);  // the batch run asks nothing
+        tesk::ImportOutcome out = tesk::Imp_excel(db, imp_excel_args(r), 1);  // the batch run asks nothing
         return {out.result, out.done() ? std::string() : out.text()};
     }
     Result control_document(const Database& db, const Context& ctx, const std::filesystem::path& protocol_file) override {
@@ -53,6 +40,23 @@ public:
 };
 
 }  // namespace
+
+tesk::ImpExcelArgs imp_excel_args(const ImportRequest& r) {
+    tesk::ImpExcelArgs a;
+    a.ccurrent_pr = r.caller;
+    a.ccur_year = r.year;
+    a.cccur_reg = r.region;
+    a.ccur_subreg = r.subreg;
+    a.ccur_teachunit = r.teachunit;
+    a.ccur_form = r.form;
+    a.cplace = r.place;
+    a.ccur_name_of_subreg = r.subreg_name;
+    a.ccur_name_of_teachunit = r.teachunit_name;
+    a.ccur_name_of_form = r.form_name;
+    a.cname_of_file = r.workbook;
+    a.choice_form_type = r.target == 1;
+    return a;
+}
 
 Services& program_services() {
     static ProgramServices services;

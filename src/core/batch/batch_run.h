@@ -8,6 +8,7 @@
 
 #include "db/database.h"
 #include "proc/context.h"
+#include "exchange/import.h"
 #include "shell/start.h"
 
 namespace tesk::batch {
@@ -37,6 +38,8 @@ struct ImportOutcome {
     int code = import_not_done;
     std::string message;  // why it was not done
 };
+// The request as the workbook import takes its arguments.
+tesk::ImpExcelArgs imp_excel_args(const ImportRequest& request);
 
 // The three services of other parts of the program that the batch run calls.
 class Services {

@@ -52,19 +52,6 @@ ShellServices defaults() {
     s.inter_year = [](QWidget* w, application& app) { compare_click(w, app.db(), app.ctx, app.data_folder()); };
     s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
-        ImpExcelArgs a;
-        a.ccurrent_pr = r.caller;
-        a.ccur_year = r.year;
-        a.cccur_reg = r.region;
-        a.ccur_subreg = r.subreg;
-        a.ccur_teachunit = r.teachunit;
-        a.ccur_form = r.form;
-        a.cplace = r.place;
-        a.ccur_name_of_subreg = r.subreg_name;
-        a.ccur_name_of_teachunit = r.teachunit_name;
-        a.ccur_name_of_form = r.form_name;
-        a.cname_of_file = r.workbook;
-        a.choice_form_type = r.target == 1;
         YesNoCancelAsker ask = [w](const Question& q) {
             QMessageBox box(QMessageBox::Warning, qs(q.title), qs(q.text),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, w);
@@ -73,7 +60,7 @@ ShellServices defaults() {
             int b = box.exec();
             return b == QMessageBox::Yes ? Reply::Yes : b == QMessageBox::No ? Reply::No : Reply::Cancel;
         };
-        ImportOutcome out = Imp_excel(app.db(), a, app.ctx.current_status, ask);
+        ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, ask);
         if (out.show)
             message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
         return out.result;
