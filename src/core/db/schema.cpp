@@ -169,7 +169,6 @@ void create_schema(const Database& db) {
             "num_of_row TEXT NOT NULL" + figure_columns(38) + ");"
             "CREATE UNIQUE INDEX IF NOT EXISTS yregfprrow ON allforms (cur_year, num_of_region, num_of_subreg, "
             "code_of_form, place, razdel, num_of_row);"
-            "CREATE INDEX IF NOT EXISTS allforms_total ON allforms (cur_year, num_of_region, code_of_form, place, razdel, num_of_row);"
             "CREATE INDEX IF NOT EXISTS allforms_code_of_fr ON allforms (code_of_form);"
             "CREATE INDEX IF NOT EXISTS allforms_num_of_sub ON allforms (num_of_subreg);");
     db.exec("CREATE TABLE IF NOT EXISTS performs (cur_year TEXT NOT NULL, num_of_region TEXT NOT NULL, "
