@@ -1,28 +1,25 @@
 // The check formulas of 76-РИК sections 1.1–2 against the worked examples of the form.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "check/section.h"
+#include "check_cases.h"
 
 namespace tesk {
 namespace {
 
-using check::CheckResult;
 
-struct Cell {
-    int r, c;
-    const char* value;
-};
+using test::Cell;
 
+// A worked example and the editor whose formulas it runs through.
 struct Case {
     const char* name;
     const char* editor;
     std::vector<Cell> figures;
-    std::vector<int> failed;                 // formula numbers, in order
-    std::vector<std::string> texts;          // values texts of the failed formulas
-    std::vector<std::pair<int, int>> red;    // every red cell
-    std::vector<std::pair<std::pair<int, int>, const char*>> tooltips;
+    std::vector<int> failed;             // formula numbers, in order
+    std::vector<std::string> texts;      // values texts of the failed formulas
+    std::vector<test::Span> red;         // every red cell
+    std::vector<std::pair<test::At, const char*>> tooltips;
 };
 
 const std::vector<Case>& cases() {
@@ -74,51 +71,9 @@ const std::vector<Case>& cases() {
     return c;
 }
 
-Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) {
-    Grid g(e.rows(), e.cols());
-    for (const Cell& x : cells) g.at(x.r, x.c) = *Figure::parse(x.value);
-    return g;
-}
-
 TEST(Rik76Checks, WorkedExamples) {
-    for (const Case& k : cases()) {
-        SCOPED_TRACE(k.name);
-        const SectionEditorDef* e = find_section_editor(k.editor);
-        ASSERT_NE(e, nullptr);
-        check::Messages all;
-        for (int n = 1; n <= e->rules().formula_count(); ++n) all[n] = "формула " + std::to_string(n);
-        CheckResult res = e->rules().run(grid_for(*e, k.figures), e->mask(), &all);
-
-        std::vector<int> failed;
-        std::vector<std::string> texts;
-        for (const auto& f : res.formulas)
-            if (!f.passed) {
-                failed.push_back(f.number);
-                texts.push_back(f.values_text);
-            }
-        EXPECT_EQ(failed, k.failed);
-        EXPECT_EQ(texts, k.texts);
-        EXPECT_EQ(res.correction_ok, k.failed.empty());
-
-        std::vector<std::pair<int, int>> red;
-        for (int r = 1; r <= e->rows(); ++r)
-            for (int c = 1; c <= e->cols(); ++c)
-                if (res.colour(r, c, e->cols()) == check::colour_red) red.emplace_back(r, c);
-        auto expected_red = k.red;
-        std::sort(expected_red.begin(), expected_red.end());
-        EXPECT_EQ(red, expected_red);
-
-        for (const auto& [cell, tip] : k.tooltips) EXPECT_EQ(res.tooltips.at(cell), tip);
-
-        ASSERT_EQ(res.protocol.size(), std::max<std::size_t>(k.failed.size(), 1));
-        if (k.failed.empty()) {
-            EXPECT_EQ(res.protocol[0].cmust, "По всем формулам коррекции");
-            EXPECT_EQ(res.protocol[0].cis, "Ошибок нет");
-        } else {
-            EXPECT_EQ(res.protocol[0].cmust, "формула " + std::to_string(k.failed[0]));
-            EXPECT_EQ(res.protocol[0].cis, k.texts[0]);
-        }
-    }
+    for (const Case& k : cases())
+        test::expect_cases(k.editor, {{k.name, k.figures, k.failed, k.texts, k.red, k.tooltips}});
 }
 
 // The formula that a failure of one chosen cell trips, for the numbering spot checks.

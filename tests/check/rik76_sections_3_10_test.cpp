@@ -15,31 +15,20 @@
 #include "proc/store.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
+#include "check_cases.h"
 
 namespace tesk {
 namespace {
 
-using At = std::pair<int, int>;
+using test::At;
+using test::Case;
+using test::Cell;
+using test::Span;
+using test::cells_of;
+using test::expect_cases;
 
 // Sections 4 and 5 name their cells by field: c03 is screen column 1.
 constexpr int col(int field) { return field - 2; }
-
-struct Cell {
-    int r, c;
-    const char* value;
-};
-
-struct Span {
-    int r1, r2, c1, c2;
-};
-
-std::vector<At> cells_of(const std::vector<Span>& spans) {
-    std::set<At> s;
-    for (const Span& x : spans)
-        for (int r = x.r1; r <= x.r2; ++r)
-            for (int c = x.c1; c <= x.c2; ++c) s.emplace(r, c);
-    return {s.begin(), s.end()};
-}
 
 std::vector<Cell> fill(const std::vector<Span>& spans, const char* value, std::vector<Cell> more = {}) {
     for (At a : cells_of(spans)) more.push_back({a.first, a.second, value});
@@ -55,65 +44,6 @@ std::string total_text(const std::string& total, int n, const std::map<int, std:
         s += (i > 1 ? "+" : "") + (it == terms.end() ? std::string("0") : it->second);
     }
     return s + "=" + sum;
-}
-
-struct Case {
-    const char* name;
-    std::vector<Cell> figures;
-    std::vector<int> failed;         // formula numbers, in order
-    std::vector<std::string> texts;  // values texts of the failed formulas
-    std::vector<Span> red;           // every red cell
-    std::vector<std::pair<At, const char*>> tooltips;
-};
-
-Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) {
-    Grid g(e.rows(), e.cols());
-    for (const Cell& x : cells) g.at(x.r, x.c) = *Figure::parse(x.value);
-    return g;
-}
-
-void expect_cases(const char* editor, const std::vector<Case>& cases) {
-    const SectionEditorDef* e = find_section_editor(editor);
-    ASSERT_NE(e, nullptr) << editor;
-    check::Messages all;
-    for (int n = 1; n <= e->rules().formula_count(); ++n) all[n] = "формула " + std::to_string(n);
-    for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(editor) + ": " + k.name);
-        check::CheckResult res = e->rules().run(grid_for(*e, k.figures), e->mask(), &all);
-
-        std::vector<int> failed;
-        std::vector<std::string> texts;
-        for (const auto& f : res.formulas)
-            if (!f.passed) {
-                failed.push_back(f.number);
-                texts.push_back(f.values_text);
-            }
-        EXPECT_EQ(failed, k.failed);
-        EXPECT_EQ(texts, k.texts);
-        EXPECT_EQ(res.correction_ok, k.failed.empty());
-
-        std::vector<At> red;
-        for (int r = 1; r <= e->rows(); ++r)
-            for (int c = 1; c <= e->cols(); ++c)
-                if (res.colour(r, c, e->cols()) == check::colour_red) red.emplace_back(r, c);
-        EXPECT_EQ(red, cells_of(k.red));
-
-        for (const auto& [cell, tip] : k.tooltips) {
-            auto it = res.tooltips.find(cell);
-            ASSERT_NE(it, res.tooltips.end()) << "no tool tip on (" << cell.first << "," << cell.second << ")";
-            EXPECT_EQ(it->second, tip) << "(" << cell.first << "," << cell.second << ")";
-        }
-
-        std::vector<check::ProtocolRow> expected;
-        for (std::size_t i = 0; i < k.failed.size(); ++i)
-            expected.push_back({"формула " + std::to_string(k.failed[i]), k.texts[i]});
-        if (k.failed.empty()) expected.push_back(check::no_error_row());
-        ASSERT_EQ(res.protocol.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(res.protocol[i].cmust, expected[i].cmust);
-            EXPECT_EQ(res.protocol[i].cis, expected[i].cis);
-        }
-    }
 }
 
 const std::string subjects = " - предметов ЕГЭ / должно быть больше 0 и меньше или равно 16";
