@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "editor/section_editor.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
@@ -15,11 +16,7 @@ using namespace tesk;
 
 namespace {
 
-fs::path fresh_folder() {
-    std::string t = (fs::temp_directory_path() / "tesk-bench-XXXXXX").string();
-    if (!mkdtemp(t.data())) std::abort();
-    return t;
-}
+using tesk::bench::fresh_folder;
 
 // Figures that break most formulas, so that the run paints and lists a lot.
 Grid scattered(int rows, int cols, int seed) {

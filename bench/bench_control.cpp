@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "control/correction_all.h"
 #include "forms/catalog.h"
 #include "proc/codes.h"
@@ -17,24 +18,10 @@ using namespace tesk;
 
 namespace {
 
+using tesk::bench::fresh_folder;
+using tesk::bench::context_of;
+
 constexpr int districts = 60;
-
-fs::path fresh_folder() {
-    std::string t = (fs::temp_directory_path() / "tesk-bench-XXXXXX").string();
-    if (!mkdtemp(t.data())) std::abort();
-    return t;
-}
-
-Context context_of(int district) {
-    Context c;
-    c.current_year = "2010";
-    c.current_reg = "001";
-    c.current_subreg = "001" + Get_row_str(district).substr(1);
-    c.current_form = "76rik ";
-    c.current_type_of_place = "1";
-    c.current_raz = "01";
-    return c;
-}
 
 // Every section of the district's document, with figures that differ from cell to cell.
 void store_document(const Database& db, int district) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "exchange/import.h"
 #include "exchange/warehouse.h"
 #include "exchange/workbook.h"
@@ -18,15 +19,11 @@ using namespace tesk;
 
 namespace {
 
+using tesk::bench::fresh_folder;
+
 fs::path fixtures() {
     if (const char* d = std::getenv("TESK_BENCH_FIXTURES"); d && *d) return d;
     return fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "exchange";
-}
-
-fs::path fresh_folder() {
-    std::string t = (fs::temp_directory_path() / "tesk-bench-XXXXXX").string();
-    if (!mkdtemp(t.data())) std::abort();
-    return t;
 }
 
 ImpExcelArgs batch_call(const fs::path& file) {

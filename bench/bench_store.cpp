@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "proc/codes.h"
 #include "proc/documents.h"
 #include "proc/rows.h"
@@ -17,23 +18,8 @@ using namespace tesk;
 
 namespace {
 
-fs::path fresh_folder() {
-    std::string t = (fs::temp_directory_path() / "tesk-bench-XXXXXX").string();
-    if (!mkdtemp(t.data())) std::abort();
-    return t;
-}
-
-Context context_of(int district) {
-    Context c;
-    c.current_year = "2010";
-    c.current_reg = "001";
-    c.current_subreg = "001" + Get_razdel_str(district / 10) + std::to_string(district % 10);
-    c.current_subreg = "001" + Get_row_str(district).substr(1);
-    c.current_form = "76rik ";
-    c.current_type_of_place = "1";
-    c.current_raz = "01";
-    return c;
-}
+using tesk::bench::fresh_folder;
+using tesk::bench::context_of;
 
 Grid grid(int rows, int cols, int seed) {
     Grid g(rows, cols);
