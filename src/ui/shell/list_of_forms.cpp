@@ -68,37 +68,17 @@ private:
     }
 
     void act(const DirectoryForm& f) {
+        if (run_common_form_task(this, app_, task_.condition, f)) return;
         Context& ctx = app_.ctx;
         ShellServices& s = shell_services();
         const bool summary = !f.primary();
-        const std::string name = trim(f.name_of_bar);
-        auto place_window = [&](const char* mode) {
-            if (summary) s.ch_place(this, app_, mode, ctx.current_form, name, ctx.current_type_of_place);
-        };
         switch (task_.condition) {
-            case 1:
-                if (summary) show_give_report_corr(this, app_);
-                break;
-            case 2:
-                if (summary) show_give_report1(this, app_);
-                break;
-            case 3:
-                if (summary) {
-                    RegionSetting region(ctx);
-                    open_raz_ch(this, app_);
-                }
-                break;
             case 4:
                 if (!summary) s.add_unit(this, app_, rtrim(ctx.current_form));
                 break;
             case 5:
                 if (!summary) s.edit_unit(this, app_, rtrim(ctx.current_form), 1);
                 break;
-            case 6: place_window("svod"); break;
-            case 7: s.ot_group(this, app_, "district"); break;
-            case 8: s.ch_unit(this, app_, ctx.current_form, 1); break;
-            case 9: place_window("summa_svod"); break;
-            case 10: place_window("add_svod"); break;
             default:
                 if (type_of_work_ == "goskomstat")
                     s.export_to_goskomstat(this, app_,

@@ -45,6 +45,7 @@ private:
 
     // Runs the task's action; false when the chooser is to close.
     bool act(const DirectoryForm& f) {
+        if (run_common_form_task(this, app_, task_.condition, f)) return true;
         Context& ctx = app_.ctx;
         ShellServices& s = shell_services();
         const bool summary = !f.primary();
@@ -53,13 +54,6 @@ private:
             if (summary) s.ch_place(this, app_, mode, ctx.current_form, name, ctx.current_type_of_place);
         };
         switch (task_.condition) {
-            case 1:
-                if (summary) show_give_report_corr(this, app_);
-                break;
-            case 2:
-                if (summary) show_give_report1(this, app_);
-                break;
-            case 3:
             case 20:
                 if (summary) {
                     RegionSetting region(ctx);
@@ -80,11 +74,6 @@ private:
                         s.edit_unit(this, app_, code, 1);
                 }
                 break;
-            case 6: place_window("svod"); break;
-            case 7: s.ot_group(this, app_, "district"); break;
-            case 8: s.ch_unit(this, app_, ctx.current_form, 1); break;
-            case 9: place_window("summa_svod"); break;
-            case 10: place_window("add_svod"); break;
             case 11: place_window("simple_svod"); break;
             case 12: place_window("simple_add_svod"); break;
             case 13:

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace tesk {
+struct DirectoryForm;
+}
+
 namespace tesk::ui {
 
 class application;
@@ -15,6 +19,9 @@ void open_ch_period(QWidget* parent, application& app);  // "Смена отче
 void open_form_ch(QWidget* parent, application& app);    // the district chooser
 void open_pr_input(QWidget* parent, application& app);   // the form chooser
 void open_raz_ch(QWidget* parent, application& app);     // the section chooser
+// The tasks that the form chooser and the form list window run alike for the
+// chosen form (1, 2, 3 and 6–10); false for any other, which the window runs itself.
+bool run_common_form_task(QWidget* parent, application& app, int task, const DirectoryForm& form);
 void open_zastav(QWidget* parent, application& app);     // About
 // The form list window with its kind of work ("goskomstat") and caption.
 void open_list_of_forms(QWidget* parent, application& app, const std::string& type_of_work,
