@@ -530,6 +530,26 @@ Figure sum_of(const std::vector<Operand>& ops, const Values& g) {
 
 }  // namespace
 
+namespace {
+
+// Calls f(block, number, loop values, left operands, right operands) for every
+// formula of the table in evaluation order, with its number.
+template <class F>
+void each_formula(const std::vector<CompiledBlock>& blocks, F&& f) {
+    for (const CompiledBlock& cb : blocks) {
+        if (cb.source->unused) continue;
+        int n = cb.first;
+        each_step(cb.loops, [&](const std::vector<int>& values) {
+            std::vector<Operand> left, right;
+            expand(cb.left, values, left);
+            expand(cb.right, values, right);
+            f(cb, n++, values, left, right);
+        });
+    }
+}
+
+}  // namespace
+
 CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* messages, std::size_t width,
                        const Document* others) const {
     Values g{own, others};
@@ -542,14 +562,9 @@ CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* me
     };
     auto shown = [&](const Operand& o) { return o.constant || o.section != 0 || !mask.hidden(o.r, o.c); };
 
-    for (const CompiledBlock& cb : c_->blocks) {
-        const Block& b = *cb.source;
-        if (b.unused) continue;
-        int n = cb.first;
-        each_step(cb.loops, [&](const std::vector<int>& values) {
-            std::vector<Operand> left, right;
-            expand(cb.left, values, left);
-            expand(cb.right, values, right);
+    each_formula(c_->blocks, [&](const CompiledBlock& cb, int n, const std::vector<int>& values,
+                                 const std::vector<Operand>& left, const std::vector<Operand>& right) {
+            const Block& b = *cb.source;
             bool ok = true;
             std::string text;
             std::vector<const Operand*> red;
@@ -634,9 +649,7 @@ CheckResult Rules::run(const Grid& own, const CellMask& mask, const Messages* me
                         res.protocol.push_back({cut_chars(m->second, width), cut_chars(text, width)});
                 }
             }
-            ++n;
-        });
-    }
+    });
     if (messages && res.correction_ok) res.protocol.push_back(no_error_row());
     return res;
 }
@@ -686,14 +699,9 @@ std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& pref
                                                          const std::function<std::string(int)>& name) const {
     auto list_words = [&](const std::vector<Operand>& ops) { return tesk::check::list_words(ops, name); };
     std::vector<std::pair<int, std::string>> out;
-    for (const CompiledBlock& cb : c_->blocks) {
-        const Block& b = *cb.source;
-        if (b.unused) continue;
-        int n = cb.first;
-        each_step(cb.loops, [&](const std::vector<int>& values) {
-            std::vector<Operand> left, right;
-            expand(cb.left, values, left);
-            expand(cb.right, values, right);
+    each_formula(c_->blocks, [&](const CompiledBlock& cb, int n, const std::vector<int>& values,
+                                 const std::vector<Operand>& left, const std::vector<Operand>& right) {
+            const Block& b = *cb.source;
             std::string w = prefix;
             switch (b.kind) {
                 case Kind::Sum:
@@ -717,9 +725,8 @@ std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& pref
                     w += list_words(left) + " и " + list_words(right) + " должны быть обе равны 0 или обе больше 0";
                     break;
             }
-            out.emplace_back(n++, w);
-        });
-    }
+            out.emplace_back(n, w);
+    });
     return out;
 }
 
