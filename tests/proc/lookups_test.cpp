@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "proc/lookups.h"
 #include "proc/store.h"
 #include "support/temp_folder.h"
@@ -46,6 +48,14 @@ TEST_F(Lookups, RegisterFieldsByInstitution) {
     EXPECT_EQ(Get_name_of_object(db, "unit_osh1", "001001000001", "no_such_field"), "");
     EXPECT_EQ(Get_name_of_object(db, "unit_osh1; DROP TABLE allforms", "1", "name_of_unit"), "");
     EXPECT_TRUE(db.has_table("allforms"));
+}
+
+TEST_F(Lookups, ALookUpLeavesTheDatabaseFreeForOtherCopies) {
+    EXPECT_EQ(Get_count_of_razdel(db, "83rik "), 24);
+    EXPECT_EQ(Get_count_of_str_on_razdel(db, "76rik ", "01"), 20);
+    Database other = Database::open(database_file(dir.path()));
+    other.set_lock_wait(std::chrono::milliseconds(200));
+    EXPECT_TRUE(in_transaction(other, [&] { other.exec("UPDATE setup SET visible = 0"); }).ok());
 }
 
 }  // namespace

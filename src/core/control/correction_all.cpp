@@ -11,6 +11,7 @@
 #include "editor/section_editor.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
+#include "proc/rows.h"
 #include "util/text.h"
 
 namespace fs = std::filesystem;
@@ -28,18 +29,6 @@ int setup_visible(const Database& db) {
 }
 
 namespace {
-
-// Whether allforms holds a row of the current section of the current document.
-bool section_stored(const Database& db, const Context& ctx) {
-    auto& st = db.cached(
-        "SELECT 1 FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
-        "code_of_form = ?4 AND place = ?5 AND razdel = ?6 LIMIT 1");
-    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
-    st.bind(4, ctx.current_form).bind(5, ctx.current_type_of_place).bind(6, ctx.current_raz);
-    bool found = st.step();
-    st.reset();
-    return found;
-}
 
 // Appends the rows that are not there yet (equal in all three fields).
 void add_unique(std::vector<ControlRow>& to, std::set<std::tuple<std::string, std::string, std::string>>& seen,

@@ -8,21 +8,24 @@ namespace tesk {
 
 namespace {
 
-// The first column of the single row a query gives, or nothing.
+// The first column of the single row a query gives, or nothing. The statement
+// is reset: one left on a row would keep the database locked against other copies.
 std::optional<std::string> first_text(Statement& st) {
-    if (!st.step()) return std::nullopt;
-    return st.text(0);
+    std::optional<std::string> v;
+    if (st.step()) v = st.text(0);
+    st.reset();
+    return v;
 }
 
 std::optional<std::string> razdel_field(const Database& db, const char* field, std::string_view cform,
                                         std::string_view crazdel) {
-    auto st = db.prepare(std::string("SELECT ") + field + " FROM razdel WHERE code_of_form = ?1 AND razdel = ?2");
+    Statement& st = db.cached(std::string("SELECT ") + field + " FROM razdel WHERE code_of_form = ?1 AND razdel = ?2");
     st.bind(1, form_code(rtrim(cform))).bind(2, crazdel);
     return first_text(st);
 }
 
 std::optional<std::string> nameform_field(const Database& db, const char* field, std::string_view cform) {
-    auto st = db.prepare(std::string("SELECT ") + field + " FROM nameform WHERE code_of_form = ?1");
+    Statement& st = db.cached(std::string("SELECT ") + field + " FROM nameform WHERE code_of_form = ?1");
     st.bind(1, form_code(cform));
     return first_text(st);
 }

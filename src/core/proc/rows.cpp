@@ -238,6 +238,17 @@ std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, 
     return collect<PerformsRow>(st, [](const Statement& s) { return read_performs(s, allforms_figure_columns); });
 }
 
+bool section_stored(const Database& db, const Context& ctx) {
+    Statement& st = db.cached(
+        "SELECT 1 FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
+        "code_of_form = ?4 AND place = ?5 AND razdel = ?6 LIMIT 1");
+    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
+    st.bind(4, ctx.current_form).bind(5, ctx.current_type_of_place).bind(6, ctx.current_raz);
+    bool found = st.step();
+    st.reset();  // a statement left on a row would keep the database locked against other copies
+    return found;
+}
+
 Grid grid_of(const std::vector<AllformsRow>& rows, int nrows, int ncols) { return place_rows(rows, nrows, ncols); }
 Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols) { return place_rows(rows, nrows, ncols); }
 

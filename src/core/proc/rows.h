@@ -76,6 +76,9 @@ std::vector<RowName> Load_Row(const Database& db, const Context& ctx);
 // any other value: that section summed over every institution of the region.
 std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum);
 
+// Whether any row of the current section of the current document is stored.
+bool section_stored(const Database& db, const Context& ctx);
+
 // Places loaded rows on a grid by their row codes: row code r fills grid row r;
 // a row that is not stored stays zero, a stored row past the grid is left out.
 Grid grid_of(const std::vector<AllformsRow>& rows, int nrows, int ncols);

@@ -7,6 +7,7 @@
 #include "check/section.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
+#include "proc/rows.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -292,16 +293,7 @@ std::vector<std::string> raz_ch_entries(std::string_view form, int count) {
     return out;
 }
 
-bool test_exist(const Database& db, const Context& ctx) {
-    auto& st = db.cached(
-        "SELECT 1 FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
-        "code_of_form = ?4 AND place = ?5 AND razdel = ?6 LIMIT 1");
-    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
-    st.bind(4, ctx.current_form).bind(5, ctx.current_type_of_place).bind(6, ctx.current_raz);
-    bool found = st.step();
-    st.reset();  // a statement left on a row would keep the database locked against other copies
-    return found;
-}
+bool test_exist(const Database& db, const Context& ctx) { return section_stored(db, ctx); }
 
 RazChButtons raz_ch_buttons(std::string_view form, bool ok_edit, int version, RazChPurpose purpose) {
     std::string code = rtrim(form);
