@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tesk {
@@ -26,6 +28,8 @@ bool DbError::busy() const {
     int primary = code_ & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -176,7 +180,8 @@ std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
 void Database::set_lock_wait(std::chrono::milliseconds wait) {
     lock_wait_ = wait;
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
-    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    const long long ms = std::clamp<long long>(wait.count(), 0, std::numeric_limits<int>::max());
+    sqlite3_busy_timeout(db_, static_cast<int>(ms));
 }
 
 bool Database::has_table(std::string_view name) const {

@@ -200,6 +200,40 @@ void create_schema(const Database& db) {
     }
 }
 
+namespace {
+
+// The number a text begins with, leading blanks skipped; 0 when there is none.
+int leading_number(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+    return n;
+}
+
+std::string_view part(std::string_view s, std::size_t from, std::size_t n) {
+    if (from >= s.size()) return {};
+    return s.substr(from, n);
+}
+
+}  // namespace
+
+bool format_accepted(std::string_view about_ver, std::string_view product) {
+    std::string v = trim(about_ver);
+    std::string p = trim(product);
+    int c = leading_number(part(v, 0, 2));
+    int a = leading_number(v.size() >= 2 ? std::string_view(v).substr(v.size() - 2) : std::string_view(v));
+    int d = leading_number(part(p, 0, 2));
+    int b = leading_number(part(p, 3, 2));
+    return c * 100 + a >= d * 100 + b;
+}
+
+std::string read_about_ver(const Database& db) {
+    if (!db.has_table("about")) return {};
+    auto st = db.prepare("SELECT ver FROM about LIMIT 1");
+    return st.step() ? st.text(0) : std::string();
+}
+
 bool is_known_table(std::string_view table) {
     static const std::vector<std::string> fixed{
         "allforms", "performs", "row",    "jornform", "jorncorr", "nameform", "razdel", "correct", "region",

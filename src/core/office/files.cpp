@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <random>
 
+#include "util/files.h"
 #include "util/text.h"
 
 extern char** environ;
@@ -40,14 +40,7 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars) {
     return t.empty() ? "_" : t;
 }
 
-std::string unique_suffix() {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 gen{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(letters) - 2);
-    std::string s = "_";
-    for (int i = 0; i < 9; ++i) s += letters[pick(gen)];
-    return s;
-}
+std::string unique_suffix() { return "_" + random_letters(9); }
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include <fstream>
 #include <future>
 #include <mutex>
-#include <random>
 #include <thread>
 
 #include <com/sun/star/awt/Point.hpp>
@@ -79,6 +78,8 @@
 #include <rtl/bootstrap.hxx>
 #include <rtl/ustring.hxx>
 
+#include "util/files.h"
+
 extern char** environ;
 
 namespace tesk::office {
@@ -106,17 +107,10 @@ Format format_of(const fs::path& file) {
 }
 
 OfficeOptions OfficeOptions::from(const Settings& settings) {
-    auto seconds = [&](const char* key, std::chrono::milliseconds fallback) {
-        std::string v = settings.get(key);
-        char* end = nullptr;
-        double s = std::strtod(v.c_str(), &end);
-        if (end == v.c_str() || !(s > 0)) return fallback;
-        return std::chrono::milliseconds(static_cast<long long>(s * 1000));
-    };
     OfficeOptions o;
     o.program = settings.get("office_program");
-    o.start_timeout = seconds("office_start_seconds", o.start_timeout);
-    o.call_timeout = seconds("office_call_seconds", o.call_timeout);
+    o.start_timeout = settings.seconds("office_start_seconds");
+    o.call_timeout = settings.seconds("office_call_seconds");
     return o;
 }
 
@@ -165,14 +159,6 @@ bool is_spreadsheet_format(Format f) {
     return f == Format::Xls || f == Format::Xlsx || f == Format::Ods || f == Format::Xlt;
 }
 
-std::string random_text(std::size_t n) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 gen{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(letters) - 2);
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += letters[pick(gen)];
-    return s;
-}
 
 const std::string profile_prefix = "tesk-office-";
 const std::string work_prefix = "tesk-work-";
@@ -188,8 +174,6 @@ fs::path temp_root() {
 fs::path pipe_socket(const std::string& name) {
     return fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(::getuid()) + "_" + name);
 }
-
-bool pid_alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 // The pid a left-behind name carries after its prefix ("tesk-office-123-xyz" -> 123).
 pid_t pid_in(const std::string& name, const std::string& prefix) {
@@ -426,7 +410,7 @@ struct UnoOffice::Impl {
                         ". Установите LibreOffice (пакеты libreoffice-calc и libreoffice-writer) или "
                         "укажите путь к soffice.bin в настройке office_program.");
         remove_stale_office_files();
-        profile = temp_root() / (profile_prefix + std::to_string(::getpid()) + "-" + random_text(8));
+        profile = temp_root() / (profile_prefix + std::to_string(::getpid()) + "-" + random_letters(8));
         fs::create_directories(profile);
         ::chmod(profile.c_str(), 0700);
         pipe_name = pipe_prefix + std::to_string(::getpid()) + "_" + std::to_string(++pipe_serial);
@@ -557,7 +541,7 @@ void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
 // when done, so that a failed save leaves no half-written file.
 void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, Format format) {
     fs::path target = fs::absolute(file);
-    fs::path tmp = target.parent_path() / (".~tesk-" + random_text(8) + ".tmp");
+    fs::path tmp = target.parent_path() / (".~tesk-" + random_letters(8) + ".tmp");
     try {
         impl.call([&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
@@ -753,7 +737,7 @@ public:
 
     std::vector<PlacedPicture> pictures(int sheet) override {
         std::vector<PlacedPicture> out;
-        fs::path tmp = temp_root() / ("tesk-picture-" + std::to_string(::getpid()) + "-" + random_text(8) + ".png");
+        fs::path tmp = temp_root() / ("tesk-picture-" + std::to_string(::getpid()) + "-" + random_letters(8) + ".png");
         impl_.call([&] {
             auto page = draw_page(sheet_of(sheet));
             auto provider = css::graphic::GraphicProvider::create(impl_.remote);
@@ -1112,7 +1096,7 @@ int remove_stale_office_files() {
             std::string osl = "OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe_prefix;
             if (pid == 0) pid = pid_in(name, osl);
             if (pid == 0) pid = pid_in(name, work_prefix);
-            if (pid == 0 || pid == ::getpid() || pid_alive(pid)) continue;
+            if (pid == 0 || pid == ::getpid() || process_alive(pid)) continue;
             std::error_code rm;
             fs::remove_all(it->path(), rm);
             if (!rm) ++removed;
