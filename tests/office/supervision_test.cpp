@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -81,6 +82,39 @@ TEST(Supervision, AJobIsDoneOnceWhenTheOfficeDiesOrHangsInItsMiddle) {
         EXPECT_EQ(b.at(1, 1), Cell::of(Figure::from_whole(2)));
         EXPECT_EQ(b.at(2, 1), Cell::of(Figure::from_whole(2)));
     }
+}
+
+TEST(Supervision, AnOfficeKilledWhileSavingLeavesNoLockOrTemporaryFileBeside) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::TempFolder tmp;
+    // The office is killed as soon as its save shows in the folder.
+    std::atomic<bool> stop{false}, killed{false};
+    std::thread watch([&] {
+        while (!stop && !killed) {
+            std::error_code ec;
+            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec))
+                if (it->path().filename() != "a.xlsx" && !killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+        }
+    });
+    int runs = 0;
+    Result r = o.run([&](office::Session& s) {
+        ++runs;
+        auto wb = s.new_workbook();
+        office::Block b(200, 40);
+        for (int i = 1; i <= 200; ++i)
+            for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
+        wb->write(1, 1, 1, b);
+        wb->save(tmp / "a.xlsx", office::Format::Xlsx);
+    });
+    stop = true;
+    watch.join();
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(runs, 2);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"a.xlsx"});
 }
 
 TEST(Supervision, AnOfficeThatDiesAgainEndsTheJobWithAMessage) {

@@ -5,10 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
 
+#include "office/uno_office.h"
 #include "util/files.h"
 #include "util/text.h"
 
@@ -83,15 +88,47 @@ fs::path templates_folder(const Settings& settings, const fs::path& data_folder)
     return d.parent_path() / "templates";
 }
 
+namespace {
+
+// Whether the folder is the user's own, a real folder (no link) that nobody else may enter.
+bool own_private_folder(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The default output folder: tesk-<uid> in the temporary folder when it is the
+// user's own and private (made so when missing); otherwise, when another user
+// made it first or it is open to others, a new private folder of this run.
+fs::path default_output_folder() {
+    const fs::path usual = temp_root() / ("tesk-" + std::to_string(::getuid()));
+    if (own_private_folder(usual)) return usual;
+    if (::mkdir(usual.c_str(), 0700) == 0 && own_private_folder(usual)) return usual;
+    static std::mutex m;
+    static std::map<fs::path, fs::path> own;  // the usual folder -> the run's own instead
+    std::lock_guard lock(m);
+    fs::path& instead = own[usual];
+    if (instead.empty() || !own_private_folder(instead)) {
+        std::string pattern = usual.string() + "-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("Не удалось создать папку в " + temp_root().string() + ": " + std::strerror(errno));
+        instead = pattern;
+    }
+    return instead;
+}
+
+}  // namespace
+
 fs::path output_folder(const Settings& settings) {
     std::string s = settings.get("office_output_folder");
-    fs::path p = s.empty() ? temp_root() / ("tesk-" + std::to_string(::getuid())) : fs::path(s);
+    fs::path p = s.empty() ? default_output_folder() : fs::path(s);
     std::error_code ec;
-    if (!fs::exists(p, ec)) {
-        fs::create_directories(p, ec);
-        if (s.empty()) ::chmod(p.c_str(), 0700);
-    }
+    if (!fs::exists(p, ec)) fs::create_directories(p, ec);
     if (!fs::is_directory(p, ec)) throw std::runtime_error("Папка " + p.string() + " недоступна.");
+    // What offices that were killed while saving there left behind, once a run.
+    static std::mutex m;
+    static std::set<fs::path> swept;
+    std::lock_guard lock(m);
+    if (swept.insert(p).second) remove_office_leftovers(p);
     return p;
 }
 

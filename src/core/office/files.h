@@ -42,7 +42,10 @@ bool is_workbook_file(const std::filesystem::path& file);
 std::filesystem::path templates_folder(const Settings& settings, const std::filesystem::path& data_folder);
 
 // Where shown documents are saved: the setting "office_output_folder", else
-// "tesk-<user id>" in the temporary folder; made when missing, owner-only.
+// "tesk-<user id>" in the temporary folder, made when missing, and used only
+// while it is the user's own and private (0700); otherwise a new private folder
+// of the run. On first use in a run, what killed offices left there is removed
+// (remove_office_leftovers).
 std::filesystem::path output_folder(const Settings& settings);
 
 // Whether documents are only saved, never opened for the user: no display, or

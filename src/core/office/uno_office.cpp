@@ -20,6 +20,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <com/sun/star/awt/Point.hpp>
@@ -163,6 +164,8 @@ bool is_spreadsheet_format(Format f) {
 const std::string profile_prefix = "tesk-office-";
 const std::string work_prefix = "tesk-work-";
 const std::string pipe_prefix = "tesk_";
+// A document being saved: ".~tesk-<pid>-<random>.tmp" beside its final name.
+const std::string store_prefix = ".~tesk-";
 
 fs::path temp_root() {
     std::error_code ec;
@@ -176,17 +179,7 @@ fs::path pipe_socket(const std::string& name) {
 }
 
 // The pid a left-behind name carries after its prefix ("tesk-office-123-xyz" -> 123).
-pid_t pid_in(const std::string& name, const std::string& prefix) {
-    if (name.rfind(prefix, 0) != 0) return 0;
-    std::size_t i = prefix.size();
-    pid_t pid = 0;
-    bool any = false;
-    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) {
-        pid = pid * 10 + (name[i++] - '0');
-        any = true;
-    }
-    return any && i < name.size() && (name[i] == '-' || name[i] == '_') ? pid : 0;
-}
+pid_t pid_in(const std::string& name, const std::string& prefix) { return pid_in_name(name, prefix, "-_"); }
 
 // ------------------------------------------------------------------ failures inside calls
 
@@ -230,6 +223,9 @@ struct UnoOffice::Impl {
 
     // Worker-only state of the running office.
     fs::path profile;
+    // The folders documents were saved into: a killed office may leave its lock
+    // and temporary files there.
+    std::set<fs::path> saved_folders;
     std::string pipe_name;
     int pipe_serial = 0;
     Reference<css::uno::XComponentContext> remote;
@@ -363,15 +359,18 @@ struct UnoOffice::Impl {
 
         // The office gets its own home inside the profile folder: it writes there
         // whatever it writes beside its profile.
-        fs::path home = profile / "home";
+        // So do its temporary files: they go with the profile when the office is killed.
+        fs::path home = profile / "home", tmp = profile / "tmp";
         fs::create_directories(home);
+        fs::create_directories(tmp);
         std::vector<std::string> env;
         for (char** e = environ; e && *e; ++e) {
             std::string v = *e;
-            if (v.rfind("HOME=", 0) == 0 || v.rfind("SESSION_MANAGER=", 0) == 0) continue;
+            if (v.rfind("HOME=", 0) == 0 || v.rfind("SESSION_MANAGER=", 0) == 0 || v.rfind("TMPDIR=", 0) == 0) continue;
             env.push_back(v);
         }
         env.push_back("HOME=" + home.string());
+        env.push_back("TMPDIR=" + tmp.string());
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -488,6 +487,8 @@ struct UnoOffice::Impl {
             ::waitpid(p, nullptr, 0);
         }
         clean_files();
+        if (p > 0)
+            for (const fs::path& folder : saved_folders) remove_office_leftovers(folder);
         timed_out = false;
     }
 
@@ -541,7 +542,8 @@ void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
 // when done, so that a failed save leaves no half-written file.
 void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, Format format) {
     fs::path target = fs::absolute(file);
-    fs::path tmp = target.parent_path() / (".~tesk-" + random_letters(8) + ".tmp");
+    fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
+    impl.saved_folders.insert(target.parent_path());
     try {
         impl.call([&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
@@ -1103,6 +1105,44 @@ int remove_stale_office_files() {
         }
     }
     return removed;
+}
+
+namespace {
+
+// The profile folder a LibreOffice lock file names: its text ends in the
+// profile's URL ("…,file:///tmp/tesk-office-12-ab;"). Empty for a lock of
+// another office.
+fs::path locking_profile(const fs::path& lock) {
+    std::ifstream in(lock, std::ios::binary);
+    std::string text(4096, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    auto at = text.rfind("file://");
+    if (at == std::string::npos) return {};
+    std::string path = text.substr(at + 7, text.find_first_of(";,\r\n", at) - at - 7);
+    if (fs::path(path).filename().string().rfind(profile_prefix, 0) != 0) return {};
+    return path;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+int remove_office_leftovers(const fs::path& folder) {
+    return remove_files_if(folder, [](const fs::path& p) {
+        const std::string name = p.filename().string();
+        if (name.rfind(".~lock.", 0) == 0 && ends_with(name, "#")) {
+            fs::path profile = locking_profile(p);
+            std::error_code ec;
+            return !profile.empty() && !fs::exists(profile, ec);
+        }
+        // "lu<pid>x….tmp" of the office, ".~tesk-<pid>-….tmp" of this program.
+        pid_t pid = ends_with(name, ".tmp") ? pid_in_name(name, "lu", "x") : 0;
+        if (pid == 0 && ends_with(name, ".tmp")) pid = pid_in_name(name, store_prefix, "-");
+        return pid > 0 && pid != ::getpid() && !process_alive(pid);
+    });
 }
 
 }  // namespace tesk::office

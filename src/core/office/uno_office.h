@@ -53,4 +53,9 @@ private:
 // folders and pipe sockets in the temporary folder. Returns how many were removed.
 int remove_stale_office_files();
 
+// Removes what killed offices left in a folder they saved documents into: lock
+// files of offices whose profile is gone, and the temporary files of a save of
+// a process that no longer runs. Returns how many were removed.
+int remove_office_leftovers(const std::filesystem::path& folder);
+
 }  // namespace tesk::office

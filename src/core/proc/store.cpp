@@ -146,13 +146,7 @@ Database open_checked(const fs::path& file) {
 // building when it died.
 const std::string new_database_prefix = "tesk.db.new-";
 
-pid_t new_database_owner(const std::string& name) {
-    if (name.rfind(new_database_prefix, 0) != 0) return 0;
-    std::size_t i = new_database_prefix.size(), begin = i;
-    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
-    if (i == begin || i - begin > 9 || i >= name.size() || name[i] != '-') return 0;
-    return static_cast<pid_t>(std::stol(name.substr(begin, i - begin)));
-}
+pid_t new_database_owner(const std::string& name) { return pid_in_name(name, new_database_prefix, "-"); }
 
 void make_data_folder(const fs::path& folder) {
     std::error_code ec;

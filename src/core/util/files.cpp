@@ -90,6 +90,14 @@ Result write_file_whole(const fs::path& file, std::string_view bytes, mode_t mod
     return failed(err);
 }
 
+pid_t pid_in_name(std::string_view name, std::string_view prefix, std::string_view stops) {
+    if (name.substr(0, prefix.size()) != prefix) return 0;
+    std::size_t i = prefix.size(), begin = i;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    if (i == begin || i - begin > 9 || i >= name.size() || stops.find(name[i]) == std::string_view::npos) return 0;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(begin, i - begin))));
+}
+
 bool process_alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 pid_t temporary_owner(const std::string& name) {
@@ -113,18 +121,22 @@ pid_t temporary_owner(const std::string& name) {
     return static_cast<pid_t>(std::stol(name.substr(begin, end - begin)));
 }
 
-int remove_leftovers(const fs::path& folder, const std::function<pid_t(const std::string&)>& owner) {
+int remove_files_if(const fs::path& folder, const std::function<bool(const fs::path&)>& stale) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        pid_t pid = owner(it->path().filename().string());
-        if (pid <= 0 || pid == ::getpid() || process_alive(pid)) continue;
-        // Only a file of this user: never a folder, never another user's file.
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (::unlink(it->path().c_str()) == 0) ++removed;
+        if (stale(it->path()) && ::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;
+}
+
+int remove_leftovers(const fs::path& folder, const std::function<pid_t(const std::string&)>& owner) {
+    return remove_files_if(folder, [&](const fs::path& p) {
+        pid_t pid = owner(p.filename().string());
+        return pid > 0 && pid != ::getpid() && !process_alive(pid);
+    });
 }
 
 int remove_dead_temporaries(const fs::path& folder) { return remove_leftovers(folder, temporary_owner); }

@@ -33,13 +33,19 @@ std::string random_letters(std::size_t n);
 // Whether a process of that id runs (a process of another user counts).
 bool process_alive(pid_t pid);
 
+// The process id a name carries right after `prefix`, followed by one of
+// `stops` ("tesk-office-123-xyz" -> 123); 0 when it carries none.
+pid_t pid_in_name(std::string_view name, std::string_view prefix, std::string_view stops);
+
 // The id of the process that made a leftover of write_file_whole from its
 // name, 0 when the name is none of them.
 pid_t temporary_owner(const std::string& name);
 
-// Removes the files of `folder` (never folders) whose name `owner` gives a
-// process id for, when that process runs no more and is not this one.
-// Returns how many were removed.
+// Removes the files of `folder` that are this user's (never folders, never
+// another user's files) and that `stale` picks. Returns how many were removed.
+int remove_files_if(const std::filesystem::path& folder, const std::function<bool(const std::filesystem::path&)>& stale);
+// Removes the files of `folder` whose name `owner` gives a process id for, when
+// that process runs no more and is not this one.
 int remove_leftovers(const std::filesystem::path& folder, const std::function<pid_t(const std::string&)>& owner);
 // The same for the temporaries of write_file_whole.
 int remove_dead_temporaries(const std::filesystem::path& folder);
