@@ -188,6 +188,9 @@ struct OfficeDied {
     bool timed_out = false;
 };
 
+// The user cancelled the job.
+struct Cancelled {};
+
 // The local UNO environment, made once per process.
 Reference<css::uno::XComponentContext> local_context() {
     static Reference<css::uno::XComponentContext> ctx = [] {
@@ -220,6 +223,13 @@ struct UnoOffice::Impl {
     std::atomic<bool> timed_out{false};
     std::atomic<pid_t> child{0};
     std::atomic<int> start_count{0};
+
+    // What the caller sees: what the job does, since when, and whether it was cancelled.
+    std::mutex doing_mutex;
+    std::string doing_text;
+    std::atomic<long long> job_started_ns{0}, call_started_ns{0};
+    std::atomic<bool> cancelled{false};
+    Waiter* waiter = nullptr;
 
     // Worker-only state of the running office.
     fs::path profile;
@@ -301,16 +311,48 @@ struct UnoOffice::Impl {
         }
     }
 
-    // Arms the watchdog for one call into the office.
+    // Arms the watchdog for one call into the office; a cancelled job makes no more calls.
     struct CallGuard {
         Impl& impl;
-        explicit CallGuard(Impl& i) : impl(i) {
-            impl.deadline_ns = now_ns() + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                              impl.options.call_timeout)
-                                              .count();
+        explicit CallGuard(Impl& i, bool closing = false) : impl(i) {
+            if (impl.cancelled && !closing) throw Cancelled{};
+            impl.call_started_ns = now_ns();
+            impl.deadline_ns = impl.call_started_ns + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                          impl.options.call_timeout)
+                                                          .count();
         }
-        ~CallGuard() { impl.deadline_ns = 0; }
+        ~CallGuard() {
+            impl.deadline_ns = 0;
+            impl.call_started_ns = 0;
+        }
     };
+
+    void doing(std::string what) {
+        std::lock_guard lock(doing_mutex);
+        doing_text = std::move(what);
+    }
+
+    Activity activity() {
+        Activity a;
+        {
+            std::lock_guard lock(doing_mutex);
+            a.doing = doing_text;
+        }
+        const long long now = now_ns(), job = job_started_ns.load(), call = call_started_ns.load();
+        using std::chrono::duration_cast;
+        using std::chrono::milliseconds;
+        using std::chrono::nanoseconds;
+        if (job > 0) a.job = duration_cast<milliseconds>(nanoseconds(now - job));
+        if (call > 0) a.call = duration_cast<milliseconds>(nanoseconds(now - call));
+        a.call_limit = options.call_timeout;
+        return a;
+    }
+
+    // From the caller's thread: a call in progress is ended with its office.
+    void cancel() {
+        cancelled = true;
+        if (pid_t p = child.load(); p > 0 && call_started_ns.load() != 0) ::kill(-p, SIGKILL);
+    }
 
     bool alive() {
         pid_t p = child.load();
@@ -322,11 +364,19 @@ struct UnoOffice::Impl {
         return false;
     }
 
-    // Runs one call into the office: its UNO failures become OfficeDied when the
-    // office is gone, and Error otherwise.
+    // The same, saying first what the call does.
     template <class F>
-    auto call(F&& f) -> decltype(f()) {
-        CallGuard g(*this);
+    auto call_doing(std::string what, F&& f) -> decltype(f()) {
+        doing(std::move(what));
+        return call(std::forward<F>(f));
+    }
+
+    // Runs one call into the office: its UNO failures become OfficeDied when the
+    // office is gone, and Error otherwise. Closing a document is a call that a
+    // cancelled job still makes.
+    template <class F>
+    auto call(F&& f, bool closing = false) -> decltype(f()) {
+        CallGuard g(*this, closing);
         try {
             return f();
         } catch (const css::lang::DisposedException&) {
@@ -419,8 +469,13 @@ struct UnoOffice::Impl {
         OUString url = ou("uno:pipe,name=" + pipe_name + ";urp;StarOffice.ComponentContext");
         auto deadline = std::chrono::steady_clock::now() + options.start_timeout;
         int restarts = 0;
+        doing(start_count > 0 ? "Перезапуск офисной программы" : "Запуск офисной программы");
         child = spawn();
         for (;;) {
+            if (cancelled) {
+                kill_office();
+                throw Cancelled{};
+            }
             try {
                 CallGuard g(*this);
                 Reference<css::uno::XInterface> obj = resolver->resolve(url);
@@ -511,6 +566,7 @@ struct UnoOffice::Impl {
     }
 
     Result run_job(const Job& job);
+    Result run_attempts(const Job& job);
 };
 
 // ====================================================================== documents
@@ -526,13 +582,15 @@ Sequence<css::beans::PropertyValue> props(std::initializer_list<css::beans::Prop
 void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
     if (!doc.is()) return;
     try {
-        impl.call([&] {
-            Reference<css::util::XCloseable> c(doc, UNO_QUERY);
-            if (c.is())
-                c->close(true);
-            else
-                doc->dispose();
-        });
+        impl.call(
+            [&] {
+                Reference<css::util::XCloseable> c(doc, UNO_QUERY);
+                if (c.is())
+                    c->close(true);
+                else
+                    doc->dispose();
+            },
+            true);
     } catch (...) {
         // An office that is gone took the document with it.
     }
@@ -545,7 +603,7 @@ void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::pa
     fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
     impl.saved_folders.insert(target.parent_path());
     try {
-        impl.call([&] {
+        impl.call_doing("Сохранение файла " + target.filename().string(), [&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
             s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter_of(format)))),
                                                 prop("Overwrite", Any(true))}));
@@ -563,8 +621,8 @@ void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::pa
     }
 }
 
-Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template) {
-    return impl.call([&] {
+Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what) {
+    return impl.call_doing(std::move(what), [&] {
         Reference<css::frame::XComponentLoader> loader(impl.desktop, UNO_QUERY_THROW);
         auto args = props({prop("Hidden", Any(true)), prop("AsTemplate", Any(as_template)),
                            prop("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
@@ -572,6 +630,8 @@ Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_t
         return loader->loadComponentFromURL(url, OUString("_blank"), 0, args);
     });
 }
+
+std::string writing(int sheet) { return "Запись ячеек на лист " + std::to_string(sheet); }
 
 class UnoWorkbook final : public Workbook {
 public:
@@ -590,7 +650,7 @@ public:
 
     void write(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] {
+        impl_.call_doing(writing(sheet), [&] {
             auto sh = sheet_of(sheet);
             // A protected sheet refuses its locked cells: write the others, the
             // same way every time.
@@ -603,7 +663,7 @@ public:
 
     void write_unlocked(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] { put_unlocked(sheet_of(sheet), row, col, block); });
+        impl_.call_doing(writing(sheet), [&] { put_unlocked(sheet_of(sheet), row, col, block); });
     }
 
     static void put_unlocked(const Reference<css::sheet::XSpreadsheet>& sh, int row, int col, const Block& block) {
@@ -678,7 +738,7 @@ public:
     }
 
     void insert_picture(int sheet, const Picture& pic) override {
-        impl_.call([&] {
+        impl_.call_doing("Вставка рисунка на лист " + std::to_string(sheet), [&] {
             auto sh = sheet_of(sheet);
             auto cell = sh->getCellByPosition(pic.col - 1, pic.row - 1);
             Reference<css::beans::XPropertySet> cps(cell, UNO_QUERY_THROW);
@@ -713,7 +773,7 @@ public:
     Block read(int sheet, int row, int col, int rows, int cols) override {
         Block b(rows, cols);
         if (rows == 0 || cols == 0) return b;
-        impl_.call([&] {
+        impl_.call_doing("Чтение ячеек листа " + std::to_string(sheet), [&] {
             auto range = sheet_of(sheet)->getCellRangeByPosition(col - 1, row - 1, col - 1 + cols - 1,
                                                                  row - 1 + rows - 1);
             Reference<css::sheet::XCellRangeData> data(range, UNO_QUERY_THROW);
@@ -883,7 +943,7 @@ public:
     }
 
     void write_cell(int table, int row, int col, const std::string& text) override {
-        impl_.call([&] {
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
             t->setString(ou(text));
         });
@@ -955,7 +1015,7 @@ public:
     }
 
     std::unique_ptr<Workbook> new_workbook() override {
-        return std::make_unique<UnoWorkbook>(impl_, load(impl_, OUString("private:factory/scalc"), false));
+        return std::make_unique<UnoWorkbook>(impl_, load(impl_, OUString("private:factory/scalc"), false, "Создание книги"));
     }
 
     std::unique_ptr<TextDocument> document_from(const fs::path& file) override {
@@ -968,7 +1028,7 @@ public:
     }
 
     std::unique_ptr<TextDocument> new_document() override {
-        return std::make_unique<UnoTextDocument>(impl_, load(impl_, OUString("private:factory/swriter"), false));
+        return std::make_unique<UnoTextDocument>(impl_, load(impl_, OUString("private:factory/swriter"), false, "Создание документа"));
     }
 
 private:
@@ -982,7 +1042,7 @@ private:
         if (!fs::is_regular_file(file, ec)) throw Error("Не найден файл " + file.string() + ".");
         Reference<css::lang::XComponent> doc;
         try {
-            doc = load(impl_, file_url(file), true);
+            doc = load(impl_, file_url(file), true, "Открытие файла " + file.filename().string());
         } catch (const Error&) {
             throw Error("Файл " + file.string() + " не открывается офисной программой.");
         }
@@ -996,11 +1056,25 @@ private:
 }  // namespace
 
 Result UnoOffice::Impl::run_job(const Job& job) {
+    cancelled = false;
+    job_started_ns = now_ns();
+    Result r = run_attempts(job);
+    // A job that failed because it was cancelled says so, whatever broke first.
+    if (!r && cancelled) r = Result::failure(cancelled_message);
+    cancelled = false;
+    job_started_ns = 0;
+    doing({});
+    return r;
+}
+
+Result UnoOffice::Impl::run_attempts(const Job& job) {
     for (int attempt = 0;; ++attempt) {
         try {
             start_office();
         } catch (const Error& e) {
             return Result::failure(e.what());
+        } catch (const Cancelled&) {
+            return Result::failure(cancelled_message);
         } catch (const css::uno::Exception& e) {
             kill_office();
             return Result::failure("Офисная программа не запускается: " + utf8(e.Message));
@@ -1009,8 +1083,11 @@ Result UnoOffice::Impl::run_job(const Job& job) {
             UnoSession session(*this);
             job(session);
             return {};
+        } catch (const Cancelled&) {
+            return Result::failure(cancelled_message);
         } catch (const OfficeDied& d) {
             kill_office();
+            if (cancelled) return Result::failure(cancelled_message);
             if (attempt >= 1)
                 return Result::failure(d.timed_out ? "Офисная программа не ответила за " +
                                                          std::to_string(options.call_timeout.count() / 1000) +
@@ -1042,9 +1119,18 @@ Result UnoOffice::start() {
 
 Result UnoOffice::run(const Job& job) {
     Result r;
-    impl_->post([&] { r = impl_->run_job(job); }).get();
+    std::future<void> done = impl_->post([&] { r = impl_->run_job(job); });
+    if (Waiter* w = impl_->waiter) {
+        while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) w->waiting(impl_->activity());
+        w->done();
+    }
+    done.get();
     return r;
 }
+
+void UnoOffice::cancel() { impl_->cancel(); }
+
+void UnoOffice::set_waiter(Waiter* waiter) { impl_->waiter = waiter; }
 
 void UnoOffice::set_call_timeout(std::chrono::milliseconds timeout) {
     impl_->post([&] { impl_->options.call_timeout = timeout; }).get();

@@ -34,7 +34,11 @@ public:
     UnoOffice& operator=(const UnoOffice&) = delete;
 
     Result start() override;
+    // While the job runs, the waiter (when one is set) is told how it goes.
     Result run(const Job& job) override;
+    void cancel() override;
+    // Who is told while a job runs (nullptr: nobody); set before jobs run.
+    void set_waiter(Waiter* waiter);
 
     // How long one call into the office may take before the watchdog ends it.
     void set_call_timeout(std::chrono::milliseconds timeout);
