@@ -2,6 +2,7 @@
 // the protocol file, the form uploaded to the test warehouse that scripts/test starts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "batch/batch_run.h"
 #include "exchange/odbc.h"
 #include "exchange_support.h"
+#include "stalling_proxy.h"
 #include "proc/store.h"
 #include "support/temp_folder.h"
 
@@ -76,6 +78,18 @@ TEST_F(BatchRunEndToEnd, ABadWorkbookEndsWithItsStatusAndNoUpload) {
     EXPECT_FALSE(std::filesystem::exists(dir / "work" / "76rik_017.txt"));
     EXPECT_EQ(warehouse_calls("delete"), 0);
     EXPECT_EQ(warehouse_calls("load"), 0);
+}
+
+TEST_F(BatchRunEndToEnd, AWarehouseThatDoesNotAnswerEndsTheRunWithTheUploadsStatus) {
+    test::StallingProxy proxy(true);
+    ASSERT_TRUE(proxy.ready());
+    std::ofstream(dir / "settings.ini") << "warehouse_dsn = " << proxy.data_source()
+                                        << "\nwarehouse_login = postgres\nwarehouse_login_seconds = 1\n";
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(test::fixture("rik76_full.xls")), batch::exit_failed_upload);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+    EXPECT_NE(err.str().find("не ответил за 1 с"), std::string::npos) << err.str();
+    EXPECT_EQ(warehouse_calls("delete"), 0);
 }
 
 }  // namespace
