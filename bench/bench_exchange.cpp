@@ -52,14 +52,14 @@ ImpExcelArgs batch_call(const fs::path& file) {
     return a;
 }
 
-// The product: every section range of the workbook, without the database.
+// The product: every section range of the workbook, without the database, all
+// read at once as the import reads them.
 std::size_t read_sections(const fs::path& file) {
     auto book = file.extension() == ".xls" ? workbook::open_xls(file) : workbook::open_xlsx(file);
+    std::vector<workbook::Area> areas;
+    for (int s = 1; s <= 17; ++s) areas.push_back(book->find_name("razdel_" + Get_razdel_str(s))->areas.at(0));
     std::size_t cells = 0;
-    for (int s = 1; s <= 17; ++s) {
-        auto v = book->read(book->find_name("razdel_" + Get_razdel_str(s))->areas.at(0));
-        cells += std::size_t(v.rows()) * std::size_t(v.cols());
-    }
+    for (const auto& v : book->read(areas)) cells += std::size_t(v.rows()) * std::size_t(v.cols());
     return cells;
 }
 
