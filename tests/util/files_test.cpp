@@ -99,6 +99,12 @@ TEST(Leftovers, ThoseOfDeadRunsGoAndEverythingElseStays) {
     for (const auto& n : gone) EXPECT_FALSE(fs::exists(dir / n)) << n;
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
     EXPECT_TRUE(fs::is_directory(dir / (".folder.txt." + dead + ".tmp")));
+
+    // A writer of a file also removes the dead temporaries of that file first.
+    const std::string left = ".MyFile.txt." + dead + ".abcdefghij.tmp";
+    std::ofstream(dir / left) << "x";
+    ASSERT_TRUE(write_protocol_file(dir.path(), {{"Формула", "1=2"}}));
+    EXPECT_FALSE(fs::exists(dir / left));
 }
 
 }  // namespace

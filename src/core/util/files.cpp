@@ -77,7 +77,10 @@ Result write_file_whole(const fs::path& file, std::string_view bytes, mode_t mod
         return Result::failure("Не удалось записать " + std::string(what) + " " + file.string() + ": " + std::strerror(err));
     };
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const std::string stem = "." + file.filename().string() + "." + std::to_string(::getpid()) + ".";
+    // What runs killed while writing this file left beside it goes first.
+    const std::string own = "." + file.filename().string() + ".";
+    remove_leftovers(dir, [&](const std::string& name) { return name.rfind(own, 0) == 0 ? temporary_owner(name) : 0; });
+    const std::string stem = own + std::to_string(::getpid()) + ".";
     int fd = -1;
     fs::path tmp = create_unique_file(dir, stem, ".tmp", mode, &fd);
     if (tmp.empty()) return failed(errno);

@@ -15,7 +15,8 @@ namespace tesk {
 
 // Writes `bytes` as `file`: into a new temporary file beside it, created
 // exclusively and never through a link (".<name>.<pid>.<random>.tmp", `mode`
-// less the umask), renamed over the file when it is whole. On failure the file
+// less the umask), renamed over the file when it is whole; the temporaries of
+// that file that runs which died left are removed first. On failure the file
 // is as it was, the temporary is gone and the message reads "Не удалось
 // записать <what> <file>: <reason>".
 Result write_file_whole(const std::filesystem::path& file, std::string_view bytes, mode_t mode = 0666,
