@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "batch/batch_run.h"
@@ -55,7 +56,9 @@ protected:
         return st.fetch() ? std::stoll(st.get_text(1).value_or("0")) : -1;
     }
 
-    static constexpr int region_id = 91017;
+    // Each test uploads under its own region id, so parallel tests never meet.
+    const int region_id = 200000 + static_cast<int>(std::hash<std::string>{}(
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()) % 100000);
     test::TempFolder dir;
     std::string dsn_;
     std::optional<odbc::Connection> peek_;

@@ -11,7 +11,7 @@ namespace tesk::ui {
 
 OfficeWait::OfficeWait(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
 
-OfficeWait::~OfficeWait() = default;
+OfficeWait::~OfficeWait() { done(); }
 
 void OfficeWait::waiting(const office::Activity& activity) {
     office::WaitView view = office::wait_view(activity);
@@ -39,6 +39,8 @@ void OfficeWait::waiting(const office::Activity& activity) {
             dialog_->show();
         });
         dialog_->show();
+        // The callers wait with the busy cursor; the window's button must look clickable.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
     if (dialog_) {
         QPushButton* cancel = dialog_->findChild<QPushButton*>("cancel");
@@ -48,6 +50,7 @@ void OfficeWait::waiting(const office::Activity& activity) {
 }
 
 void OfficeWait::done() {
+    if (dialog_) QApplication::restoreOverrideCursor();
     dialog_.reset();
     text_ = nullptr;
 }
