@@ -247,9 +247,11 @@ bool is_known_table(std::string_view table) {
 
 bool is_known_field(const Database& db, std::string_view table, std::string_view field) {
     if (!is_known_table(table)) return false;
-    auto st = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    Statement& st = db.cached("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
     st.bind(1, table).bind(2, field);
-    return st.step();
+    const bool found = st.step();
+    st.reset();
+    return found;
 }
 
 }  // namespace tesk

@@ -179,12 +179,22 @@ void Imp_excel_razdel(ExcelConnection& lnh, const std::string& crazdel, ResultsC
     results.nc = nc;
 }
 
+namespace {
+
+// Valid_ResultsCursor for a section of `rows` by `cols`.
+int range_fits(const ResultsCursor& cn, int nc, int rows, int cols) {
+    if (nc < 1) return 0;
+    if (cn.values.rows() != rows) return 3;
+    if (cn.values.cols() != cols) return 2;
+    return 1;
+}
+
+}  // namespace
+
 int Valid_ResultsCursor(const Database& db, const ResultsCursor& cn, int nc, const std::string& cf,
                         const std::string& cr) {
     if (nc < 1) return 0;
-    if (cn.values.rows() != Get_count_of_str_on_razdel(db, cf, cr)) return 3;
-    if (cn.values.cols() != Get_count_of_col_on_razdel(db, cf, cr)) return 2;
-    return 1;
+    return range_fits(cn, nc, Get_count_of_str_on_razdel(db, cf, cr), Get_count_of_col_on_razdel(db, cf, cr));
 }
 
 Result Add_To_cTempCursor(TempCursor& to, const ResultsCursor& from, int count_of_col, const std::string& crazdel) {
@@ -375,7 +385,7 @@ ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_s
 
             const int rows = Get_count_of_str_on_razdel(db, form, nn);
             const int cols = Get_count_of_col_on_razdel(db, form, nn);
-            switch (Valid_ResultsCursor(db, results, nc, form, nn)) {
+            switch (range_fits(results, nc, rows, cols)) {
                 case 1: break;
                 case 0: return fail(true, "Раздел " + nn + ": " + results.error + ".");
                 default:
