@@ -96,9 +96,12 @@ struct Connection::Handles {
 
     ~Handles() {
         if (connected) {
-            // Whatever was not committed is given up, so that the disconnect succeeds.
-            guarded(timeouts.statement, [&] { return SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK); });
-            guarded(timeouts.statement, [&] { return SQLDisconnect(dbc); });
+            // Whatever was not committed is given up, so that the disconnect succeeds. A
+            // cut connection is let go at once: its sockets take nothing any more.
+            auto give_up = [&] { return SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK); };
+            auto disconnect = [&] { return SQLDisconnect(dbc); };
+            if (!ok(guarded(timeouts.statement, give_up)) && timed_out()) give_up();
+            if (!ok(guarded(timeouts.statement, disconnect)) && timed_out()) disconnect();
         }
         if (dog.joinable()) {
             {
