@@ -93,4 +93,19 @@ inline void expect_cases(const char* editor, const std::vector<Case>& cases) {
     }
 }
 
+// A run over a section of zeros passes (or not), and exactly the cells given
+// end it with a tool tip, "Ожидается 0" each.
+inline void expect_zero_run_tooltips(const char* editor, const std::vector<Span>& cells, bool passes = true) {
+    const SectionEditorDef* e = find_section_editor(editor);
+    ASSERT_NE(e, nullptr) << editor;
+    check::CheckResult res = e->rules().run(Grid(e->rows(), e->cols()), e->mask());
+    EXPECT_EQ(res.correction_ok, passes) << editor;
+    std::vector<At> tipped;
+    for (const auto& [cell, tip] : res.tooltips) {
+        tipped.push_back(cell);
+        EXPECT_EQ(tip, "Ожидается 0") << editor;
+    }
+    EXPECT_EQ(tipped, cells_of(cells)) << editor;
+}
+
 }  // namespace tesk::test
