@@ -38,7 +38,7 @@ protected:
     FormLevelRun run(Context& ctx) {
         const FormLevelMember* m = find_form_level_member("d13   ");
         EXPECT_NE(m, nullptr);
-        return run_form_level(db, ctx, *m);
+        return run_form_level(db, ctx, *m, check::Texts::All);  // the texts of the formulas that hold too
     }
 };
 
