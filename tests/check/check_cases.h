@@ -41,6 +41,8 @@ struct Case {
     std::vector<std::string> texts;  // values texts of the failed formulas
     std::vector<Span> red;           // every red cell
     std::vector<std::pair<At, const char*>> tooltips;
+    // The messages of the failed formulas that carry none of `correct` (number 0), in order.
+    std::vector<std::string> own_messages = {};
 };
 
 inline Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) {
@@ -82,8 +84,12 @@ inline void expect_cases(const char* editor, const std::vector<Case>& cases) {
         }
 
         std::vector<check::ProtocolRow> expected;
-        for (std::size_t i = 0; i < k.failed.size(); ++i)
-            expected.push_back({"формула " + std::to_string(k.failed[i]), k.texts[i]});
+        std::size_t own = 0;
+        for (std::size_t i = 0; i < k.failed.size(); ++i) {
+            if (k.failed[i] != 0) expected.push_back({"формула " + std::to_string(k.failed[i]), k.texts[i]});
+            else if (own < k.own_messages.size()) expected.push_back({k.own_messages[own++], k.texts[i]});
+            else ADD_FAILURE() << "no message given for unnumbered failure " << own + 1;
+        }
         if (k.failed.empty()) expected.push_back(check::no_error_row());
         ASSERT_EQ(res.protocol.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "check/section.h"
 #include "control/correction_all.h"
+#include "forms/d6/class_limits.h"
 #include "editor/section_editor.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -122,6 +123,84 @@ TEST(D6Section04, WorkedExamples) {
          {"1700=0+0=0", "0=0+0+0+0+0+0+0+0+0+1700=1700"}, {{1, 3, 21, 21}, {1, 1, 22, 31}},
          {{{1, 21}, "Ожидается 1700"}, {{3, 21}, "Ожидается 1700"}}},
     });
+}
+
+// A size class of row r of section 04 filled with v, its group total and row 3 balanced.
+std::vector<Cell> one_class(int r, int c, const char* v) {
+    int total = c <= 12 ? 1 : c <= 20 ? 13 : 21;
+    return {{r, c, v}, {3, c, v}, {r, total, v}, {3, total, v}};
+}
+
+// The message of a failed lower limit: the cell as the form prints it and what it must reach.
+std::string limit_message(const char* row, const char* field, const char* limit) {
+    return std::string("Форма № Д-6 Раздел 04 строка ") + row + " графа " + field + "\n >= " + limit;
+}
+
+// The size classes against the lower limits of their classes: unnumbered
+// checks after the 40 formulas, listed with messages of their own.
+TEST(D6Section04, LowerLimits) {
+    expect_cases("d604", {
+        {"a figure at the limit passes", one_class(1, 3, "11"), {}, {}, {}, {}},
+        {"one below the limit fails in rows 1 and 3", one_class(1, 3, "10"), {0, 0}, {"10>=11", "10>=11"},
+         {{1, 3}, {3, 3}}, {}, {limit_message("01", "05", "11"), limit_message("03", "05", "11")}},
+        {"881 in column 28 passes", one_class(2, 28, "881"), {}, {}, {}, {}},
+        {"880 in column 28 fails", one_class(2, 28, "880"), {0, 0}, {"880>=881", "880>=881"}, {{2, 3, 28, 28}}, {},
+         {limit_message("02", "30", "881"), limit_message("03", "30", "881")}},
+        {"880 in column 27 passes", one_class(1, 27, "880"), {}, {}, {}, {}},
+        {"a figure above the top of its class passes", one_class(1, 3, "500"), {}, {}, {}, {}},
+        {"the first classes and the group totals are not checked",
+         join(join(one_class(1, 2, "5"), one_class(2, 14, "7")), one_class(1, 22, "9")), {}, {}, {}, {}},
+        {"the last class of each group has no top", join(join(one_class(1, 12, "281"), one_class(1, 20, "5000")),
+                                                          one_class(2, 31, "1601")),
+         {}, {}, {}, {}},
+        {"the last class of group 2 below its limit", one_class(1, 20, "640"), {0, 0}, {"640>=641", "640>=641"},
+         {{1, 20}, {3, 20}}, {}, {limit_message("01", "22", "641"), limit_message("03", "22", "641")}},
+        // The numbered formulas come first in the protocol, the lower limit after them.
+        {"one wrong figure in (1,4)", {{1, 4, "7"}}, {4, 32, 0}, {"0=0+7=7", "0=0+0+7+0+0+0+0+0+0+0+0=7", "7>=15"},
+         {{1, 3, 4, 4}, {1, 1, 1, 12}}, {{{3, 4}, "Ожидается 7"}, {{1, 1}, "Ожидается 7"}},
+         {limit_message("01", "06", "15")}},
+        {"a stored negative figure is below every limit", one_class(2, 5, "-1"), {0, 0}, {"-1>=21", "-1>=21"},
+         {{2, 3, 5, 5}}, {}, {limit_message("02", "07", "21"), limit_message("03", "07", "21")}},
+    });
+}
+
+// The lower-limit checks need no row of correct: they are listed whatever
+// correct holds, while numbered failures without a message are not.
+TEST(D6Section04, LowerLimitsAreListedWithoutMessages) {
+    const SectionEditorDef* e = find_section_editor("d604");
+    ASSERT_NE(e, nullptr);
+    check::Messages none;
+    auto res = e->rules().run(test::grid_for(*e, join(one_class(1, 3, "10"), {{2, 7, "1"}})), e->mask(), &none);
+    EXPECT_FALSE(res.correction_ok);  // formulas 7 and 33 fail too, unlisted
+    ASSERT_EQ(res.protocol.size(), 3u);
+    EXPECT_EQ(res.protocol[0].cmust, limit_message("01", "05", "11"));
+    EXPECT_EQ(res.protocol[0].cis, "10>=11");
+    EXPECT_EQ(res.protocol[1].cmust, limit_message("02", "09", "41"));
+    EXPECT_EQ(res.protocol[1].cis, "1>=41");
+    EXPECT_EQ(res.protocol[2].cmust, limit_message("03", "05", "11"));
+    // 40 numbered formulas and 75 lower limits, three rows of 25 columns.
+    ASSERT_EQ(res.formulas.size(), 115u);
+    EXPECT_EQ(res.formulas[39].number, 40);
+    for (std::size_t i = 40; i < res.formulas.size(); ++i) EXPECT_EQ(res.formulas[i].number, 0);
+    EXPECT_EQ(e->rules().formula_count(), 40);
+}
+
+// The class-limit table: within a group the classes follow each other
+// without gap or overlap from 0, and the last class has no top.
+TEST(D6Sections, ClassLimitsFollowEachOther) {
+    const auto& limits = apredel();
+    for (int first : {1, 13, 21}) {
+        int last = first == 1 ? 12 : first == 13 ? 20 : 31;
+        SCOPED_TRACE(first);
+        EXPECT_EQ(limits[first - 1].lower, 0);
+        EXPECT_EQ(limits[first - 1].upper, 0);
+        EXPECT_EQ(limits[first].lower, 0);
+        for (int c = first + 2; c <= last; ++c) EXPECT_EQ(limits[c - 1].lower, *limits[c - 2].upper + 1) << c;
+        EXPECT_FALSE(limits[last - 1].upper.has_value());
+    }
+    EXPECT_EQ(limits[2].lower, 11);
+    EXPECT_EQ(limits[27].lower, 881);
+    EXPECT_EQ(limits[30].lower, 1601);
 }
 
 // A section of zeros passes, and the cells that a finished run leaves with a
@@ -282,7 +361,7 @@ TEST_F(D6Document, AHiddenRunOverEverySectionGivesItsFaults) {
         {"01", {{2, 5, "1"}, {8, 4, "6"}}},  // closed (8,4) fails nothing
         {"02", {{14, 1, "5"}}},
         {"03", join(base_03, {{3, 5, "4"}})},
-        {"04", {}},
+        {"04", one_class(1, 3, "10")},
     };
     for (const auto& [raz, cells] : planted)
         ASSERT_TRUE(Store_Allforms_section(db, context(raz), test::grid_for(*editor_for(db, "d6    ", raz), cells)).ok());
@@ -301,7 +380,8 @@ TEST_F(D6Document, AHiddenRunOverEverySectionGivesItsFaults) {
         {"По всем формулам коррекции", "Ошибок нет", "02"},
         {message("03", 5), "4=2+1=3", "03"},
         {message("03", 34), "3=0+0+0+4+0+0+0+0+0+0+0=4", "03"},
-        {"По всем формулам коррекции", "Ошибок нет", "04"},
+        {limit_message("01", "05", "11"), "10>=11", "04"},
+        {limit_message("03", "05", "11"), "10>=11", "04"},
     };
     EXPECT_EQ(run.cRep_of_cor_all, expected);
     auto journal = [&](const std::string& raz) {
@@ -310,7 +390,7 @@ TEST_F(D6Document, AHiddenRunOverEverySectionGivesItsFaults) {
     EXPECT_EQ(journal("01"), 0);
     EXPECT_EQ(journal("02"), 1);
     EXPECT_EQ(journal("03"), 0);
-    EXPECT_EQ(journal("04"), 1);
+    EXPECT_EQ(journal("04"), 0);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ SectionDef section_04() {
                 sum("32-34", "r=1..3", "(r,1) = (r,2..12)"),
                 sum("35-37", "r=1..3", "(r,13) = (r,14..20)"),
                 sum("38-40", "r=1..3", "(r,21) = (r,22..31)"),
-                // TODO(engine): the unnumbered lower-limit checks, once the engine has the kind:
-                // lower_limits("r=1..3; c=3..12,15..20,23..31", "(r,c)", apredel_lower(), "Форма № Д-6 Раздел 04"),
+                // Unnumbered: every size class but the first of each group, row by row.
+                lower_limits("r=1..3; c=3..12,15..20,23..31", "(r,c)", apredel_lower(), "Форма № Д-6 Раздел 04"),
             },
             "d604.bmp"};
 }
