@@ -30,7 +30,7 @@ struct SectionDef {
     bool result_page = true;
     // The picture of the section's column headings, kept in view over the
     // page while it scrolls up and down; "" for none.
-    std::string header_picture;
+    std::string header_picture = "";
 };
 
 // A definition compiled for running: its rules and mask.
