@@ -16,6 +16,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/count.h"
 #include "support/temp_folder.h"
 #include "check_cases.h"
 
@@ -38,12 +39,8 @@ protected:
                            const std::string& place = "1") {
         return test::context("001", subreg, rik83, place, raz);
     }
-    long long count(const std::string& sql, const std::string& a = "", const std::string& b = "") {
-        auto st = db.prepare(sql);
-        if (!a.empty()) st.bind(1, a);
-        if (!b.empty()) st.bind(2, b);
-        st.step();
-        return st.integer(0);
+    long long count(const std::string& sql, const std::string& a, const std::string& b) {
+        return test::count(db, sql, {a, b});
     }
     static std::vector<int> failed(const check::CheckResult& run) {
         std::vector<int> out;

@@ -8,6 +8,7 @@
 
 #include "check/section.h"
 #include "check_cases.h"
+#include "rik83_cells.h"
 
 namespace tesk {
 namespace {
@@ -16,17 +17,8 @@ using test::At;
 using test::Cell;
 using test::cells_of;
 using test::expect_cases;
+using test::rows_of;
 using test::Span;
-
-// The same figures in the given columns of each of the rows, then `more`.
-std::vector<Cell> rows_of(std::initializer_list<int> rows, std::initializer_list<std::pair<int, const char*>> cols,
-                          std::vector<Cell> more = {}) {
-    std::vector<Cell> out;
-    for (int r : rows)
-        for (auto [c, v] : cols) out.push_back({r, c, v});
-    out.insert(out.end(), more.begin(), more.end());
-    return out;
-}
 
 // Rows 1, 7, 8 and 9 alike (row 1 totals row 7, row 7 row 8, row 8 row 9),
 // each row's column 1 the total of its groups and at least 2 + 2 + 1 + 1;

@@ -9,6 +9,7 @@
 
 #include "check/section.h"
 #include "check_cases.h"
+#include "rik83_cells.h"
 
 namespace tesk {
 namespace {
@@ -17,16 +18,8 @@ using test::At;
 using test::Cell;
 using test::cells_of;
 using test::expect_cases;
+using test::rows_of;
 using test::Span;
-
-std::vector<Cell> rows_of(std::initializer_list<int> rows, std::initializer_list<std::pair<int, const char*>> cols,
-                          std::vector<Cell> more = {}) {
-    std::vector<Cell> out;
-    for (int r : rows)
-        for (auto [c, v] : cols) out.push_back({r, c, v});
-    out.insert(out.end(), more.begin(), more.end());
-    return out;
-}
 
 // Rows whose column 1 is the total of each of its column groups.
 std::vector<Cell> totalled(std::initializer_list<int> rows, const char* total, std::vector<Cell> more = {}) {

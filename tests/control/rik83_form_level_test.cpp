@@ -36,18 +36,7 @@ protected:
     Context ctx = test::context("001", "001001", "83rik ", "2", "01");
 
     void store(const std::vector<Stored>& sections) {
-        for (const Stored& s : sections) {
-            Context c = ctx;
-            const FormInfo* form = find_form(c.current_form);
-            const SectionSize& size = form->sections[static_cast<std::size_t>(s.section - 1)];
-            Grid g(size.rows, size.cols);
-            for (const Cell& x : s.cells) {
-                ASSERT_TRUE(g.contains(x.row, x.field - 2)) << s.section << " r" << x.row << " c" << x.field;
-                g.at(x.row, x.field - 2) = *Figure::parse(x.value);
-            }
-            c.current_raz = Get_razdel_str(s.section);
-            ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
-        }
+        for (const Stored& s : sections) store_section(db, ctx, s.section, s.cells);
     }
     FormLevelRun run() {
         const FormLevelMember* m = find_form_level_member("83rik ");
