@@ -2,7 +2,10 @@
 // without windows, every section and the form-level step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +205,24 @@ TEST_F(Rik83FormLevel, AWholeDocumentCheckedWithoutWindows) {
         journal.push_back(raz + (failed ? ":failed" : ":ok"));
     }
     EXPECT_EQ(test::journal_of(db, ctx), journal);
+}
+
+// The batch run writes the protocol of the same control, "00" first.
+TEST_F(Rik83FormLevel, TheBatchRunWritesTheProtocolFile) {
+    store_section(db, ctx, 1, {{42, 3, "1"}});
+    store_section(db, ctx, 24, {{1, 4, "3"}});  // s01 r1 c13 >= s24 r1 c04
+    const std::filesystem::path out = dir / "work";
+    std::filesystem::create_directory(out);
+    Context doc = ctx;
+    doc.current_status = 1;
+    ControlRun run = Correction_all(db, doc, control_run_mode(doc.current_status, 9), out);
+    ASSERT_TRUE(run.status.ok()) << run.status.message();
+    EXPECT_EQ(run.file, out / "83rik_001.txt");
+    std::ifstream in(run.file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "\r\n  " + m("00", 10) + "\r\n  0>=3\r\n  \n" + "\r\n  " + m("01", 398) +
+                              "\r\n  0>=1\r\n  \n" + "\r\n  По всем формулам коррекции\r\n  Ошибок нет\r\n  \n");
 }
 
 }  // namespace
