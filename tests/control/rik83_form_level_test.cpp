@@ -45,7 +45,7 @@ protected:
         const FormLevelMember* m = find_form_level_member("83rik ");
         EXPECT_NE(m, nullptr);
         Context c = ctx;
-        return run_form_level(db, c, *m);
+        return run_form_level(db, c, *m, check::Texts::All);  // the texts of the formulas that hold too
     }
     std::string m(const std::string& raz, int n) { return test::message_of(db, "83rik ", raz, n); }
     // The message as the protocol holds it, cut at its 254 characters.
