@@ -21,6 +21,7 @@ enum class Kind {
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
+    LowerLimit,  // unnumbered: each cell 0 or at least its column's limit; listed with a message of its own
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -59,6 +60,8 @@ struct Block {
     std::string label_first, label_second;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
+    // LowerLimit: the limit of every column, column 1 first.
+    std::vector<Figure> limits;
 };
 
 using Table = std::vector<Block>;
@@ -109,6 +112,19 @@ inline Block range(std::string numbers, std::string loop, std::string cell, int 
     b.lower = Figure::from_whole(lower);
     b.upper = Figure::from_whole(upper);
     b.suffix = std::move(suffix);
+    return b;
+}
+
+// Formulas without a number: every cell of the loop is 0 or at least the
+// limit of its column (limits[c - 1]). A failing cell turns red and is always
+// listed, whatever the messages hold, with the message `label` + " строка " +
+// the row in two digits + " графа " + the figure field in two digits (the
+// column plus 2) + a line feed + " >= " + the limit; the values text is the
+// figure, ">=" and the limit. No tool tip.
+inline Block lower_limits(std::string loop, std::string cell, const std::vector<int>& limits, std::string label) {
+    Block b = block(Kind::LowerLimit, "", std::move(loop), std::move(cell));
+    for (int l : limits) b.limits.push_back(Figure::from_whole(l));
+    b.label_first = std::move(label);
     return b;
 }
 
