@@ -9,6 +9,8 @@ namespace tesk {
 
 std::vector<SectionDef> rik76_editors();
 std::vector<SectionDef> rik76_editors_3_10();  // and the common-pattern editors of 11–15
+std::vector<SectionDef> rik103_editors_1_2();
+std::vector<SectionDef> rik103_editors_3_6();
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();
