@@ -51,8 +51,7 @@ std::vector<Cell> fill(const std::vector<Span>& spans, const char* value, std::v
 // Section 1 formula 3 lists rows 7–11, 13, 20 and 26–31; formula 5 the same without 31.
 const std::vector<Span> rows_of_3{{6, 11, 1, 1}, {13, 13, 1, 1}, {20, 20, 1, 1}, {26, 31, 1, 1}};
 
-// TODO: formula 5 waits for the balance kind.
-TEST(Rik103Section1, DISABLED_WorkedExamples) {
+TEST(Rik103Section1, WorkedExamples) {
     expect_cases("103rik01", {
         {"a section of zeros passes", {}, {}, {}, {},
          {{{6, 1}, "Ожидается 0"}, {{12, 1}, "Ожидается 0"}, {{20, 1}, "Ожидается 0"}, {{31, 1}, "Ожидается 0"},
@@ -101,7 +100,7 @@ TEST(Rik103Section1, DISABLED_WorkedExamples) {
     });
 }
 
-TEST(Rik103Section1, DISABLED_NumbersOneToFortyFour) {
+TEST(Rik103Section1, NumbersOneToFortyFour) {
     const SectionEditorDef* e = find_section_editor("103rik01");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->rules().formula_count(), 44);

@@ -9,13 +9,6 @@ namespace {
 
 const std::vector<std::string> rik103_codes{"103rik"};
 
-// Both zero or both above zero, written with a name before each figure.
-Block named_pair(std::string numbers, std::string formula, std::string first, std::string second) {
-    Block b = both_or_none(std::move(numbers), "", std::move(formula), std::move(second));
-    b.label_first = std::move(first);
-    return b;
-}
-
 // Section 1: 59 rows × 1 column, every cell shown. Each formula is listed by
 // hand, in the order the form numbers them.
 SectionDef section_1() {
@@ -25,11 +18,7 @@ SectionDef section_1() {
                 visible_only(sum("2", "", "(20,1) = (21,1) + (22,1)")),
                 visible_only(sum("3", "", "(6,1) = (7..11,1) + (13,1) + (20,1) + (26..31,1)")),
                 cmp("4", "", "(36,1) = (33,1) + (34,1) - (35,1)"),
-#if 0  // TODO: the balance kind: R31 = R6 - (R7 + … + R30), written with the subtrahends in brackets
                 balance("5", "", "(31,1) = (6,1) - (7..11,1) - (13,1) - (20,1) - (26..30,1)"),
-#else
-                unused("5"),
-#endif
                 cmp("6", "", "(22,1) = (23,1) + (24,1) + (25,1)"),
                 cmp("7", "", "(2,1) >= (3,1)"),
                 cmp("8", "", "(2,1) >= (4,1)"),
@@ -122,12 +111,12 @@ SectionDef section_2() {
                 cmp("680-691", "c=1..12", "(22,c) >= (24,c)"),
                 cmp("692-703", "c=1..12", "(25,c) >= (33,c)"),
                 cmp("704-715", "c=1..12", "(40,c) >= (42,c)"),
-                named_pair("716", "(40,6) & (53,1)", "Детей в семьях = ", "  Семей = "),
-                named_pair("717", "(40,7) & (43,1)", "Детей в семьях = ", "  Приёмных семей = "),
-                named_pair("718", "(40,8) & (49,1)", "Детей в семьях = ", "  Патронатных семей = "),
-                named_pair("719", "(40,9) & (57,1)", "Детей в семьях = ", "  Семей = "),
-                named_pair("720", "(40,10) & (61,1)", "Детей в семьях = ", "  Семей усыновителей = "),
-                named_pair("721", "(48,1) & (47,1)", "Детей = ", "  Детских домов = "),
+                both_or_none("716", "", "(40,6) & (53,1)", "Детей в семьях = ", "  Семей = "),
+                both_or_none("717", "", "(40,7) & (43,1)", "Детей в семьях = ", "  Приёмных семей = "),
+                both_or_none("718", "", "(40,8) & (49,1)", "Детей в семьях = ", "  Патронатных семей = "),
+                both_or_none("719", "", "(40,9) & (57,1)", "Детей в семьях = ", "  Семей = "),
+                both_or_none("720", "", "(40,10) & (61,1)", "Детей в семьях = ", "  Семей усыновителей = "),
+                both_or_none("721", "", "(48,1) & (47,1)", "Детей = ", "  Детских домов = "),
                 cmp("722-733", "c=1..12", "(7,c) >= (13,c)"),
                 cmp("734-745", "c=1..12", "(7,c) >= (14,c)"),
                 cmp("746", "", "(53,1) = (54,1) + (55,1) + (56,1)"),
