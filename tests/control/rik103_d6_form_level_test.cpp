@@ -34,15 +34,6 @@ protected:
         EXPECT_NE(m, nullptr) << ctx.current_form;
         return run_form_level(db, ctx, *m, check::Texts::All);  // the texts of the formulas that hold too
     }
-    // Section `s.section` of the document whole: zeros except the cells given.
-    void store(Context ctx, const Stored& s) {
-        const FormInfo* form = find_form(ctx.current_form);
-        const SectionSize& size = form->sections[static_cast<std::size_t>(s.section - 1)];
-        Grid g(size.rows, size.cols);
-        for (const Cell& x : s.cells) g.at(x.row, x.field - 2) = *Figure::parse(x.value);
-        ctx.current_raz = Get_razdel_str(s.section);
-        ASSERT_TRUE(Store_Allforms_section(db, ctx, g).ok());
-    }
     static const check::Outcome* outcome(const FormLevelRun& r, int n) {
         for (const auto& o : r.formulas)
             if (o.number == n) return &o;
@@ -92,7 +83,7 @@ TEST_F(FormLevel103D6, NumberedFormulasReadTheirCells) {
         SCOPED_TRACE(c.name);
         db.exec("DELETE FROM allforms");
         Context ctx = document(c.form);
-        for (const Stored& s : c.sections) store(ctx, s);
+        for (const Stored& s : c.sections) store_section(db, ctx, s.section, s.cells);
         FormLevelRun r = run(ctx);
         ASSERT_TRUE(r.status.ok()) << r.status.message();
         const check::Outcome* o = outcome(r, c.number);
