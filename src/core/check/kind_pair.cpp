@@ -1,4 +1,5 @@
-// Pairs: both sides zero, or both above zero, with labelled figures.
+// Pairs (both sides zero, or both above zero) and implications (the first side
+// not zero while the second is above zero), with labelled figures.
 #include "check/kinds.h"
 
 namespace tesk::check {
@@ -27,6 +28,22 @@ void values_text(const Segment& s, const Formula& f, const Run& run, std::string
     append_value_text(out, run.sum(run.program.side(f, 1)));
 }
 
+// ---------------------------------------------------------------- implication
+
+void evaluate_implication(const Segment& s, Run& run) {
+    each_formula(s, run.program, [&](const Formula& f) {
+        Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
+        run.record(s, f, !(b > Figure() && a.is_zero()));
+    });
+}
+
+void implication_wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
+    append_words(out, w.program.side(f, 0), w);
+    out += " не может быть равна 0, если ";
+    append_words(out, w.program.side(f, 1), w);
+    out += " больше 0";
+}
+
 void wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
     append_words(out, w.program.side(f, 0), w);
     out += " и ";
@@ -39,6 +56,12 @@ void wording(const Segment&, const Formula& f, const Words& w, std::string& out)
 const KindOps& pair_kind() {
     static const KindOps k{.read = read, .evaluate = evaluate, .values_text = values_text, .paint = paint_all,
                            .wording = wording};
+    return k;
+}
+
+const KindOps& implication_kind() {
+    static const KindOps k{.read = read, .evaluate = evaluate_implication, .values_text = values_text,
+                           .paint = paint_all, .wording = implication_wording};
     return k;
 }
 

@@ -5,13 +5,7 @@ namespace tesk::check {
 
 namespace {
 
-void read(parse::Parser& p, const Block&, Parsed& out) {
-    read_relation(p, out);
-    if (!p.at_end()) p.fail("unexpected text");
-    const auto& left = out.sides[0].terms;
-    if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
-        p.fail("a sum has one total cell on the left");
-}
+void read(parse::Parser& p, const Block&, Parsed& out) { read_total(p, out, "a sum"); }
 
 // The sum the total is compared with: hidden terms left out when the block says so.
 Figure counted(const Segment& s, const Formula& f, const Run& run) {

@@ -11,6 +11,8 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Range: return range_kind();
         case Kind::Pair: return pair_kind();
         case Kind::LowerLimit: return lower_limit_kind();
+        case Kind::Balance: return balance_kind();
+        case Kind::Implication: return implication_kind();
     }
     return compare_kind();
 }
@@ -45,6 +47,14 @@ void read_relation(parse::Parser& p, Parsed& out) {
     if (!rel) p.fail("relation expected");
     out.rel = *rel;
     out.sides.push_back(p.side());
+}
+
+void read_total(parse::Parser& p, Parsed& out, const char* kind) {
+    read_relation(p, out);
+    if (!p.at_end()) p.fail("unexpected text");
+    const auto& left = out.sides[0].terms;
+    if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
+        p.fail(std::string(kind) + " has one total cell on the left");
 }
 
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {

@@ -52,6 +52,8 @@ const KindOps& zero_kind();
 const KindOps& range_kind();
 const KindOps& pair_kind();
 const KindOps& lower_limit_kind();
+const KindOps& balance_kind();
+const KindOps& implication_kind();
 
 const KindOps& kind_ops(Kind k);
 
@@ -86,6 +88,9 @@ const char* rel_words(Rel r);  // " = ", " <= ", …
 
 // Reading: the two sides of "left rel right"; the relation must be there.
 void read_relation(parse::Parser& p, Parsed& out);
+// The same with one cell on the left and nothing after the right side;
+// `kind` names the kind in the failure ("a sum has one total cell on the left").
+void read_total(parse::Parser& p, Parsed& out, const char* kind);
 
 // Values texts: the figures of a side as the formula lists them, each with
 // its sign ("4+3-2"); with `shown_only` the hidden cells are left out.

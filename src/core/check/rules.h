@@ -22,6 +22,9 @@ enum class Kind {
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
     LowerLimit,  // unnumbered: each cell 0 or at least its column's limit; listed with a message of its own
+    Balance,  // total (one cell) = a cell less others: "T = A - B - C"; tool tip "Ожидается " + A - B - C;
+              // the values text writes the cells taken away in brackets: "90=100-(1+2)=97"
+    Implication,  // the first side is not zero while the second is above zero; labelled text
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -131,6 +134,30 @@ inline Block lower_limits(std::string loop, std::string cell, const std::vector<
 // Both zero or both above zero; the values text is first figure, the words, second figure.
 inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
     Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_second = std::move(between);
+    return b;
+}
+// The same with words before the first figure too: first, figure, between, figure.
+inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string first,
+                          std::string between) {
+    Block b = both_or_none(std::move(numbers), std::move(loop), std::move(formula), std::move(between));
+    b.label_first = std::move(first);
+    return b;
+}
+
+// "T = A - B - C": the total against a cell less the cells after it, with a tool tip on the total.
+inline Block balance(std::string numbers, std::string loop, std::string formula) {
+    Block b = block(Kind::Balance, std::move(numbers), std::move(loop), std::move(formula));
+    b.tooltip = true;
+    return b;
+}
+
+// "a & b": fails when b is above zero while a is zero; the values text is
+// the words before a, a, the words between, b.
+inline Block implies(std::string numbers, std::string loop, std::string formula, std::string first,
+                     std::string between) {
+    Block b = block(Kind::Implication, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
     b.label_second = std::move(between);
     return b;
 }

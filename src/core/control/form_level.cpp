@@ -45,12 +45,34 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
 
 std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
     std::vector<std::unique_ptr<FormLevelMember>> all;
-    for (auto folder : {rik76_form_level, rik83_form_level, sv1_form_level, pt11_form_level, d11_form_level,
-                        pt2_form_level, pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level,
-                        d13_form_level}) {
+    for (auto folder : {
+             rik76_form_level,
+             rik83_form_level,
+             sv1_form_level,
+             pt11_form_level,
+             d11_form_level,
+             pt2_form_level,
+             pt3_form_level,
+             pt5_form_level,
+             nd1_form_level,
+             kdn1_form_level,
+             d13_form_level,
+             rik103_form_level,
+             d6_form_level,
+         }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
     return all;
+}
+
+// The failures of a member's unnumbered checks join the protocol after its
+// numbered formulas, and a run with any of them has no no-error row.
+void add_unnumbered(FormLevelRun& out, std::vector<check::ProtocolRow> failures, std::size_t width) {
+    if (failures.empty()) return;
+    if (out.correction_ok && !out.cRep_of_cor.empty()) out.cRep_of_cor.pop_back();  // the no-error row
+    out.correction_ok = false;
+    for (check::ProtocolRow& row : failures)
+        out.cRep_of_cor.push_back({cut_chars(row.cmust, width), cut_chars(row.cis, width)});
 }
 
 }  // namespace
@@ -116,6 +138,7 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
+        if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
         return out;

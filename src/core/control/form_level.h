@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ struct FormLevelDef {
     // false: the member only prepares an empty protocol; it leaves the current
     // section as it was, records nothing and adds no row.
     bool records = true;
+    // Checks without a number that the table cannot state, run after the
+    // numbered formulas: they read the document themselves and give one row,
+    // with texts of their own, for every failure, listed whatever table
+    // correct holds (cut at `width` characters). A database failure throws DbError.
+    std::function<std::vector<check::ProtocolRow>(const Database&, const Context&)> unnumbered;
 };
 
 // A definition compiled for running: its rules over the sizes of the sections it reads.

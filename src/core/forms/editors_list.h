@@ -14,6 +14,8 @@ std::vector<SectionDef> rik83_editors_1_2_to_2_11();  // 83rik02, 83rik03, 83rik
 std::vector<SectionDef> d6_editors();                 // d601–d604
 std::vector<SectionDef> d13_editors_1_7();            // d1301–d1307
 std::vector<SectionDef> d13_editors_8();              // d1308, d1309 (sections 09–12)
+std::vector<SectionDef> rik103_editors_1_2();          // 103rik01, 103rik02
+std::vector<SectionDef> rik103_editors_3_6();          // 103rik03 … 103rik06
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();

@@ -18,5 +18,7 @@ std::vector<FormLevelDef> pt5_form_level();    // "pt5sv "
 std::vector<FormLevelDef> nd1_form_level();    // "nd1   ", "nd2   "
 std::vector<FormLevelDef> kdn1_form_level();   // "kdn1  "
 std::vector<FormLevelDef> d13_form_level();    // "d13   "
+std::vector<FormLevelDef> rik103_form_level(); // "103rik"
+std::vector<FormLevelDef> d6_form_level();     // "d6    "
 
 }  // namespace tesk
