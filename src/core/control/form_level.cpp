@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "editor/messages_cache.h"
 #include "editor/section_editor.h"
 #include "forms/catalog.h"
 #include "forms/form_level_list.h"
@@ -84,7 +85,8 @@ const std::vector<std::string>& forms_without_form_level() {
     return none;
 }
 
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts) {
     FormLevelRun out;
     const FormLevelDef& def = member.def();
     if (!def.records) return out;  // an empty protocol, nothing recorded
@@ -93,14 +95,22 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         check::Document doc;
         for (const FormLevelRead& r : def.reads) {
             const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
+            auto [nrows, ncols] = member.sizes().at(r.section);
+            if (loaded && place == ctx.current_type_of_place) {
+                auto it = loaded->find(r.section);
+                if (it == loaded->end()) continue;  // not stored
+                if (it->second.rows() == nrows && it->second.cols() == ncols) {
+                    doc.emplace(r.section, std::move(it->second));
+                    loaded->erase(it);
+                    continue;
+                }
+            }
             auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
             if (rows.empty()) continue;
-            auto [nrows, ncols] = member.sizes().at(r.section);
             doc.emplace(r.section, grid_of(rows, nrows, ncols));
         }
-        check::Messages messages = load_messages(db, ctx.current_form, "00");
         check::RunOptions options;
-        options.messages = &messages;
+        options.messages = &cached_messages(db, ctx.current_form, "00");
         options.width = def.width;
         options.others = &doc;
         options.texts = texts;
@@ -110,9 +120,13 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         out.formulas = std::move(res.formulas);
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
-        return out;
     }
-    out.status = Write_jorncorr(db, ctx, out.correction_ok);
+    return out;
+}
+
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+    FormLevelRun out = check_form_level(db, ctx, member, nullptr, texts);
+    if (member.def().records && out.status) out.status = Write_jorncorr(db, ctx, out.correction_ok);
     return out;
 }
 

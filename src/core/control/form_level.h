@@ -80,4 +80,11 @@ struct FormLevelRun {
 FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
                             check::Texts texts = check::Texts::Failed);
 
+// The same without the journal, for a control that records all its results
+// at once. `loaded` holds the current document's stored sections at the
+// current place (a section it lacks is not stored), as the control read
+// them; the member takes the grids it reads from there and reads the others.
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts = check::Texts::Failed);
+
 }  // namespace tesk
