@@ -99,6 +99,33 @@ TEST_F(Rows, RegionTotalsByPlace) {
     EXPECT_EQ(sums_only[1].code_of_form, "");
 }
 
+// A section read onto its grid reads only the columns asked for; the region's
+// total sums only those and leaves the others zero.
+TEST_F(Rows, OnlyTheSectionsOwnColumns) {
+    Context c = context("001", "001001");
+    EXPECT_FALSE(load_section_grid(db, c, "01", 2, 2));
+    ASSERT_TRUE(Store_Allforms_section(db, c, numbered(3, 4)).ok());
+    ASSERT_TRUE(Store_Allforms_section(db, context("001", "001002"), numbered(3, 4, 1000)).ok());
+    ASSERT_TRUE(Insert_Allforms(db, c, Astr{"00x1", {F(5)}}).ok());  // a row code that names no row
+    auto g = load_section_grid(db, c, "01", 2, 3);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(*g, grid_of(Load_Allforms(db, c), 2, 3));
+    EXPECT_EQ(g->at(2, 3), F(203));
+
+    Context region = context("001", "001");
+    auto narrow = Load_Summary_Allforms(db, region, 2);
+    auto wide = Load_Summary_Allforms(db, region);
+    ASSERT_EQ(narrow.size(), wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        EXPECT_EQ(narrow[i].num_of_row, wide[i].num_of_row);
+        EXPECT_EQ(narrow[i].num_of_subreg, wide[i].num_of_subreg);
+        EXPECT_EQ(narrow[i].figure(2), wide[i].figure(2));
+        EXPECT_EQ(narrow[i].figure(3), Figure());
+    }
+    EXPECT_EQ(wide[0].figure(3), F(2 * 103 + 1000));
+    EXPECT_EQ(grid_of(narrow, 3, 2), grid_of(wide, 3, 2));
+}
+
 TEST_F(Rows, DistrictsWithTheSameSerialInTwoRegionsStayApart) {
     ASSERT_TRUE(Store_Allforms_section(db, context("001", "001001"), numbered(1, 1, 1)).ok());
     ASSERT_TRUE(Store_Allforms_section(db, context("002", "002001"), numbered(1, 1, 2)).ok());

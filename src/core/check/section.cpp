@@ -1,6 +1,7 @@
 #include "check/section.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "forms/editors_list.h"
 #include "proc/codes.h"
@@ -31,9 +32,14 @@ const std::vector<std::unique_ptr<SectionEditorDef>>& section_editors() {
 }
 
 const SectionEditorDef* find_section_editor(std::string_view name) {
-    for (const auto& e : section_editors())
-        if (e->def().name == name) return e.get();
-    return nullptr;
+    // By name, the first registered of a name winning.
+    static const std::unordered_map<std::string_view, const SectionEditorDef*> by_name = [] {
+        std::unordered_map<std::string_view, const SectionEditorDef*> m;
+        for (const auto& e : section_editors()) m.emplace(e->def().name, e.get());
+        return m;
+    }();
+    auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<SectionEditorDef> plain_section_editor(std::string name, const std::string& form,

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "editor/messages_cache.h"
 #include "editor/section_editor.h"
 #include "forms/catalog.h"
 #include "forms/form_level_list.h"
@@ -80,6 +81,12 @@ void add_unnumbered(FormLevelRun& out, std::vector<check::ProtocolRow> failures,
 FormLevelMember::FormLevelMember(FormLevelDef def)
     : def_(std::move(def)), sizes_(sizes_of(def_)), rules_(def_.table, 0, 0, sizes_) {}
 
+bool FormLevelMember::reads_section(int section) const {
+    for (const FormLevelRead& r : def_.reads)
+        if (r.section == section) return true;
+    return false;
+}
+
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
     auto name = [&](int n) {
@@ -114,7 +121,8 @@ const std::vector<std::string>& forms_without_form_level() {
     return none;
 }
 
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts) {
     FormLevelRun out;
     const FormLevelDef& def = member.def();
     if (!def.records) return out;  // an empty protocol, nothing recorded
@@ -123,14 +131,22 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         check::Document doc;
         for (const FormLevelRead& r : def.reads) {
             const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
+            auto [nrows, ncols] = member.sizes().at(r.key());
+            if (loaded && place == ctx.current_type_of_place) {
+                auto it = loaded->find(r.section);
+                if (it == loaded->end()) continue;  // not stored
+                if (it->second.rows() == nrows && it->second.cols() == ncols) {
+                    // Copied: a member may read one section under two names.
+                    doc.emplace(r.key(), it->second);
+                    continue;
+                }
+            }
             auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
             if (rows.empty()) continue;
-            auto [nrows, ncols] = member.sizes().at(r.key());
             doc.emplace(r.key(), grid_of(rows, nrows, ncols));
         }
-        check::Messages messages = load_messages(db, ctx.current_form, "00");
         check::RunOptions options;
-        options.messages = &messages;
+        options.messages = &cached_messages(db, ctx.current_form, "00");
         options.width = def.width;
         options.others = &doc;
         options.texts = texts;
@@ -141,9 +157,13 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
-        return out;
     }
-    out.status = Write_jorncorr(db, ctx, out.correction_ok);
+    return out;
+}
+
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+    FormLevelRun out = check_form_level(db, ctx, member, nullptr, texts);
+    if (member.def().records && out.status) out.status = Write_jorncorr(db, ctx, out.correction_ok);
     return out;
 }
 

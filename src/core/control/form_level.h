@@ -53,6 +53,8 @@ public:
     const check::Rules& rules() const { return rules_; }
     // The sections the member reads with their sizes (rows × columns of the form directory).
     const check::SectionSizes& sizes() const { return sizes_; }
+    // Whether a read of the member names this section (under its own number or another).
+    bool reads_section(int section) const;
     // The messages of its numbered formulas for one of its forms, worded from the rules.
     std::vector<CheckMessage> messages(const std::string& form) const;
 
@@ -89,5 +91,12 @@ struct FormLevelRun {
 // says whose values texts the outcomes keep (the protocol needs the failed ones).
 FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
                             check::Texts texts = check::Texts::Failed);
+
+// The same without the journal, for a control that records all its results
+// at once. `loaded` holds the current document's stored sections at the
+// current place (a section it lacks is not stored), as the control read
+// them; the member takes the grids it reads from there and reads the others.
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts = check::Texts::Failed);
 
 }  // namespace tesk

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "editor/messages_cache.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
 #include "proc/lookups.h"
@@ -65,8 +66,12 @@ std::string SectionEditor::page_caption() const {
 
 Result SectionEditor::load() {
     try {
-        auto stored = mode_ == EditMode::Summary ? Load_Summary_Allforms(db_, ctx_) : Load_Allforms(db_, ctx_);
-        figures_ = grid_of(stored, rows(), cols());
+        if (mode_ == EditMode::Summary) {
+            figures_ = grid_of(Load_Summary_Allforms(db_, ctx_, cols()), rows(), cols());
+        } else {
+            auto stored = load_section_grid(db_, ctx_, ctx_.current_raz, rows(), cols());
+            figures_ = stored ? std::move(*stored) : Grid(rows(), cols());
+        }
     } catch (const DbError& e) {
         return Result::failure(e.what());
     }
@@ -117,7 +122,7 @@ const check::CheckResult& SectionEditor::correction() {
 const check::CheckResult& SectionEditor::print_correction() {
     if (!messages_) {
         try {
-            messages_ = load_messages(db_, ctx_.current_form, ctx_.current_raz);
+            messages_ = cached_messages(db_, ctx_.current_form, ctx_.current_raz);
         } catch (const DbError&) {
             messages_ = check::Messages{};
         }

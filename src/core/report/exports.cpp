@@ -33,7 +33,8 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     if (!fs::is_regular_file(chosen, ec) || !office::is_workbook_file(chosen))
         return fail(SectionExport::NotWorkbook,
                     std::string(section_lead) + "Файл " + chosen.string() + " не является рабочей книгой.");
-    const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx);
+    const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
+    const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx, ncols);
     const int section = Get_razdel_dig(ctx.current_raz);
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
@@ -44,7 +45,6 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
 
     const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
                                     static_cast<int>(total.size()));
-    const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
     const int first_row = trim(ctx.current_form) == "nd1" ? 5 : 4;
     office::Format format = office::format_of(chosen);
     std::string ext = chosen.extension().string();
