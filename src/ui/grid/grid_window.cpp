@@ -125,11 +125,13 @@ grid_window::grid_window(const Database& db, const Context& ctx, const GridWindo
     if (model_.checks()) {
         check_ = new QPushButton("Коррекция");
         check_->setObjectName("Command2");
+        check_->setAutoDefault(false);  // Enter ends the figure being keyed in, nothing more
         buttons->addWidget(check_);
         connect(check_, &QPushButton::clicked, this, &grid_window::Command2_click);
     }
     exit_ = new QPushButton("Выход");
     exit_->setObjectName("Command1");
+    exit_->setAutoDefault(false);
     buttons->addWidget(exit_);
     connect(exit_, &QPushButton::clicked, this, &grid_window::Command1_click);
     layout->addLayout(buttons);
