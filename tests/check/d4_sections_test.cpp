@@ -71,6 +71,14 @@ TEST(D4Sections, WorkedExamples) {
         {"institutions without buildings pass", rows_at({1}, {1, 3}, "2"), {}, {}, {}, {}},
         {"buildings with their area and institutions pass",
          rows_at({1}, {1, 4}, "1", rows_at({2}, {1, 4}, "3", rows_at({3}, {1, 4}, "250"))), {}, {}, {}, {}},
+        {"buildings without institutions or floor area", rows_at({2}, {1, 4}, "3"), {753, 756, 764, 767, 775, 778},
+         {"0>=3", "0>=3", "Число учрежедний = 0 / Число зданий =3", "Число учрежедний = 0 / Число зданий =3",
+          "Число зданий = 3 / Общая площадь помещений =0", "Число зданий = 3 / Общая площадь помещений =0"},
+         {{1, 3, 1, 1}, {1, 3, 4, 4}}, {}},
+        {"after row 2's own total", {{2, 4, "3"}}, {2, 756, 767, 778},
+         {"0=0+0+3+0+0+0+0+0+0+0=3", "0>=3", "Число учрежедний = 0 / Число зданий =3",
+          "Число зданий = 3 / Общая площадь помещений =0"},
+         {{2, 2, 1, 11}, {1, 1, 4, 4}, {3, 3, 4, 4}}, {{{2, 1}, "Ожидается 0"}}},  // block 3 writes it last
         {"classrooms with no area", rows_at({4}, {1, 2}, "6"), {786, 787, 797, 798},
          {"0>=6", "0>=6", "Число классных комнат = 6 / Общая площадь классных комнат = 0",
           "Число классных комнат = 6 / Общая площадь классных комнат = 0"},
@@ -148,11 +156,12 @@ TEST(D4Sections, NumberingAtTheFamiliesBoundaries) {
         {786, cmp(5, 4, 1)},
         {896, cmp(32, 31, 1)},
         {939, pair(31, 33, 11)},
+        {764, "Раздел 01: если " + cell(2, 1) + " больше 0, то " + cell(1, 1) + " не равна 0"},
+        {774, "Раздел 01: если " + cell(2, 11) + " больше 0, то " + cell(1, 11) + " не равна 0"},
     };
     for (const auto& [n, w] : spots) EXPECT_EQ(words[n], w) << n;
     // Every column block at its first and its last column names that column only.
     for (int b = 2; b <= 79; ++b) {
-        if (b == 64) continue;  // the implication's wording is checked with its kind
         for (int c : {1, 11}) {
             const std::string w = words[11 * b + 59 + c] + " ";
             SCOPED_TRACE(std::to_string(b) + " at " + std::to_string(c) + ": " + w);

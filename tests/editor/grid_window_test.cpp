@@ -42,7 +42,8 @@ protected:
     std::map<std::tuple<std::string, std::string, std::string, int>, long long> stored() {
         std::map<std::tuple<std::string, std::string, std::string, int>, long long> out;
         std::string cols;
-        for (int f = 3; f <= 40; ++f) cols += std::string(f > 3 ? ", " : "") + "col_" + (f < 10 ? "0" : "") + std::to_string(f);
+        for (int f = 3; f <= 40; ++f)
+            cols += std::string(f > 3 ? ", " : "") + "col_" + (f < 10 ? "0" : "") + std::to_string(f);
         auto st = db.prepare("SELECT num_of_subreg, razdel, num_of_row, " + cols + " FROM allforms");
         while (st.step())
             for (int f = 3; f <= 40; ++f) out[{st.text(0), st.text(1), st.text(2), f}] = st.integer(f);
@@ -100,7 +101,8 @@ TEST_F(D8Grid, YesStoresTheOneFigureChanged) {
         Context other = ctx;
         other.current_subreg = "001002";
         store_section(other);
-        ASSERT_TRUE(Insert_Allforms(db, ctx, {"0012", {Figure::from_whole(5)}}).ok());  // a row the directory does not name
+        // A row the directory does not name.
+        ASSERT_TRUE(Insert_Allforms(db, ctx, {"0012", {Figure::from_whole(5)}}).ok());
         auto before = stored();
 
         GridWindowModel w(db, ctx, window(name), "edit");

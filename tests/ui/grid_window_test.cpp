@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
     }
     std::vector<long long> figures() {
-        auto st = db.prepare("SELECT col_03, col_04, col_05, col_06, col_07, col_08, col_09, col_10, col_11 FROM allforms "
-                             "WHERE razdel = '04' ORDER BY num_of_row");
+        auto st = db.prepare("SELECT col_03, col_04, col_05, col_06, col_07, col_08, col_09, col_10, col_11 "
+                             "FROM allforms WHERE razdel = '04' ORDER BY num_of_row");
         std::vector<long long> out;
         while (st.step())
             for (int k = 0; k < 9; ++k) out.push_back(st.integer(k) / 100);

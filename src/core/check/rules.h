@@ -21,6 +21,14 @@ enum class Kind {
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
+    Implies,  // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
+};
+
+// How a failed formula's values text writes its figures.
+enum class ValuesText {
+    Terms,      // "9=4+3+2=9", "3+4=7>=5": the terms and the sums
+    Spaced,     // sums: "9 = 4+3+2 = 9", the relation and the sum's "=" between blanks
+    SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -59,6 +67,7 @@ struct Block {
     std::string label_first, label_second;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
+    ValuesText values_text = ValuesText::Terms;
 };
 
 using Table = std::vector<Block>;
@@ -116,6 +125,34 @@ inline Block range(std::string numbers, std::string loop, std::string cell, int 
 inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
     Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
     b.label_second = std::move(between);
+    return b;
+}
+// The same with words before the first figure: "Число зданий = 5 / Общая площадь помещений =0".
+inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string first,
+                          std::string between) {
+    Block b = both_or_none(std::move(numbers), std::move(loop), std::move(formula), std::move(between));
+    b.label_first = std::move(first);
+    return b;
+}
+
+// "a & b": b above zero asks a not to be zero; both cells turn red; the
+// values text is `first`, a, `between`, b.
+inline Block implies(std::string numbers, std::string loop, std::string formula, std::string first,
+                     std::string between) {
+    Block b = block(Kind::Implies, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
+    b.label_second = std::move(between);
+    return b;
+}
+
+// A sum whose values text sets the relation and the sum's "=" between blanks: "10 = 3+2+1+1+1 = 8".
+inline Block spaced(Block b) {
+    b.values_text = ValuesText::Spaced;
+    return b;
+}
+// A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
+inline Block sides_only(Block b) {
+    b.values_text = ValuesText::SidesOnly;
     return b;
 }
 

@@ -89,7 +89,8 @@ Result GridWindowModel::load_directory() {
 }
 
 void GridWindowModel::set_name(int row, std::string name) {
-    if (row >= 1 && row <= static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(row - 1)].name_of_row = std::move(name);
+    if (row >= 1 && row <= static_cast<int>(rows_.size()))
+        rows_[static_cast<std::size_t>(row - 1)].name_of_row = std::move(name);
 }
 
 bool GridWindowModel::set_figure(int row, int col, Figure f) {

@@ -1,4 +1,5 @@
-// A plain grid window without its window: the rows of one section named from a directory, their figures, checks and storing.
+// A plain grid window without its window: one section's rows named from a directory, their figures,
+// checks and storing.
 #pragma once
 
 #include <string>

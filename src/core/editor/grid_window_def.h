@@ -1,4 +1,5 @@
-// What a form's folder says of a plain grid window (rows named from a directory, no picture, no colours), and their registry.
+// What a form's folder says of a plain grid window (rows named from a directory, no picture, no
+// colours), and the registry of those windows.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 // Д-4 and Д-4 (филиалы): the form-level formulas that compare the branch sections with their parents.
-#include "forms/d4/texts.h"
 #include "forms/form_level_list.h"
 
 namespace tesk {
@@ -25,8 +24,8 @@ FormLevelDef d4() {
     d.table = {
         cmp("1-275", loop, "s01 rl c(n+2) >= s03 rm c(n+2)"),
         cmp("276-550", loop, "s02 rl c(n+2) >= s04 rm c(n+2)"),
-        differences(cmp("551-825", loop, "s01 r01 c(n+2) - s01 rl c(n+2) >= s03 r01 c(n+2) - s03 rm c(n+2)")),
-        differences(cmp("826-1100", loop, "s02 r01 c(n+2) - s02 rl c(n+2) >= s04 r01 c(n+2) - s04 rm c(n+2)")),
+        sides_only(cmp("551-825", loop, "s01 r01 c(n+2) - s01 rl c(n+2) >= s03 r01 c(n+2) - s03 rm c(n+2)")),
+        sides_only(cmp("826-1100", loop, "s02 r01 c(n+2) - s02 rl c(n+2) >= s04 r01 c(n+2) - s04 rm c(n+2)")),
     };
     return d;
 }
@@ -41,8 +40,8 @@ FormLevelDef d4i() {
     d.table = {
         cmp("1-25", branch_rows, "s01 rl c03 >= s03 rm c03"),
         cmp("26-50", branch_rows, "s02 rl c03 >= s04 rm c03"),
-        differences(cmp("51-75", branch_rows, "s01 r01 c03 - s01 rl c03 >= s02 r01 c03 - s02 rl c03")),
-        differences(cmp("76-100", branch_rows, "s03 r01 c03 - s03 rm c03 >= s04 r01 c03 - s04 rm c03")),
+        sides_only(cmp("51-75", branch_rows, "s01 r01 c03 - s01 rl c03 >= s02 r01 c03 - s02 rl c03")),
+        sides_only(cmp("76-100", branch_rows, "s03 r01 c03 - s03 rm c03 >= s04 r01 c03 - s04 rm c03")),
     };
     return d;
 }

@@ -1,5 +1,4 @@
 // Д-8: section 06 (17 rows × 3 columns) and the check formulas of sections 02 to 05, which the plain grid windows edit.
-#include "forms/d8/spaced.h"
 #include "forms/editors_list.h"
 
 namespace tesk {
