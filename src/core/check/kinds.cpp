@@ -47,6 +47,19 @@ void read_relation(parse::Parser& p, Parsed& out) {
     out.sides.push_back(p.side());
 }
 
+void read_two_sides(parse::Parser& p, const Block&, Parsed& out) {
+    out.sides.push_back(p.side());
+    p.expect('&');
+    out.sides.push_back(p.side());
+}
+
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    out += s.block->label_first;
+    append_value_text(out, run.sum(run.program.side(f, 0)));
+    out += s.block->label_second;
+    append_value_text(out, run.sum(run.program.side(f, 1)));
+}
+
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {
     bool first = true;
     for (const Operand& o : s) {

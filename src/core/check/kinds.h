@@ -80,12 +80,16 @@ const char* rel_words(Rel r);  // " = ", " <= ", …
 
 // Reading: the two sides of "left rel right"; the relation must be there.
 void read_relation(parse::Parser& p, Parsed& out);
+// Reading: the two sides of "a & b" (pairs, implications).
+void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 
 // Values texts: the figures of a side as the formula lists them, each with
 // its sign ("4+3-2"); with `shown_only` the hidden cells are left out.
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
 // One figure for a side of one positive operand, otherwise its terms "=" its sum.
 void append_side(std::string& out, Side s, const Run& run);
+// The block's words before the first side's sum, that sum, the words between, the second's sum.
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out);
 
 // Red: every cell of the first `sides` sides.
 void paint_sides(const Formula& f, Run& run, std::size_t sides);
