@@ -23,8 +23,8 @@ void wording(const Segment&, const Formula& f, const Words& w, std::string& out)
 }  // namespace
 
 const KindOps& pair_kind() {
-    static const KindOps k{.read = read_two_sides, .evaluate = evaluate, .values_text = labelled_text, .paint = paint_all,
-                           .wording = wording};
+    static const KindOps k{.read = read_two_sides, .evaluate = evaluate, .values_text = labelled_text,
+                           .paint = paint_all, .wording = wording};
     return k;
 }
 
