@@ -2,6 +2,8 @@
 // the cells each reads, the place of the branch form, and a whole Д-4 document checked hidden.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -232,6 +234,15 @@ TEST_F(D4FormLevel, AWholeDocumentCheckedHidden) {
     EXPECT_EQ(run.cRep_of_cor, expected);
     EXPECT_EQ(test::journal_of(db, ctx),
               (std::vector<std::string>{"00:failed", "01:failed", "02:ok", "03:ok", "04:ok"}));
+    // The batch run writes the same protocol to its file.
+    test::TempFolder out;
+    ControlRun batch = Correction_all(db, ctx, RunMode::Batch, out.path());
+    ASSERT_TRUE(batch.status.ok()) << batch.status.message();
+    EXPECT_EQ(batch.file, out.path() / "d4_001.txt");
+    EXPECT_EQ(batch.cRep_of_cor, expected);
+    std::ifstream in(batch.file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, control_protocol_text(expected));
 }
 
 }  // namespace

@@ -34,19 +34,23 @@ std::map<std::string, const AllformsRow*> by_code(const std::vector<AllformsRow>
     return m;
 }
 
+// A named row with the first `figures` figures of its stored row, or zeros.
+GridRow grid_row(const RowName& n, const AllformsRow* stored, int figures) {
+    GridRow row{n.name_of_row, n.num_of_row, std::vector<Figure>(static_cast<std::size_t>(figures))};
+    if (stored)
+        for (int j = 1; j <= figures; ++j) row.figures[static_cast<std::size_t>(j - 1)] = stored->figure(j);
+    return row;
+}
+
 }  // namespace
 
 std::vector<GridRow> GridWindowModel::named_rows(const std::vector<AllformsRow>& stored,
                                                  const std::vector<RowName>& names) const {
     auto figures = by_code(stored);
     std::vector<GridRow> out;
-    for (const RowName& n : names) {
-        auto it = figures.find(n.num_of_row);
-        if (it == figures.end()) continue;
-        GridRow row{n.name_of_row, n.num_of_row, std::vector<Figure>(static_cast<std::size_t>(def_.figures))};
-        for (int j = 1; j <= def_.figures; ++j) row.figures[static_cast<std::size_t>(j - 1)] = it->second->figure(j);
-        out.push_back(std::move(row));
-    }
+    for (const RowName& n : names)
+        if (auto it = figures.find(n.num_of_row); it != figures.end())
+            out.push_back(grid_row(n, it->second, def_.figures));
     return out;
 }
 
@@ -73,13 +77,11 @@ Result GridWindowModel::load_directory() {
                                   " WHERE deleted = 0 ORDER BY num_of_row");
             while (st.step()) names.push_back({def_.form, def_.section, st.text(1), st.text(0)});
         }
-        auto figures = by_code(Load_Allforms(db_, ctx_));
+        auto stored = Load_Allforms(db_, ctx_);
+        auto figures = by_code(stored);
         for (const RowName& n : names) {
-            GridRow row{n.name_of_row, n.num_of_row, std::vector<Figure>(static_cast<std::size_t>(def_.figures))};
-            if (auto it = figures.find(n.num_of_row); it != figures.end())
-                for (int j = 1; j <= def_.figures; ++j)
-                    row.figures[static_cast<std::size_t>(j - 1)] = it->second->figure(j);
-            rows_.push_back(std::move(row));
+            auto it = figures.find(n.num_of_row);
+            rows_.push_back(grid_row(n, it == figures.end() ? nullptr : it->second, def_.figures));
         }
     } catch (const DbError& e) {
         rows_.clear();
