@@ -103,6 +103,8 @@ TEST_F(GridWindow, CaptionsHeadingsAndColumns) {
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         EXPECT_EQ(w.windowTitle(), "Форма № Д-8 раздел 4 -  Первый район ");
+        w.init_caption();
+        EXPECT_EQ(w.windowTitle(), "Форма № Д-8 - Первый район");
         EXPECT_EQ(w.Command2() != nullptr, x.check);
         EXPECT_EQ(w.Command1()->text(), "Выход");
         if (x.check) {

@@ -17,6 +17,7 @@
 #include "editor/correct_report.h"
 #include "editor/messages.h"
 #include "editor/primary_pages.h"
+#include "util/text.h"
 
 namespace tesk::ui {
 
@@ -184,6 +185,11 @@ Result grid_window::Init() {
 void grid_window::Activate() {
     const Context& c = model_.context();
     Init_caption_full(*this, c.current_name_of_form, c.current_raz, c.current_name_of_subreg);
+}
+
+void grid_window::init_caption() {
+    const Context& c = model_.context();
+    setWindowTitle(qs(trim(c.current_name_of_form) + " - " + trim(c.current_name_of_subreg)));
 }
 
 bool grid_window::event(QEvent* e) {

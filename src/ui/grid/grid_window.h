@@ -56,6 +56,8 @@ public:
 
     // The caption of an activation: the form, the section number, the district.
     void Activate();
+    // The form and the district alone; the next activation replaces it.
+    void init_caption();
 
     // "Коррекция": the check run and the preview of its protocol.
     void Command2_click();
