@@ -274,6 +274,19 @@ TEST_F(D8Grid, AnEntryWindowRecordsTheSectionOnce) {
     ASSERT_TRUE(no.set_figure(1, 1, Figure::from_whole(9)));
     ASSERT_TRUE(no.release(false).ok());
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE col_03 <> 0"), 0);
+    // An empty directory gives no rows: Yes records no section that holds nothing.
+    {
+        WriteTransaction tx(db);
+        db.exec("DELETE FROM sl_d8_2");
+        tx.commit();
+    }
+    Context two = ctx;
+    two.current_raz = "02";
+    GridWindowModel empty(db, two, window("d_8_2"), "");
+    ASSERT_TRUE(empty.open().ok());
+    EXPECT_TRUE(empty.rows().empty());
+    ASSERT_TRUE(empty.release(true).ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '02'"), 0);
 }
 
 TEST_F(D8Grid, TheProtocolOfACheckRun) {

@@ -156,6 +156,7 @@ Result GridWindowModel::store_rows() {
 Result GridWindowModel::release(bool yes) {
     if (!stores()) return {};
     if (yes) {
+        if (rows_.empty()) return {};  // an empty directory: nothing to store or to record
         if (auto r = store_rows(); !r) return r;
         if (!editor() || edit_form_ == "new")
             if (auto r = Write_jornform(db_, ctx_); !r) return r;

@@ -63,8 +63,9 @@ public:
     // section are left as they are). Then the journals: an entry window, and
     // mode "new", record the section in jornform; an editor in mode "edit"
     // (Yes or No) and in mode "new" (Yes) records in jorncorr the check of the
-    // figures that are stored now. On a failure nothing more is written and
-    // the window should stay open.
+    // figures that are stored now. A grid without rows stores and records
+    // nothing. On a failure nothing more is written and the window should
+    // stay open.
     Result release(bool yes);
 
 private:
