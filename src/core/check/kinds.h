@@ -36,6 +36,12 @@ struct KindOps {
     void (*paint)(const Segment& s, const Formula& f, Run& run) = nullptr;
     // The formula in words, for the directory of messages.
     void (*wording)(const Segment& s, const Formula& f, const Words& w, std::string& out) = nullptr;
+    // Compiling, optional: checks a block's formulas once they are laid out,
+    // throwing std::invalid_argument (a cell the block's data does not cover).
+    void (*verify)(const Segment& s, const Program& p) = nullptr;
+    // A kind whose formulas take no number (their number is 0) lists every
+    // failure of a printed run with this message of its own; it has no wording.
+    void (*message)(const Segment& s, const Formula& f, const Run& run, std::string& out) = nullptr;
 };
 
 // The kinds, one line each.
@@ -45,6 +51,7 @@ const KindOps& chain_kind();
 const KindOps& zero_kind();
 const KindOps& range_kind();
 const KindOps& pair_kind();
+const KindOps& lower_limit_kind();
 const KindOps& implies_kind();
 
 const KindOps& kind_ops(Kind k);

@@ -21,7 +21,8 @@ enum class Kind {
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
-    Implies,  // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
+    LowerLimit,  // unnumbered: each cell 0 or at least its column's limit; listed with a message of its own
+    Implies,     // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
 };
 
 // How a failed formula's values text writes its figures.
@@ -67,6 +68,8 @@ struct Block {
     std::string label_first, label_second;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
+    // LowerLimit: the limit of every column, column 1 first.
+    std::vector<Figure> limits;
     ValuesText values_text = ValuesText::Terms;
 };
 
@@ -118,6 +121,19 @@ inline Block range(std::string numbers, std::string loop, std::string cell, int 
     b.lower = Figure::from_whole(lower);
     b.upper = Figure::from_whole(upper);
     b.suffix = std::move(suffix);
+    return b;
+}
+
+// Formulas without a number: every cell of the loop is 0 or at least the
+// limit of its column (limits[c - 1]). A failing cell turns red and is always
+// listed, whatever the messages hold, with the message `label` + " строка " +
+// the row in two digits + " графа " + the figure field in two digits (the
+// column plus 2) + a line feed + " >= " + the limit; the values text is the
+// figure, ">=" and the limit. No tool tip.
+inline Block lower_limits(std::string loop, std::string cell, const std::vector<int>& limits, std::string label) {
+    Block b = block(Kind::LowerLimit, "", std::move(loop), std::move(cell));
+    for (int l : limits) b.limits.push_back(Figure::from_whole(l));
+    b.label_first = std::move(label);
     return b;
 }
 

@@ -12,7 +12,11 @@ void Run::noted(const Segment& s, const Formula& f, bool ok) {
     if (ok) return;
     result_.correction_ok = false;
     s.kind->paint(s, f, *this);
-    if (options.messages) {
+    if (options.messages && s.kind->message) {
+        std::string own;
+        s.kind->message(s, f, *this, own);
+        result_.protocol.push_back({cut_chars(own, options.width), cut_chars(text, options.width)});
+    } else if (options.messages) {
         if (auto m = options.messages->find(f.number); m != options.messages->end())
             result_.protocol.push_back({cut_chars(m->second, options.width), cut_chars(text, options.width)});
     }

@@ -1,5 +1,7 @@
 #include "check/section.h"
 
+#include <stdexcept>
+
 #include "forms/editors_list.h"
 #include "proc/codes.h"
 #include "util/text.h"
@@ -16,7 +18,13 @@ SectionEditorDef::SectionEditorDef(SectionDef def)
 const std::vector<std::unique_ptr<SectionEditorDef>>& section_editors() {
     static const std::vector<std::unique_ptr<SectionEditorDef>> all = [] {
         std::vector<std::unique_ptr<SectionEditorDef>> v;
-        for (auto& def : all_section_defs()) v.push_back(std::make_unique<SectionEditorDef>(std::move(def)));
+        for (auto& def : all_section_defs()) {
+            // A row code is built from at most two digits and the figures are col_03 … col_40.
+            if (def.rows < 1 || def.rows > 99 || def.cols < 1 || def.cols > 38)
+                throw std::logic_error(def.name + ": a section editor has 1–99 rows and 1–38 columns, not " +
+                                       std::to_string(def.rows) + " × " + std::to_string(def.cols));
+            v.push_back(std::make_unique<SectionEditorDef>(std::move(def)));
+        }
         return v;
     }();
     return all;

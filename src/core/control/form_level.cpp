@@ -30,15 +30,15 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
             if (r.section < 1 || r.section > static_cast<int>(form->sections.size()))
                 throw std::logic_error(member_name(code) + ": the form has no section " + std::to_string(r.section));
             const SectionSize& s = form->sections[static_cast<std::size_t>(r.section - 1)];
-            auto [it, added] = sizes.try_emplace(r.section, s.rows, s.cols);
+            auto [it, added] = sizes.try_emplace(r.key(), s.rows, s.cols);
             if (!added && it->second != std::pair{s.rows, s.cols})
                 throw std::logic_error(member_name(code) + ": section " + std::to_string(r.section) +
                                        " differs between the forms of one member");
         }
     }
     for (const FormLevelRead& r : def.reads)
-        if (!seen.insert(r.section).second)
-            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.section) +
+        if (!seen.insert(r.key()).second)
+            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.key()) +
                                    " is read twice");
     return sizes;
 }
@@ -47,7 +47,7 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
     std::vector<std::unique_ptr<FormLevelMember>> all;
     for (auto folder : {rik76_form_level, rik83_form_level, sv1_form_level, pt11_form_level, d11_form_level,
                         pt2_form_level, pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level,
-                        d4_form_level}) {
+                        d13_form_level, d4_form_level}) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
     return all;
@@ -60,7 +60,14 @@ FormLevelMember::FormLevelMember(FormLevelDef def)
 
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
-    auto name = [&](int n) { return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n)); };
+    auto name = [&](int n) {
+        for (const FormLevelRead& r : def_.reads)
+            if (r.key() == n) {
+                n = r.section;
+                break;
+            }
+        return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
+    };
     for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
     return out;
 }
@@ -96,8 +103,8 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
             const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
             auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
             if (rows.empty()) continue;
-            auto [nrows, ncols] = member.sizes().at(r.section);
-            doc.emplace(r.section, grid_of(rows, nrows, ncols));
+            auto [nrows, ncols] = member.sizes().at(r.key());
+            doc.emplace(r.key(), grid_of(rows, nrows, ncols));
         }
         check::Messages messages = load_messages(db, ctx.current_form, "00");
         check::RunOptions options;

@@ -18,10 +18,14 @@ namespace tesk {
 // A section a member reads. Every read is of the current year and district
 // and of the form being checked; `place` "" is the current place, otherwise
 // the place read whatever the current one is. A section that is not stored
-// reads as zeros.
+// reads as zeros. A member that reads one section under two places names
+// the second read in its formulas by the number `as` ("s103" for `as` 103);
+// 0 names it by its section.
 struct FormLevelRead {
     int section = 0;
     std::string place;
+    int as = 0;
+    int key() const { return as ? as : section; }
 };
 
 // What a form's folder says of its form-level checks.

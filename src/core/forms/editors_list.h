@@ -11,6 +11,9 @@ std::vector<SectionDef> rik76_editors();
 std::vector<SectionDef> rik76_editors_3_10();  // and the common-pattern editors of 11–15
 std::vector<SectionDef> rik83_editor_1_1();            // 83rik01
 std::vector<SectionDef> rik83_editors_1_2_to_2_11();  // 83rik02, 83rik03, 83rik05, 83rik07, 83rik09
+std::vector<SectionDef> d6_editors();                 // d601–d604
+std::vector<SectionDef> d13_editors_1_7();            // d1301–d1307
+std::vector<SectionDef> d13_editors_8();              // d1308, d1309 (sections 09–12)
 std::vector<SectionDef> d4_editors();                 // "d4    ", "d4i   " sections 01, 02
 std::vector<SectionDef> d8_editors();                 // "d8    " sections 02–05 (plain grids) and 06
 

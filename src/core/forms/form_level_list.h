@@ -17,6 +17,7 @@ std::vector<FormLevelDef> pt3_form_level();    // "pt3sv "
 std::vector<FormLevelDef> pt5_form_level();    // "pt5sv "
 std::vector<FormLevelDef> nd1_form_level();    // "nd1   ", "nd2   "
 std::vector<FormLevelDef> kdn1_form_level();   // "kdn1  "
+std::vector<FormLevelDef> d13_form_level();    // "d13   "
 std::vector<FormLevelDef> d4_form_level();     // "d4    ", "d4i   "
 
 }  // namespace tesk
