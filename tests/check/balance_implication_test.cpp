@@ -113,7 +113,7 @@ TEST(ImplicationKind, TheFirstMayNotBeZeroWhileTheSecondIsAboveZero) {
         EXPECT_EQ(res.protocol[0].cis, c.passed ? "Ошибок нет" : text);
     }
     EXPECT_EQ(r.wordings("1").back().second,
-              "Раздел 1: стр. 1 гр. 2 не может быть равна 0, если стр. 2 гр. 2 больше 0");
+              "Раздел 1: если стр. 2 гр. 2 больше 0, то стр. 1 гр. 2 не равна 0");
 }
 
 }  // namespace

@@ -1,16 +1,9 @@
-// Pairs (both sides zero, or both above zero) and implications (the first side
-// not zero while the second is above zero), with labelled figures.
+// Pairs: both sides zero, or both above zero, with labelled figures.
 #include "check/kinds.h"
 
 namespace tesk::check {
 
 namespace {
-
-void read(parse::Parser& p, const Block&, Parsed& out) {
-    out.sides.push_back(p.side());
-    p.expect('&');
-    out.sides.push_back(p.side());
-}
 
 void evaluate(const Segment& s, Run& run) {
     each_formula(s, run.program, [&](const Formula& f) {
@@ -18,30 +11,6 @@ void evaluate(const Segment& s, Run& run) {
         Figure zero;
         run.record(s, f, (a > zero && b > zero) || (a.is_zero() && b.is_zero()));
     });
-}
-
-// The words before the first figure, the first, the words between, the second.
-void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
-    out += s.block->label_first;
-    append_value_text(out, run.sum(run.program.side(f, 0)));
-    out += s.block->label_second;
-    append_value_text(out, run.sum(run.program.side(f, 1)));
-}
-
-// ---------------------------------------------------------------- implication
-
-void evaluate_implication(const Segment& s, Run& run) {
-    each_formula(s, run.program, [&](const Formula& f) {
-        Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
-        run.record(s, f, !(b > Figure() && a.is_zero()));
-    });
-}
-
-void implication_wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
-    append_words(out, w.program.side(f, 0), w);
-    out += " не может быть равна 0, если ";
-    append_words(out, w.program.side(f, 1), w);
-    out += " больше 0";
 }
 
 void wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
@@ -54,14 +23,8 @@ void wording(const Segment&, const Formula& f, const Words& w, std::string& out)
 }  // namespace
 
 const KindOps& pair_kind() {
-    static const KindOps k{.read = read, .evaluate = evaluate, .values_text = values_text, .paint = paint_all,
-                           .wording = wording};
-    return k;
-}
-
-const KindOps& implication_kind() {
-    static const KindOps k{.read = read, .evaluate = evaluate_implication, .values_text = values_text,
-                           .paint = paint_all, .wording = implication_wording};
+    static const KindOps k{.read = read_two_sides, .evaluate = evaluate, .values_text = labelled_text,
+                           .paint = paint_all, .wording = wording};
     return k;
 }
 

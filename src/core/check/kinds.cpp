@@ -12,7 +12,7 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Pair: return pair_kind();
         case Kind::LowerLimit: return lower_limit_kind();
         case Kind::Balance: return balance_kind();
-        case Kind::Implication: return implication_kind();
+        case Kind::Implies: return implies_kind();
     }
     return compare_kind();
 }
@@ -55,6 +55,19 @@ void read_total(parse::Parser& p, Parsed& out, const char* kind) {
     const auto& left = out.sides[0].terms;
     if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
         p.fail(std::string(kind) + " has one total cell on the left");
+}
+
+void read_two_sides(parse::Parser& p, const Block&, Parsed& out) {
+    out.sides.push_back(p.side());
+    p.expect('&');
+    out.sides.push_back(p.side());
+}
+
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    out += s.block->label_first;
+    append_value_text(out, run.sum(run.program.side(f, 0)));
+    out += s.block->label_second;
+    append_value_text(out, run.sum(run.program.side(f, 1)));
 }
 
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {

@@ -53,7 +53,7 @@ const KindOps& range_kind();
 const KindOps& pair_kind();
 const KindOps& lower_limit_kind();
 const KindOps& balance_kind();
-const KindOps& implication_kind();
+const KindOps& implies_kind();
 
 const KindOps& kind_ops(Kind k);
 
@@ -91,12 +91,16 @@ void read_relation(parse::Parser& p, Parsed& out);
 // The same with one cell on the left and nothing after the right side;
 // `kind` names the kind in the failure ("a sum has one total cell on the left").
 void read_total(parse::Parser& p, Parsed& out, const char* kind);
+// Reading: the two sides of "a & b" (pairs, implications).
+void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 
 // Values texts: the figures of a side as the formula lists them, each with
 // its sign ("4+3-2"); with `shown_only` the hidden cells are left out.
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
 // One figure for a side of one positive operand, otherwise its terms "=" its sum.
 void append_side(std::string& out, Side s, const Run& run);
+// The block's words before the first side's sum, that sum, the words between, the second's sum.
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out);
 
 // Red: every cell of the first `sides` sides.
 void paint_sides(const Formula& f, Run& run, std::size_t sides);

@@ -24,7 +24,14 @@ enum class Kind {
     LowerLimit,  // unnumbered: each cell 0 or at least its column's limit; listed with a message of its own
     Balance,  // total (one cell) = a cell less others: "T = A - B - C"; tool tip "Ожидается " + A - B - C;
               // the values text writes the cells taken away in brackets: "90=100-(1+2)=97"
-    Implication,  // the first side is not zero while the second is above zero; labelled text
+    Implies,     // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
+};
+
+// How a failed formula's values text writes its figures.
+enum class ValuesText {
+    Terms,      // "9=4+3+2=9", "3+4=7>=5": the terms and the sums
+    Spaced,     // sums: "9 = 4+3+2 = 9", the relation and the sum's "=" between blanks
+    SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -65,6 +72,7 @@ struct Block {
     bool unused = false;
     // LowerLimit: the limit of every column, column 1 first.
     std::vector<Figure> limits;
+    ValuesText values_text = ValuesText::Terms;
 };
 
 using Table = std::vector<Block>;
@@ -137,7 +145,7 @@ inline Block both_or_none(std::string numbers, std::string loop, std::string for
     b.label_second = std::move(between);
     return b;
 }
-// The same with words before the first figure too: first, figure, between, figure.
+// The same with words before the first figure: "Число зданий = 5 / Общая площадь помещений =0".
 inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string first,
                           std::string between) {
     Block b = both_or_none(std::move(numbers), std::move(loop), std::move(formula), std::move(between));
@@ -152,13 +160,24 @@ inline Block balance(std::string numbers, std::string loop, std::string formula)
     return b;
 }
 
-// "a & b": fails when b is above zero while a is zero; the values text is
-// the words before a, a, the words between, b.
+// "a & b": b above zero asks a not to be zero; both cells turn red; the
+// values text is `first`, a, `between`, b.
 inline Block implies(std::string numbers, std::string loop, std::string formula, std::string first,
                      std::string between) {
-    Block b = block(Kind::Implication, std::move(numbers), std::move(loop), std::move(formula));
+    Block b = block(Kind::Implies, std::move(numbers), std::move(loop), std::move(formula));
     b.label_first = std::move(first);
     b.label_second = std::move(between);
+    return b;
+}
+
+// A sum whose values text sets the relation and the sum's "=" between blanks: "10 = 3+2+1+1+1 = 8".
+inline Block spaced(Block b) {
+    b.values_text = ValuesText::Spaced;
+    return b;
+}
+// A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
+inline Block sides_only(Block b) {
+    b.values_text = ValuesText::SidesOnly;
     return b;
 }
 

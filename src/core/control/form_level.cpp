@@ -60,6 +60,7 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
              d13_form_level,
              rik103_form_level,
              d6_form_level,
+             d4_form_level,
          }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "editor/messages_cache.h"
+#include "editor/grid_window.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
 #include "proc/lookups.h"
@@ -165,6 +166,11 @@ Result SectionEditor::protocol_prelude() {
 }
 
 HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditorDef& def, Result* journal) {
+    if (auto it = def.def().grid_windows.find(ctx.current_raz); it != def.def().grid_windows.end()) {
+        if (const GridWindowDef* grid = find_grid_window(it->second)) return run_hidden_grid(db, ctx, *grid, journal);
+        if (journal) *journal = Result::failure("Окно " + it->second + " не зарегистрировано.");
+        return {false, {}};
+    }
     SectionEditor e(db, ctx, def, EditMode::Hide);
     Result r = e.open();
     if (journal) *journal = r;

@@ -59,6 +59,8 @@ std::vector<SectionDef> all_section_defs() {
              d13_editors_8,
              rik103_editors_1_2,
              rik103_editors_3_6,
+             d4_editors,
+             d8_editors,
          }) {
         auto defs = folder();
         std::move(defs.begin(), defs.end(), std::back_inserter(all));

@@ -16,6 +16,8 @@ std::vector<SectionDef> d13_editors_1_7();            // d1301–d1307
 std::vector<SectionDef> d13_editors_8();              // d1308, d1309 (sections 09–12)
 std::vector<SectionDef> rik103_editors_1_2();          // 103rik01, 103rik02
 std::vector<SectionDef> rik103_editors_3_6();          // 103rik03 … 103rik06
+std::vector<SectionDef> d4_editors();                 // "d4    ", "d4i   " sections 01, 02
+std::vector<SectionDef> d8_editors();                 // "d8    " sections 02–05 (plain grids) and 06
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();

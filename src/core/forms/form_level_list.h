@@ -20,5 +20,6 @@ std::vector<FormLevelDef> kdn1_form_level();   // "kdn1  "
 std::vector<FormLevelDef> d13_form_level();    // "d13   "
 std::vector<FormLevelDef> rik103_form_level(); // "103rik"
 std::vector<FormLevelDef> d6_form_level();     // "d6    "
+std::vector<FormLevelDef> d4_form_level();     // "d4    ", "d4i   "
 
 }  // namespace tesk
