@@ -84,7 +84,7 @@ const std::vector<std::string>& forms_without_form_level() {
     return none;
 }
 
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member) {
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
     FormLevelRun out;
     const FormLevelDef& def = member.def();
     if (!def.records) return out;  // an empty protocol, nothing recorded
@@ -99,7 +99,12 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
             doc.emplace(r.section, grid_of(rows, nrows, ncols));
         }
         check::Messages messages = load_messages(db, ctx.current_form, "00");
-        check::CheckResult res = member.rules().run(Grid(), check::CellMask(), &messages, def.width, &doc);
+        check::RunOptions options;
+        options.messages = &messages;
+        options.width = def.width;
+        options.others = &doc;
+        options.texts = texts;
+        check::CheckResult res = member.rules().run(Grid(), check::CellMask(), options);
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
