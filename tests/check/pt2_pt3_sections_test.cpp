@@ -26,14 +26,32 @@ const std::vector<Cell> pt2_section_01_consistent{{1, 1, "3"},  {2, 1, "1"},  {3
                                                   {1, 3, "100"}, {1, 4, "50"}, {2, 2, "50"},  {2, 3, "50"},
                                                   {3, 2, "100"}, {3, 3, "50"}, {3, 4, "50"}};
 
-TEST(Pt2Section01, WorkedExamples) {
+// Checks 19 and 20 hold only for the first place: there row 1 must have plots and their area.
+TEST(Pt2Section01, WorkedExamplesInEveryPlace) {
+    const std::string no_plots = "0 - Не указано кол-во земельных участков";
+    const std::string no_area = "0 - Не указана площадь земельных участков";
+    const std::vector<Cell> plots_only{{3, 1, "4"}};
+    const std::vector<Cell> area_only{{3, 2, "250"}, {3, 3, "250"}, {1, 2, "250"}, {1, 3, "250"}};
+    for (const std::string place : {"2", "3"}) {
+        SCOPED_TRACE("place " + place);
+        expect_cases("pt2sv01", {
+            {"a section of zeros passes", {}, {}, {}, {}, {{{1, 1}, "Ожидается 0"}, {{6, 2}, "Ожидается 0"}}},
+            {"a consistent section passes", pt2_section_01_consistent, {}, {}, {}, {{{1, 2}, "Ожидается 150"}}},
+            {"plots without their area", plots_only, {1, 15}, {"0=0+4+0+0+0=4", "4" + plots + "0"},
+             {{1, 6, 1, 1}, {3, 3, 2, 2}}, {}},
+            {"an area without plots", area_only, {13, 15}, {"0" + plots + "250", "0" + plots + "250"},
+             {{1, 1, 1, 2}, {3, 3, 1, 2}}, {{{3, 2}, "Ожидается 250"}}},
+        }, place);
+    }
     expect_cases("pt2sv01", {
-        {"a consistent section passes", pt2_section_01_consistent, {}, {}, {}, {{{1, 2}, "Ожидается 150"}}},
-        {"plots without their area", {{3, 1, "4"}}, {1, 15}, {"0=0+4+0+0+0=4", "4" + plots + "0"},
-         {{1, 3, 1, 1}, {4, 6, 1, 1}, {3, 3, 2, 2}}, {}},
-        {"an area without plots", {{3, 2, "250"}, {3, 3, "250"}, {1, 2, "250"}, {1, 3, "250"}}, {13, 15},
-         {"0" + plots + "250", "0" + plots + "250"}, {{1, 1, 1, 2}, {3, 3, 1, 2}}, {{{3, 2}, "Ожидается 250"}}},
-    });
+        {"a section of zeros lacks plots and area", {}, {19, 20}, {no_plots, no_area}, {{1, 1, 1, 2}},
+         {{{1, 1}, "Ожидается 0"}}},
+        {"a consistent section passes", pt2_section_01_consistent, {}, {}, {}, {}},
+        {"plots without their area", plots_only, {1, 15, 19, 20}, {"0=0+4+0+0+0=4", "4" + plots + "0", no_plots, no_area},
+         {{1, 6, 1, 1}, {3, 3, 2, 2}, {1, 1, 2, 2}}, {}},
+        {"an area without plots", area_only, {13, 15, 19}, {"0" + plots + "250", "0" + plots + "250", no_plots},
+         {{1, 1, 1, 2}, {3, 3, 1, 2}}, {}},
+    }, "1");
 }
 
 TEST(Pt2Section02, WorkedExamples) {
@@ -131,6 +149,10 @@ TEST(VocationalSections, FormulasByNumber) {
         {"pt2sv01", {{1, 1, "10"}, {2, 1, "2"}, {3, 1, "2"}, {4, 1, "2"}, {5, 1, "2"}, {6, 1, "1"}}, 1, false,
          "10=2+2+2+2+1=9"},
         {"pt2sv01", {{6, 1, "1"}, {6, 2, "1"}}, 18, true, ""},
+        {"pt2sv01", {{1, 1, "2"}}, 19, true, "", {}, "1"},
+        {"pt2sv01", {{1, 2, "-2"}}, 20, false, "-2 - Не указана площадь земельных участков", {}, "1"},
+        {"pt2sv01", {{1, 2, "-2"}}, 20, true, "", {}, "3"},
+        {"pt2sv01", {}, 19, false, "0 - Не указано кол-во земельных участков"},  // a run that names no place
         {"pt2sv02", {{5, 2, "3"}, {5, 7, "3"}}, 18, false, "3=0+0+0+0=0"},
         {"pt2sv02", {{5, 2, "3"}, {5, 3, "3"}}, 23, false, "3=0+0+0+0+0=0"},
         {"pt2sv02", {{4, 11, "1"}, {4, 12, "1"}, {4, 13, "1"}}, 27, false, "1>=1+1=2"},

@@ -19,14 +19,17 @@ struct Spot {
     bool passed;
     std::string text;  // the values text, when it fails
     std::vector<std::pair<At, const char*>> tooltips = {};
+    std::string place = "";  // the document's place; "" evaluates every formula
 };
 
 inline void expect_spots(const std::vector<Spot>& spots) {
     for (const Spot& s : spots) {
         const SectionEditorDef* e = find_section_editor(s.editor);
         ASSERT_NE(e, nullptr) << s.editor;
-        SCOPED_TRACE(std::string(s.editor) + " formula " + std::to_string(s.number));
-        check::CheckResult res = e->rules().run(grid_for(*e, s.figures), e->mask());
+        SCOPED_TRACE(std::string(s.editor) + " formula " + std::to_string(s.number) + " place \"" + s.place + "\"");
+        check::RunOptions on_screen;
+        on_screen.place = s.place;
+        check::CheckResult res = e->rules().run(grid_for(*e, s.figures), e->mask(), on_screen);
         const check::Outcome* got = nullptr;
         for (const auto& f : res.formulas)
             if (f.number == s.number) got = &f;

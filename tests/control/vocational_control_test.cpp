@@ -241,6 +241,27 @@ TEST_F(Vocational, Pt2WholeDocument) {
     }
 }
 
+// Section 01 of ПТ-2 with neither plots nor area: a fault in the first place only.
+TEST_F(Vocational, Pt2PlotsAreRequiredInTheFirstPlaceOnly) {
+    for (const std::string place : {"1", "2", "3"}) {
+        SCOPED_TRACE("place " + place);
+        Context ctx = document("pt2sv ", place);
+        store(ctx, {{1, {}}});
+        ControlRun run = Correction_all(db, ctx, RunMode::Interactive);
+        ASSERT_TRUE(run.status.ok()) << run.status.message();
+        std::vector<ControlRow> expected{clean("00")};
+        if (place == "1") {
+            expected.push_back({m(ctx, "01", 19), "0 - Не указано кол-во земельных участков", "01"});
+            expected.push_back({m(ctx, "01", 20), "0 - Не указана площадь земельных участков", "01"});
+        } else {
+            expected.push_back(clean("01"));
+        }
+        EXPECT_EQ(run.cRep_of_cor, expected);
+        EXPECT_EQ(test::journal_of(db, ctx),
+                  (std::vector<std::string>{"00:ok", place == "1" ? "01:failed" : "01:ok"}));
+    }
+}
+
 // ПТ-3: its one section checked hidden; the form-level step adds no row and no record.
 TEST_F(Vocational, Pt3WholeDocument) {
     Context ctx = document("pt3sv ", "3");

@@ -19,8 +19,20 @@ void evaluate(const Segment& s, Run& run) {
     });
 }
 
-// The words before the first figure, the first, the words between, the second.
+// The words before the first figure, the first, the words between, the second;
+// or every cell's figure joined by ", " and the words after them.
 void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    if (s.block->figures_listed) {
+        bool first = true;
+        for (std::size_t k = 0; k < f.sides; ++k)
+            for (const Operand& o : run.program.side(f, k)) {
+                if (!first) out += ", ";
+                first = false;
+                append_value_text(out, run.raw(o));
+            }
+        out += s.block->suffix;
+        return;
+    }
     out += s.block->label_first;
     append_value_text(out, run.sum(run.program.side(f, 0)));
     out += s.block->label_second;

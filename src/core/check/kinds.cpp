@@ -10,6 +10,7 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Zero: return zero_kind();
         case Kind::Range: return range_kind();
         case Kind::Pair: return pair_kind();
+        case Kind::Required: return required_kind();
     }
     return compare_kind();
 }

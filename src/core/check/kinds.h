@@ -45,6 +45,7 @@ const KindOps& chain_kind();
 const KindOps& zero_kind();
 const KindOps& range_kind();
 const KindOps& pair_kind();
+const KindOps& required_kind();
 
 const KindOps& kind_ops(Kind k);
 

@@ -21,6 +21,7 @@ enum class Kind {
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
+    Required, // the cell must be above zero; the text is the figure and a suffix
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -57,6 +58,11 @@ struct Block {
     std::string suffix;
     // Pair: the text before the first figure and between the two.
     std::string label_first, label_second;
+    // Pair: instead, every figure of both sides joined by ", ", then the suffix ("0, 0, 3 > 0").
+    bool figures_listed = false;
+    // The places in which the block is evaluated; empty: in every place. A run
+    // for another place counts its numbers, and its formulas hold.
+    std::vector<std::string> places;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
 };
@@ -116,6 +122,28 @@ inline Block range(std::string numbers, std::string loop, std::string cell, int 
 inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
     Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
     b.label_second = std::move(between);
+    return b;
+}
+
+// Both zero or both above zero, a side being one cell or a sum; the values
+// text is every cell's figure joined by ", ", then the suffix.
+inline Block both_or_none_listed(std::string numbers, std::string loop, std::string formula, std::string suffix) {
+    Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
+    b.figures_listed = true;
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The cell must be above zero; the values text is the figure followed by the suffix.
+inline Block required(std::string numbers, std::string loop, std::string cell, std::string suffix) {
+    Block b = block(Kind::Required, std::move(numbers), std::move(loop), std::move(cell));
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The block holds only in these places; in the others its formulas pass and keep their numbers.
+inline Block only_in_places(Block b, std::vector<std::string> places) {
+    b.places = std::move(places);
     return b;
 }
 

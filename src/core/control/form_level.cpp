@@ -104,6 +104,7 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         options.width = def.width;
         options.others = &doc;
         options.texts = texts;
+        options.place = ctx.current_type_of_place;
         check::CheckResult res = member.rules().run(Grid(), check::CellMask(), options);
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);

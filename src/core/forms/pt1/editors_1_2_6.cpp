@@ -1,12 +1,10 @@
 // Vocational form 1, sections 01, 02 and 06: grids, closed cells and check formulas.
 // One editor serves each section in all three places.
 #include "forms/editors_list.h"
-#include "forms/pt1/pending_kinds.h"
 
 namespace tesk {
 
 using namespace check;
-using vocational::both_or_none_listed;
 
 namespace {
 

@@ -1,12 +1,9 @@
 // Vocational form 2, sections 01 to 06: grids, closed cells and check formulas.
 #include "forms/editors_list.h"
-#include "forms/pt1/pending_kinds.h"
 
 namespace tesk {
 
 using namespace check;
-using vocational::only_in_places;
-using vocational::required;
 
 namespace {
 
