@@ -45,8 +45,9 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
 
 std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
     std::vector<std::unique_ptr<FormLevelMember>> all;
-    for (auto folder : {rik76_form_level, sv1_form_level, pt1_form_level, pt11_form_level, d11_form_level, pt2_form_level,
-                        pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level}) {
+    for (auto folder : {rik76_form_level, rik83_form_level, sv1_form_level, pt1_form_level, pt11_form_level,
+                        d11_form_level, pt2_form_level, pt3_form_level, pt5_form_level, nd1_form_level,
+                        kdn1_form_level}) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
     return all;

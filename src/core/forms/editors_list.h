@@ -9,10 +9,12 @@ namespace tesk {
 
 std::vector<SectionDef> rik76_editors();
 std::vector<SectionDef> rik76_editors_3_10();  // and the common-pattern editors of 11–15
-std::vector<SectionDef> pt1_editors_1_2_6();    // "pt1sv " sections 01, 02, 06
-std::vector<SectionDef> pt1_editors_3_8();      // "pt1sv " sections 03, 04, 05, 07, 08
-std::vector<SectionDef> pt2_editors();          // "pt2sv " sections 01–06
-std::vector<SectionDef> pt3_editors();          // "pt3sv " section 01
+std::vector<SectionDef> rik83_editor_1_1();            // 83rik01
+std::vector<SectionDef> rik83_editors_1_2_to_2_11();  // 83rik02, 83rik03, 83rik05, 83rik07, 83rik09
+std::vector<SectionDef> pt1_editors_1_2_6();          // "pt1sv " sections 01, 02, 06
+std::vector<SectionDef> pt1_editors_3_8();            // "pt1sv " sections 03, 04, 05, 07, 08
+std::vector<SectionDef> pt2_editors();                // "pt2sv " sections 01–06
+std::vector<SectionDef> pt3_editors();                // "pt3sv " section 01
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();
