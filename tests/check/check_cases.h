@@ -51,14 +51,18 @@ inline Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) 
     return g;
 }
 
-inline void expect_cases(const char* editor, const std::vector<Case>& cases) {
+// `place`: the document's place, for the formulas that hold only in some places.
+inline void expect_cases(const char* editor, const std::vector<Case>& cases, const std::string& place = "") {
     const SectionEditorDef* e = find_section_editor(editor);
     ASSERT_NE(e, nullptr) << editor;
     check::Messages all;
     for (int n = 1; n <= e->rules().formula_count(); ++n) all[n] = "формула " + std::to_string(n);
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(editor) + ": " + k.name);
-        check::CheckResult res = e->rules().run(grid_for(*e, k.figures), e->mask(), &all);
+        check::RunOptions printed;
+        printed.messages = &all;
+        printed.place = place;
+        check::CheckResult res = e->rules().run(grid_for(*e, k.figures), e->mask(), printed);
 
         std::vector<int> failed;
         std::vector<std::string> texts;

@@ -13,6 +13,7 @@ const KindOps& kind_ops(Kind k) {
         case Kind::LowerLimit: return lower_limit_kind();
         case Kind::Balance: return balance_kind();
         case Kind::Implies: return implies_kind();
+        case Kind::Required: return required_kind();
     }
     return compare_kind();
 }

@@ -54,6 +54,7 @@ const KindOps& pair_kind();
 const KindOps& lower_limit_kind();
 const KindOps& balance_kind();
 const KindOps& implies_kind();
+const KindOps& required_kind();
 
 const KindOps& kind_ops(Kind k);
 

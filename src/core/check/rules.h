@@ -25,6 +25,7 @@ enum class Kind {
     Balance,  // total (one cell) = a cell less others: "T = A - B - C"; tool tip "Ожидается " + A - B - C;
               // the values text writes the cells taken away in brackets: "90=100-(1+2)=97"
     Implies,     // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
+    Required,    // the cell must be above zero; the text is the figure and a suffix
 };
 
 // How a failed formula's values text writes its figures.
@@ -68,6 +69,11 @@ struct Block {
     std::string suffix;
     // Pair: the text before the first figure and between the two.
     std::string label_first, label_second;
+    // Pair: instead, every figure of both sides joined by ", ", then the suffix ("0, 0, 3 > 0").
+    bool figures_listed = false;
+    // The places in which the block is evaluated; empty: in every place. A run
+    // for another place counts its numbers, and its formulas hold.
+    std::vector<std::string> places;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
     // LowerLimit: the limit of every column, column 1 first.
@@ -178,6 +184,28 @@ inline Block spaced(Block b) {
 // A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
 inline Block sides_only(Block b) {
     b.values_text = ValuesText::SidesOnly;
+    return b;
+}
+
+// Both zero or both above zero, a side being one cell or a sum; the values
+// text is every cell's figure joined by ", ", then the suffix.
+inline Block both_or_none_listed(std::string numbers, std::string loop, std::string formula, std::string suffix) {
+    Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
+    b.figures_listed = true;
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The cell must be above zero; the values text is the figure followed by the suffix.
+inline Block required(std::string numbers, std::string loop, std::string cell, std::string suffix) {
+    Block b = block(Kind::Required, std::move(numbers), std::move(loop), std::move(cell));
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The block holds only in these places; in the others its formulas pass and keep their numbers.
+inline Block only_in_places(Block b, std::vector<std::string> places) {
+    b.places = std::move(places);
     return b;
 }
 

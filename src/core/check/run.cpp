@@ -32,6 +32,14 @@ std::vector<Figure> resized(const Grid& g, int rows, int cols) {
     return out;
 }
 
+// Whether a block is evaluated in the run's place.
+bool in_place(const Block& b, const std::string& place) {
+    if (b.places.empty() || place.empty()) return true;
+    for (const std::string& p : b.places)
+        if (p == place) return true;
+    return false;
+}
+
 }  // namespace
 
 void run_program(const Program& p, const Grid& own, const CellMask& mask, const RunOptions& options,
@@ -81,7 +89,10 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
     }
 
     Run run(p, bases, hidden, options, res);
-    for (const Segment& s : p.segments) s.kind->evaluate(s, run);
+    for (const Segment& s : p.segments) {
+        if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
+        else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });
+    }
     if (options.messages && res.correction_ok) res.protocol.push_back(no_error_row());
 }
 

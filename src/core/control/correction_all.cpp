@@ -95,6 +95,7 @@ ControlRun Correction_all(const Database& db, Context& ctx, RunMode mode, const 
             }
             check::RunOptions printed;
             printed.messages = messages;
+            printed.place = ctx.current_type_of_place;
             editor->rules().run(*figures, editor->mask(), printed, res);
             results.emplace_back(ctx.current_raz, res.correction_ok);
             run.sections.push_back(ctx.current_raz);

@@ -61,6 +61,7 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
              rik103_form_level,
              d6_form_level,
              d4_form_level,
+             pt1_form_level,
          }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
@@ -151,6 +152,7 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
         options.width = def.width;
         options.others = &doc;
         options.texts = texts;
+        options.place = ctx.current_type_of_place;
         check::CheckResult res = member.rules().run(Grid(), check::CellMask(), options);
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);

@@ -116,7 +116,9 @@ bool SectionEditor::set_figure(int r, int c, Figure f) {
 }
 
 const check::CheckResult& SectionEditor::correction() {
-    def_.rules().run(figures_, def_.mask(), check::RunOptions{}, run_);
+    check::RunOptions on_screen;
+    on_screen.place = ctx_.current_type_of_place;
+    def_.rules().run(figures_, def_.mask(), on_screen, run_);
     return run_;
 }
 
@@ -130,6 +132,7 @@ const check::CheckResult& SectionEditor::print_correction() {
     }
     check::RunOptions printed;
     printed.messages = &*messages_;
+    printed.place = ctx_.current_type_of_place;
     def_.rules().run(figures_, def_.mask(), printed, run_);
     protocol_ = run_.protocol;
     return run_;

@@ -61,6 +61,10 @@ std::vector<SectionDef> all_section_defs() {
              rik103_editors_3_6,
              d4_editors,
              d8_editors,
+             pt1_editors_1_2_6,
+             pt1_editors_3_8,
+             pt2_editors,
+             pt3_editors,
          }) {
         auto defs = folder();
         std::move(defs.begin(), defs.end(), std::back_inserter(all));

@@ -18,6 +18,10 @@ std::vector<SectionDef> rik103_editors_1_2();          // 103rik01, 103rik02
 std::vector<SectionDef> rik103_editors_3_6();          // 103rik03 … 103rik06
 std::vector<SectionDef> d4_editors();                 // "d4    ", "d4i   " sections 01, 02
 std::vector<SectionDef> d8_editors();                 // "d8    " sections 02–05 (plain grids) and 06
+std::vector<SectionDef> pt1_editors_1_2_6();          // "pt1sv " sections 01, 02, 06
+std::vector<SectionDef> pt1_editors_3_8();            // "pt1sv " sections 03, 04, 05, 07, 08
+std::vector<SectionDef> pt2_editors();                // "pt2sv " sections 01–06
+std::vector<SectionDef> pt3_editors();                // "pt3sv " section 01
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();
