@@ -540,12 +540,8 @@ TEST(SectionPicture, FoundAsNamedOrInLowerCase) {
     EXPECT_EQ(with.width(), 44 + 3 * 92 + 1);
     EXPECT_EQ(with.height(), 200);
     EXPECT_FALSE(without.has_picture());
-    // The drawn grid carries its row and column numbers: there is ink in the headings.
-    QImage drawn = without.grab().toImage();
-    int dark = 0;
-    for (int x = 0; x < 44; ++x)
-        for (int y = 26; y < 26 + 22; ++y) dark += qGray(drawn.pixel(x, y)) < 80;
-    EXPECT_GT(dark, 0);
+    // The drawn grid starts at its first cell: its numbers stand beside it, in the section area.
+    EXPECT_EQ(without.cell(1, 1)->geometry().topLeft(), QPoint(1, 1));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "editor/correct_report.h"
 #include "editor/messages.h"
 #include "editor/protocol_export.h"
+#include "editor/section_area.h"
 
 namespace tesk::ui {
 
@@ -34,11 +34,9 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
             connect(t, &stattext::valueChanged, this,
                     [this](int row, int col, Figure f) { model_.set_figure(row, col, f); });
         }
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("Page1");
-    scroll->setWidget(section_);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pages_->addTab(scroll, qs(model_.page_caption()));
+    auto* area = new section_area(section_);
+    area->setObjectName("Page1");
+    pages_->addTab(area, qs(model_.page_caption()));
 
     auto* page2 = new QWidget;
     page2->setObjectName("Page2");
@@ -63,7 +61,7 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
 
     // As large as the section needs, room for the protocol, within the screen.
     QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    QSize want = (section_->size() + QSize(48, 96)).expandedTo(QSize(720, 420));
+    QSize want = (area->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
     resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
 }
 
