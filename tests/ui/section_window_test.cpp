@@ -244,6 +244,9 @@ TEST_F(SectionWindow, NegativeFiguresAreRefused) {
         EXPECT_EQ(focused(), "text2_1") << edit_mode_name(mode);
         ASSERT_NE(current_notice(), nullptr) << edit_mode_name(mode);
         EXPECT_EQ(current_notice()->text(), "Недопустимое значение!");
+        // The notice stands at the cell, just below it.
+        QPoint under_cell = w->cell(2, 1)->mapToGlobal(QPoint(0, w->cell(2, 1)->height()));
+        EXPECT_LE((current_notice()->pos() - under_cell).manhattanLength(), 8) << edit_mode_name(mode);
         // A click elsewhere: the focus comes back.
         QTest::mouseClick(w->cell(3, 2), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "text2_1"; })) << edit_mode_name(mode);
@@ -256,6 +259,28 @@ TEST_F(SectionWindow, NegativeFiguresAreRefused) {
         EXPECT_EQ(focused(), "text3_1");
         EXPECT_EQ(w->model().figure(2, 1), Figure::from_whole(6));
     }
+}
+
+TEST_F(SectionWindow, EnterGoesOnToTheNextCellAsTabDoes) {
+    struct Case {
+        int row, col;
+        const char* typed;
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {2, 1, "5", Qt::Key_Return, "text2_2"},
+        {2, 3, "6", Qt::Key_Enter, "text3_1"},   // the keypad's Enter; the row's last cell
+        {3, 2, "-1", Qt::Key_Return, "text3_2"},  // refused: the focus stays
+    };
+    auto w = open(EditMode::New, {"", false});
+    for (const Case& k : cases) {
+        key(*w, k.row, k.col, k.typed);
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == k.to; }, 500)) << k.typed << " " << focused().toStdString();
+    }
+    EXPECT_EQ(w->model().figure(2, 1), Figure::from_whole(5));
+    EXPECT_EQ(w->model().figure(2, 3), Figure::from_whole(6));
+    EXPECT_NE(current_notice(), nullptr);
 }
 
 TEST_F(SectionWindow, TheCellTakesThirteenDigitsAndTwoDecimals) {
