@@ -477,12 +477,19 @@ TEST_F(SectionWindow, LeavingWithFiguresNotStoredAsks) {
         {QMessageBox::No, false, 2},
         {QMessageBox::Yes, false, 7},
     };
+    // "Выход", or the window's close box (the window manager's Alt+F4 too).
+    for (bool close_box : {false, true})
     for (const auto& k : cases) {
+        SCOPED_TRACE(close_box ? "close box" : "Выход");
+        store_passing();
         auto w = open(EditMode::Edit);
         key(*w, 2, 1, "7");
         BoxSeen box;
         ModalAnswer answer(answer_box(box, k.answer));
-        click(*w, w->Statcommandgroup1()->Cancel);
+        if (close_box)
+            w->close();
+        else
+            click(*w, w->Statcommandgroup1()->Cancel);
         ASSERT_TRUE(box.seen) << k.answer;
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.title, "Внимание");

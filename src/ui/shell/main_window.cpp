@@ -33,19 +33,26 @@ QString with_access_key(const std::string& prompt, const std::string& access) {
 
 MainWindow::MainWindow(application& app) : app_(app) {
     setObjectName("tesk");
-    // The program is left through "Выход": no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     status_ = new QLabel(this);
     status_->setObjectName("statusbar_text");
     status_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_, 1);
 }
 
+// The close box and Alt+F4 of the window manager choose "Выход"; the window
+// itself goes when the run ends.
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (closing_allowed_)
+    if (closing_allowed_) {
         e->accept();
-    else
-        e->ignore();
+        return;
+    }
+    e->ignore();
+    for (const auto& [at, action] : bars_)
+        if (const Popup* p = main_menu().popup(at.first); p && p->bar(at.second)->command == Command::Exit) {
+            app_.choose(at.first, at.second);
+            return;
+        }
+    app_.exit_loop();
 }
 
 void MainWindow::set_status_text(const QString& text) { status_->setText(text); }

@@ -35,7 +35,7 @@ public:
     void set_status_text(const QString& text);
     QString status_text() const;
 
-    // "Выход" lets the window close; its close box is taken away otherwise.
+    // Once the run ends the window may close; before, its close box chooses "Выход".
     void allow_close() { closing_allowed_ = true; }
 
 protected:
