@@ -40,8 +40,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    struct PadKey {
+        QAction* pad;
+        QChar access;    // the underlined letter
+        QChar shortcut;  // the key of its Alt shortcut ("A" of Alt+A)
+    };
+    void open_pad(QAction* pad);
+
     struct Entry {
         QAction* action;
         Enabling enabling;
@@ -55,6 +63,7 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> pads_;
     std::map<std::pair<std::string, int>, QAction*> bars_;
+    std::vector<PadKey> pad_keys_;
     bool closing_allowed_ = false;
 };
 
