@@ -194,5 +194,34 @@ TEST_F(ShellUi, PeriodChooserStoresTheYearWithinItsRange) {
     EXPECT_TRUE(app->main_window()->status_text().contains("2004 - 2005"));
 }
 
+TEST_F(ShellUi, ChoosersAreSizedToTheirContent) {
+    prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
+    start();
+    // The whole caption and every entry of the list are shown; a window
+    // without a list is as small as its controls.
+    auto fits = [](QWidget* w) {
+        EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(w->windowTitle()) + 60) << ss(w->windowTitle());
+        if (auto* list = w->findChild<QListWidget*>()) {
+            EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+            EXPECT_GE(list->height(), std::min(list->count(), 15) * list->sizeHintForRow(0));
+        } else {
+            EXPECT_LE(w->height(), w->sizeHint().height());
+        }
+        qobject_cast<QDialog*>(w)->reject();
+    };
+    struct Case {
+        const char* window;
+        const char* popup;
+        int bar;
+    } cases[] = {{"pr_input", "SERVICE", 37}, {"pr_input", "SERVICE", 16}, {"ch_period", "SERVICE", 2},
+                 {"form_ch", "FILE", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Script s;
+        s.when(c.window, [&] { return modal(c.window); }, [&] { fits(modal(c.window)); });
+        run(s, [&] { choose_in_menu(c.popup, c.bar); });
+    }
+}
+
 }  // namespace
 }  // namespace tesk::ui::test
