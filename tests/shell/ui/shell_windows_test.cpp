@@ -239,6 +239,21 @@ TEST_F(ShellUi, AboutShowsTheDeliveredHistoryAndOpensOnlyWebLinks) {
     EXPECT_EQ(opened_urls, (std::vector<QString>{"https://example.org/tesk"}));
 }
 
+TEST_F(ShellUi, AboutInANewDatabaseShowsTheProgramsOwnTextsAndNoLink) {
+    start(false);
+    Script s;
+    s.when("zastav", [] { return modal("zastav"); },
+           [] {
+               QWidget* w = modal("zastav");
+               EXPECT_FALSE(w->findChild<QLabel*>("url")->isVisibleTo(w));
+               for (const char* page : {"essentiale", "history", "readme", "gratitude"})
+                   EXPECT_FALSE(w->findChild<QPlainTextEdit*>(page)->toPlainText().trimmed().isEmpty()) << page;
+               EXPECT_TRUE(w->findChild<QPlainTextEdit*>("essentiale")->toPlainText().contains("12.01.0.1"));
+               qobject_cast<QDialog*>(w)->accept();
+           });
+    run(s, [&] { open_zastav(nullptr, *app); });
+}
+
 TEST_F(ShellUi, RefusedDatabaseFormatIsSaidAndNothingElseRuns) {
     prepare([](const Database& db) { db.exec("UPDATE about SET ver = '11.02'"); });
     start(false);
