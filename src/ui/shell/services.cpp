@@ -11,6 +11,7 @@
 #include "control/control_windows.h"
 #include "exchange/import.h"
 #include "editor/open_editor.h"
+#include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
@@ -90,6 +91,9 @@ ShellServices defaults() {
     };
     s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
         not_built_yet(w, trim(choice.prompt));
+    };
+    s.section_export = [](application& app, const std::filesystem::path& chosen) {
+        return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
     };
     s.choose_workbook = &choose_workbook_dialog;
     s.preview_report = &preview_dialog;
