@@ -387,24 +387,26 @@ TEST_F(SectionWindow, CorrectionStoresAndPreviewsTheProtocolOnScreen) {
     key(*w, 4, 1, "9");
     int pages = 0;
     QString title;
+    bool maximised = false;
     ModalAnswer preview([&](QWidget* m) {
-        auto* dlg = qobject_cast<QPrintPreviewDialog*>(m);
-        if (dlg) {
-            title = dlg->windowTitle();
-            if (auto* pw = dlg->findChild<QPrintPreviewWidget*>()) pages = pw->pageCount();
+        if (m->objectName() == "correct") {
+            title = m->windowTitle();
+            maximised = m->windowState() & Qt::WindowMaximized;
+            if (auto* pw = m->findChild<QPrintPreviewWidget*>()) pages = pw->pageCount();
         }
         m->close();
     });
     click(*w, w->Statcommandgroup1()->Correction);
     EXPECT_TRUE(preview.answered());
     EXPECT_GE(pages, 1);
+    EXPECT_TRUE(maximised);  // as every protocol opens
     EXPECT_EQ(title, w->windowTitle());
     EXPECT_EQ(stored(4, 1), 9);
     ASSERT_FALSE(w->model().cRep_of_cor().empty());
     EXPECT_EQ(w->model().cRep_of_cor()[0].cis, "9=1+2+0=3");
     EXPECT_EQ(w->model().mode(), EditMode::Edit);
     // The report prints both texts of every row under its headings.
-    QString report = correct_document(title, w->model().cRep_of_cor())->toPlainText();
+    QString report = correct_document(title, w->model().cRep_of_cor())->toPlainText().remove(QChar(0x200B));
     for (const char* part : {"Формула проверки", "Результат проверки", "9=1+2+0=3"})
         EXPECT_TRUE(report.contains(part)) << part;
     EXPECT_TRUE(report.contains(QString::fromStdString(w->model().cRep_of_cor()[0].cmust)));

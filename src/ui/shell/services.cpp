@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "control/control_windows.h"
+#include "control/printed_page.h"
 #include "exchange/import.h"
 #include "editor/open_editor.h"
 #include "office/current_office.h"
@@ -35,10 +36,11 @@ void preview_dialog(QWidget* parent, const QString& title, const QString& html) 
     QTextDocument doc;
     doc.setHtml(html);
     QPrinter printer(QPrinter::HighResolution);
+    set_protocol_page(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&doc](QPrinter* p) { doc.print(p); });
+                     [&doc](QPrinter* p) { print_on_page(doc, p); });
     preview.showMaximized();
     preview.exec();
 }
