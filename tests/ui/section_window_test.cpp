@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "editor/svod_stat_form.h"
 #include "proc/rows.h"
 #include "proc/store.h"
+#include "shell/database_wait.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
 #include "ui/ui_support.h"
@@ -535,6 +537,68 @@ TEST_F(SectionWindow, AFailedStoreSaysSoAndKeepsTheFigures) {
     EXPECT_EQ(w->model().mode(), EditMode::New);
     EXPECT_FALSE(w->Statcommandgroup1()->Correction->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 0);
+}
+
+// Another copy holds the database while "Сохранить" waits for it: the wait
+// cursor and the line that says so, the window repaints; once the other copy
+// lets go the figures are stored; when it never does, the failure is told.
+TEST_F(SectionWindow, SavingWhileAnotherCopyHoldsTheDatabaseShowsTheWait) {
+    db.set_lock_wait(std::chrono::milliseconds(1200));
+    show_database_waits(db);
+    for (bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "held");
+        auto w = open(EditMode::New, {"", false});
+        key(*w, 2, 1, "7");
+        Database other = Database::open(db.file());
+        other.exec("BEGIN IMMEDIATE");
+        struct Seen {
+            bool cursor = false, line = false, painted = false;
+            QString text;
+        } seen;
+        int paints = 0;
+        struct PaintCount : QObject {
+            int* n;
+            explicit PaintCount(int* count) : n(count) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++*n;
+                return false;
+            }
+        } counter(&paints);
+        w->installEventFilter(&counter);
+        QTimer during;
+        during.setSingleShot(true);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            seen.cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            seen.line = database_wait_line() && database_wait_line()->isVisible();
+            if (database_wait_line()) seen.text = database_wait_line()->text();
+            const int before = paints;
+            w->update();
+            QTimer::singleShot(100, [&, before] {
+                seen.painted = paints > before;
+                if (released) other.exec("COMMIT");
+            });
+        });
+        during.start(400);
+        BoxSeen box;
+        ModalAnswer failure(answer_box(box, QMessageBox::Ok));
+        click(*w, w->Statcommandgroup1()->Safe);
+        EXPECT_TRUE(seen.cursor);
+        EXPECT_TRUE(seen.line);
+        EXPECT_TRUE(seen.text.contains("База данных занята другой копией программы")) << seen.text.toStdString();
+        EXPECT_TRUE(seen.painted);
+        if (released) {
+            EXPECT_FALSE(box.seen);
+            EXPECT_EQ(stored(2, 1), 7);
+        } else {
+            ASSERT_TRUE(box.seen);
+            EXPECT_EQ(box.icon, QMessageBox::Critical);
+            EXPECT_TRUE(box.text.contains("Не удалось сохранить"));
+            other.exec("ROLLBACK");
+        }
+        // Back in the event loop the wait has ended.
+        EXPECT_TRUE(QTest::qWaitFor([] { return database_wait_line() == nullptr && !QApplication::overrideCursor(); }, 1000));
+        w->removeEventFilter(&counter);
+    }
 }
 
 TEST_F(SectionWindow, OpeningBySectionName) {
