@@ -23,7 +23,7 @@ struct Cell {
 };
 
 // Stores section `section` of the context's document whole: zeros except the cells given.
-inline void store_section(const Database& db, Context ctx, int section, std::initializer_list<Cell> cells = {}) {
+inline void store_section(const Database& db, Context ctx, int section, const std::vector<Cell>& cells) {
     const FormInfo* form = find_form(ctx.current_form);
     ASSERT_NE(form, nullptr) << ctx.current_form;
     ASSERT_LE(section, static_cast<int>(form->sections.size()));
@@ -35,6 +35,9 @@ inline void store_section(const Database& db, Context ctx, int section, std::ini
     }
     ctx.current_raz = Get_razdel_str(section);
     ASSERT_TRUE(Store_Allforms_section(db, ctx, g).ok());
+}
+inline void store_section(const Database& db, const Context& ctx, int section, std::initializer_list<Cell> cells = {}) {
+    store_section(db, ctx, section, std::vector<Cell>(cells));
 }
 
 // The message of a formula in table correct (the one the checks look up).

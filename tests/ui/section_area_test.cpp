@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;
     }
-    static section_area* area_of(svod_stat_form& w) { return w.findChild<section_area*>("Page1"); }
+    static section_area* area_of(svod_stat_form& w) { return w.findChild<section_area*>(); }
 };
 
 TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {

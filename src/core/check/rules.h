@@ -12,7 +12,8 @@ namespace tesk::check {
 
 // What a block tests. The formula text names the cells; the kind says how
 // the two sides meet, what turns red, what gets a tool tip and how the
-// values text reads.
+// values text reads. Each kind's reading, evaluation, texts and wording live
+// in one file of its own (check/kind_*.cpp; see check/kinds.h).
 enum class Kind {
     Sum,      // total (one cell) = / <= / >= the sum of terms; tool tip "Ожидается " + sum on the total
     Compare,  // one side against the other (cells or sums); no tool tip

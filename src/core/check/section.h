@@ -26,6 +26,11 @@ struct SectionDef {
     std::vector<CellSpan> hidden;       // shown nowhere, closed to entry, still loaded and stored
     check::Table table;                 // the check formulas, in evaluation order
     std::string picture;                // the printed section's bitmap beside the program
+    // false: one page, the command bar on it under the cells, no result grid.
+    bool result_page = true;
+    // The picture of the section's column headings, kept in view over the
+    // page while it scrolls up and down; "" for none.
+    std::string header_picture = "";
 };
 
 // A definition compiled for running: its rules and mask.

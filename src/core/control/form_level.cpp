@@ -45,8 +45,8 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
 
 std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
     std::vector<std::unique_ptr<FormLevelMember>> all;
-    for (auto folder : {rik76_form_level, sv1_form_level, pt11_form_level, d11_form_level, pt2_form_level,
-                        pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level}) {
+    for (auto folder : {rik76_form_level, rik83_form_level, sv1_form_level, pt11_form_level, d11_form_level,
+                        pt2_form_level, pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level}) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
     return all;
@@ -84,7 +84,7 @@ const std::vector<std::string>& forms_without_form_level() {
     return none;
 }
 
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member) {
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
     FormLevelRun out;
     const FormLevelDef& def = member.def();
     if (!def.records) return out;  // an empty protocol, nothing recorded
@@ -99,7 +99,12 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
             doc.emplace(r.section, grid_of(rows, nrows, ncols));
         }
         check::Messages messages = load_messages(db, ctx.current_form, "00");
-        check::CheckResult res = member.rules().run(Grid(), check::CellMask(), &messages, def.width, &doc);
+        check::RunOptions options;
+        options.messages = &messages;
+        options.width = def.width;
+        options.others = &doc;
+        options.texts = texts;
+        check::CheckResult res = member.rules().run(Grid(), check::CellMask(), options);
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);

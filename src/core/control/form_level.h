@@ -75,7 +75,9 @@ struct FormLevelRun {
 // Runs a member for the current document of the context: sets the current
 // section to "00", reads its sections, evaluates the formulas, looks their
 // messages up under form + "00" + number, records the result in jorncorr for
-// section "00" and adds the no-error row when every formula held.
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member);
+// section "00" and adds the no-error row when every formula held. `texts`
+// says whose values texts the outcomes keep (the protocol needs the failed ones).
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                            check::Texts texts = check::Texts::Failed);
 
 }  // namespace tesk

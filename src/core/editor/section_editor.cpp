@@ -110,7 +110,7 @@ bool SectionEditor::set_figure(int r, int c, Figure f) {
 }
 
 const check::CheckResult& SectionEditor::correction() {
-    run_ = def_.rules().run(figures_, def_.mask());
+    def_.rules().run(figures_, def_.mask(), check::RunOptions{}, run_);
     return run_;
 }
 
@@ -122,7 +122,9 @@ const check::CheckResult& SectionEditor::print_correction() {
             messages_ = check::Messages{};
         }
     }
-    run_ = def_.rules().run(figures_, def_.mask(), &*messages_);
+    check::RunOptions printed;
+    printed.messages = &*messages_;
+    def_.rules().run(figures_, def_.mask(), printed, run_);
     protocol_ = run_.protocol;
     return run_;
 }

@@ -49,7 +49,7 @@ const FormInfo* find_form(std::string_view code_of_form) {
 
 std::vector<SectionDef> all_section_defs() {
     std::vector<SectionDef> all;
-    for (auto folder : {rik76_editors, rik76_editors_3_10}) {
+    for (auto folder : {rik76_editors, rik76_editors_3_10, rik83_editor_1_1, rik83_editors_1_2_to_2_11}) {
         auto defs = folder();
         std::move(defs.begin(), defs.end(), std::back_inserter(all));
     }

@@ -8,6 +8,7 @@
 namespace tesk {
 
 std::vector<FormLevelDef> rik76_form_level();  // "76rik ", "76rii "
+std::vector<FormLevelDef> rik83_form_level();  // "83rik "
 std::vector<FormLevelDef> sv1_form_level();    // "sv_1  "
 std::vector<FormLevelDef> pt11_form_level();   // "pt11s "
 std::vector<FormLevelDef> d11_form_level();    // "d11   "

@@ -1,0 +1,24 @@
+// The wordings of a table's numbered formulas, for the directory of messages.
+#include "check/engine.h"
+#include "check/kinds.h"
+
+namespace tesk::check {
+
+std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& section_label) const {
+    return wordings("Раздел " + section_label + ": ", {});
+}
+
+std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& prefix,
+                                                         const std::function<std::string(int)>& name) const {
+    std::vector<std::pair<int, std::string>> out;
+    const Words words{*p_, name};
+    for (const Segment& s : p_->segments)
+        each_formula(s, *p_, [&](const Formula& f) {
+            std::string w = prefix;
+            s.kind->wording(s, f, words, w);
+            out.emplace_back(f.number, std::move(w));
+        });
+    return out;
+}
+
+}  // namespace tesk::check
