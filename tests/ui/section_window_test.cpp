@@ -552,7 +552,7 @@ TEST_F(SectionWindow, SavingWhileAnotherCopyHoldsTheDatabaseShowsTheWait) {
         Database other = Database::open(db.file());
         other.exec("BEGIN IMMEDIATE");
         struct Seen {
-            bool cursor = false, line = false, painted = false;
+            bool cursor = false, line = false, painted = false, deferred_at_once = true, deferred_ran = false;
             QString text;
         } seen;
         int paints = 0;
@@ -571,6 +571,9 @@ TEST_F(SectionWindow, SavingWhileAnotherCopyHoldsTheDatabaseShowsTheWait) {
             seen.cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             seen.line = database_wait_line() && database_wait_line()->isVisible();
             if (database_wait_line()) seen.text = database_wait_line()->text();
+            // What a window does with the database on becoming active waits for the wait's end.
+            when_not_waiting(w.get(), [&] { seen.deferred_ran = true; });
+            seen.deferred_at_once = seen.deferred_ran;
             const int before = paints;
             w->update();
             QTimer::singleShot(100, [&, before] {
@@ -597,6 +600,8 @@ TEST_F(SectionWindow, SavingWhileAnotherCopyHoldsTheDatabaseShowsTheWait) {
         }
         // Back in the event loop the wait has ended.
         EXPECT_TRUE(QTest::qWaitFor([] { return database_wait_line() == nullptr && !QApplication::overrideCursor(); }, 1000));
+        EXPECT_FALSE(seen.deferred_at_once);
+        EXPECT_TRUE(seen.deferred_ran);
         w->removeEventFilter(&counter);
     }
 }

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "shell/database_wait.h"
+
 namespace tesk::ui {
 
 ChooserDialog::ChooserDialog(QWidget* parent, const char* name) : QDialog(parent) {
@@ -78,7 +80,11 @@ QHBoxLayout* ChooserDialog::add_buttons(const QString& exit_caption) {
 
 bool ChooserDialog::event(QEvent* e) {
     bool r = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && isVisible()) activated();
+    // Activated while the program waits for the database: once the wait is over.
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        when_not_waiting(this, [this] {
+            if (isVisible()) activated();
+        });
     return r;
 }
 

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 namespace tesk::ui {
 
 namespace {
@@ -17,6 +20,7 @@ struct Wait {
     QPointer<QLabel> line;
     QPointer<QTimer> end;
     bool repainting = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> after;  // when_not_waiting
 };
 
 Wait& wait() {
@@ -37,6 +41,10 @@ void finish() {
     w.end = nullptr;
     w.line = nullptr;
     QApplication::restoreOverrideCursor();
+    auto after = std::move(w.after);
+    w.after.clear();
+    for (auto& [context, work] : after)
+        if (context) work();
 }
 
 void begin() {
@@ -83,5 +91,14 @@ void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) 
 void show_database_waits(Database& db) { db.set_wait_observer(&on_wait); }
 
 QLabel* database_wait_line() { return wait().line; }
+
+void when_not_waiting(QObject* context, std::function<void()> work) {
+    Wait& w = wait();
+    if (!w.line) {
+        work();
+        return;
+    }
+    w.after.emplace_back(context, std::move(work));
+}
 
 }  // namespace tesk::ui
