@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -284,6 +286,36 @@ TEST_F(Rows, ALockedDatabaseMakesAWriterFailAfterItsWait) {
     EXPECT_GE(waited, std::chrono::milliseconds(250));
     EXPECT_LT(waited, std::chrono::seconds(5));
     EXPECT_EQ(grid_of(Load_Allforms(other, c), 2, 2), numbered(2, 2));
+}
+
+// A watched wait tells its observer as it goes, gives up at the same lock
+// wait, and goes through once the other copy lets go; a moved connection keeps it.
+TEST_F(Rows, AWatchedWaitIsToldAsItGoesAndEndsAsAnyWait) {
+    Context c = context("001", "001001");
+    ASSERT_TRUE(Store_Allforms_section(db, c, numbered(2, 2)).ok());
+    std::vector<std::chrono::milliseconds> told;
+    std::chrono::milliseconds limit{0};
+    db.set_wait_observer([&](std::chrono::milliseconds waited, std::chrono::milliseconds l) {
+        told.push_back(waited);
+        limit = l;
+    });
+    db.set_lock_wait(std::chrono::milliseconds(300));
+    Database watched = std::move(db);
+    Database other = Database::open(database_file(dir.path()));
+    {
+        WriteTransaction held(other);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Store_Allforms_section(watched, c, numbered(2, 2, 50)).ok());
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    ASSERT_GT(told.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LT(told.back(), std::chrono::milliseconds(300));
+    EXPECT_EQ(limit, std::chrono::milliseconds(300));
+    told.clear();
+    EXPECT_TRUE(Store_Allforms_section(watched, c, numbered(2, 2, 50)).ok());
+    EXPECT_TRUE(told.empty());  // nothing to wait for
+    EXPECT_EQ(grid_of(Load_Allforms(other, c), 2, 2), numbered(2, 2, 50));
 }
 
 }  // namespace

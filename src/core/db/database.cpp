@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -45,6 +46,31 @@ namespace {
 }
 
 }  // namespace
+
+// A wait for another copy that a window watches: SQLite's pauses between
+// attempts, the observer told before each.
+struct Database::Waiting {
+    std::chrono::milliseconds limit{0};
+    WaitObserver observer;
+    std::chrono::steady_clock::time_point since;
+
+    static int on_busy(void* self, int attempt) {
+        auto* w = static_cast<Waiting*>(self);
+        using namespace std::chrono;
+        const auto now = steady_clock::now();
+        if (attempt == 0) w->since = now;
+        auto waited = duration_cast<milliseconds>(now - w->since);
+        if (waited >= w->limit) return 0;
+        w->observer(waited, w->limit);
+        static constexpr int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        int pause = attempt < 12 ? pauses[attempt] : 100;
+        waited = duration_cast<milliseconds>(steady_clock::now() - w->since);
+        const auto left = w->limit - waited;
+        if (left.count() <= 0) return 1;  // one last attempt
+        sqlite3_sleep(static_cast<int>(std::min<long long>(pause, left.count())));
+        return 1;
+    }
+};
 
 bool DbError::busy() const {
     int primary = code_ & 0xff;
@@ -170,6 +196,7 @@ Database::Database(Database&& o) noexcept
       read_only_(o.read_only_),
       file_(std::move(o.file_)),
       lock_wait_(o.lock_wait_),
+      waiting_(std::move(o.waiting_)),
       cache_(std::move(o.cache_)),
       attached_(std::move(o.attached_)),
       watch_(std::move(o.watch_)) {}
@@ -181,6 +208,7 @@ Database& Database::operator=(Database&& o) noexcept {
         read_only_ = o.read_only_;
         file_ = std::move(o.file_);
         lock_wait_ = o.lock_wait_;
+        waiting_ = std::move(o.waiting_);
         cache_ = std::move(o.cache_);
         attached_ = std::move(o.attached_);
         watch_ = std::move(o.watch_);
@@ -244,8 +272,23 @@ std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
 
 void Database::set_lock_wait(std::chrono::milliseconds wait) {
     lock_wait_ = wait;
+    if (waiting_) {
+        waiting_->limit = wait;
+        sqlite3_busy_handler(db_, &Waiting::on_busy, waiting_.get());
+        return;
+    }
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+}
+
+void Database::set_wait_observer(WaitObserver observer) {
+    if (observer) {
+        if (!waiting_) waiting_ = std::make_unique<Waiting>();
+        waiting_->observer = std::move(observer);
+    } else {
+        waiting_.reset();
+    }
+    set_lock_wait(lock_wait_);
 }
 
 bool Database::has_table(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,6 +122,12 @@ public:
     void set_lock_wait(std::chrono::milliseconds wait);
     std::chrono::milliseconds lock_wait() const { return lock_wait_; }
 
+    // Told between the attempts of a wait for another copy how long the wait
+    // has lasted and how long it may last (a window shows that the program
+    // waits). It must not use this connection. Empty: the wait says nothing.
+    using WaitObserver = std::function<void(std::chrono::milliseconds waited, std::chrono::milliseconds limit)>;
+    void set_wait_observer(WaitObserver observer);
+
     bool has_table(std::string_view name) const;
 
     // What the connection has seen of a table: equal stamps say the table is
@@ -153,6 +160,8 @@ private:
     bool read_only_ = false;
     std::filesystem::path file_;
     std::chrono::milliseconds lock_wait_{30000};
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting_;  // the observed wait; on the heap, where SQLite finds it
     mutable std::map<std::string, std::unique_ptr<Statement>, std::less<>> cache_;
     mutable std::map<std::type_index, std::shared_ptr<void>> attached_;
     std::unique_ptr<Watch> watch_;

@@ -145,8 +145,9 @@ void fill_default_database(const Database& db, const std::string& today) {
     setup.bind(1, year).run();
     auto period = db.prepare("INSERT INTO period (cur_year, visible) VALUES (?1, 1), (?2, 1)");
     period.bind(1, previous_year(year)).bind(2, year).run();
-    auto about = db.prepare("INSERT INTO about (ver, url, history, gratitude, essentiale) VALUES (?1, '', '', '', ?2)");
-    about.bind(1, database_format_version()).bind(2, "Программный комплекс \"ТЕСК\"").run();
+    // The texts stay empty: the About window shows the program's own until texts are delivered.
+    auto about = db.prepare("INSERT INTO about (ver, url, history, gratitude, essentiale) VALUES (?1, '', '', '', '')");
+    about.bind(1, database_format_version()).run();
 }
 
 namespace {
