@@ -1,97 +1,227 @@
-// The check run of a section and the hidden run over a whole document.
+// The check run of section 4 of 76-РИК (76rik06, 253 formulas) beside a hand loop that gives the same outputs.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "bench_support.h"
-#include "editor/section_editor.h"
-#include "proc/codes.h"
-#include "proc/rows.h"
-#include "proc/store.h"
+#include "check/section.h"
+#include "side_by_side.h"
+#include "util/text.h"
 
-namespace fs = std::filesystem;
 using namespace tesk;
 
 namespace {
 
-using tesk::bench::fresh_folder;
+constexpr int R = 20, C = 13;
+
+// What the hand loop gives: the outcome of every formula (values texts of the
+// failed ones only), every cell's colour, the figure of every total's tool tip
+// and, in a printed run, the protocol.
+struct HandResult {
+    bool correction_ok = true;
+    std::vector<check::Outcome> formulas;
+    std::vector<int> colours;
+    std::vector<Figure> tips;      // per cell
+    std::vector<char> tipped;      // per cell
+    std::vector<check::ProtocolRow> protocol;
+};
+
+void put(std::string& s, Figure f) {
+    std::int64_t v = f.rounded();
+    char buf[24];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    if (end - buf > 10) {
+        s += check::value_text(f);
+        return;
+    }
+    s.append(buf, end);
+}
+
+struct Cell {
+    int r, c;
+};
+
+// The hand-written check of 76rik06: one loop per block of the printed table.
+class Hand {
+public:
+    Hand(const Grid& g, const check::Messages* messages) : g_(g), messages_(messages) {
+        res_.formulas.reserve(253);
+        res_.colours.assign(R * C, check::colour_blue);
+        res_.tips.assign(R * C, Figure());
+        res_.tipped.assign(R * C, 0);
+    }
+
+    HandResult run() {
+        for (int c = 1; c <= 13; ++c) sum({7, c}, {{1, c}, {2, c}, {3, c}, {4, c}, {5, c}, {6, c}});
+        for (int c = 1; c <= 13; ++c) sum({13, c}, {{8, c}, {9, c}, {10, c}, {11, c}, {12, c}});
+        for (int c = 1; c <= 13; ++c) sum({17, c}, {{14, c}, {15, c}, {16, c}});
+        for (int c = 1; c <= 13; ++c) sum({18, c}, {{7, c}, {13, c}, {17, c}});
+        for (int k = 0; k < 4; ++k)
+            for (int r = 1; r <= 18; ++r) sum({r, 9 + k}, {{r, 1 + k}, {r, 5 + k}});
+        sum({7, 2}, {{20, 1}, {20, 2}, {20, 3}});
+        sum({7, 6}, {{20, 4}, {20, 5}, {20, 6}});
+        ge({18, 10}, {19, 1});
+        for (auto [a, b] : {std::pair{2, 3}, {2, 4}, {6, 7}, {6, 8}, {10, 11}, {10, 12}, {10, 13}})
+            for (int r = 1; r <= 18; ++r) ge({r, a}, {r, b});
+        if (messages_ && res_.correction_ok) res_.protocol.push_back(check::no_error_row());
+        return std::move(res_);
+    }
+
+private:
+    Figure v(Cell x) const { return g_.at(x.r, x.c); }
+    static int at(Cell x) { return (x.r - 1) * C + x.c - 1; }
+
+    void failed(const std::string& text) {
+        res_.correction_ok = false;
+        if (!messages_) return;
+        if (auto m = messages_->find(number_); m != messages_->end())
+            res_.protocol.push_back({cut_chars(m->second, 254), cut_chars(text, 254)});
+    }
+
+    void sum(Cell total, std::initializer_list<Cell> terms) {
+        Figure s;
+        for (Cell t : terms) s += v(t);
+        res_.tips[at(total)] = s;
+        res_.tipped[at(total)] = 1;
+        ++number_;
+        bool ok = v(total) == s;
+        res_.formulas.push_back({number_, ok, {}});
+        if (ok) return;
+        std::string& text = res_.formulas.back().values_text;
+        put(text, v(total));
+        text += '=';
+        bool first = true;
+        for (Cell t : terms) {
+            if (!first) text += '+';
+            first = false;
+            put(text, v(t));
+        }
+        text += '=';
+        put(text, s);
+        res_.colours[at(total)] = check::colour_red;
+        for (Cell t : terms) res_.colours[at(t)] = check::colour_red;
+        failed(text);
+    }
+
+    void ge(Cell a, Cell b) {
+        ++number_;
+        bool ok = v(a) >= v(b);
+        res_.formulas.push_back({number_, ok, {}});
+        if (ok) return;
+        std::string& text = res_.formulas.back().values_text;
+        put(text, v(a));
+        text += ">=";
+        put(text, v(b));
+        res_.colours[at(a)] = res_.colours[at(b)] = check::colour_red;
+        failed(text);
+    }
+
+    const Grid& g_;
+    const check::Messages* messages_;
+    HandResult res_;
+    int number_ = 0;
+};
 
 // Figures that break most formulas, so that the run paints and lists a lot.
-Grid scattered(int rows, int cols, int seed) {
-    Grid g(rows, cols);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c) g.at(r, c) = Figure::from_whole((seed * 7919 + r * 131 + c * 17) % 500);
+Grid scattered(int seed) {
+    Grid g(R, C);
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) g.at(r, c) = Figure::from_whole((seed * 7919 + r * 131 + c * 17) % 500);
     return g;
 }
 
-const SectionEditorDef& rik76_02() { return *find_section_editor("76rik02"); }
-
-// The on-screen run of 76rik02 (222 formulas): colours, tool tips, result.
-void BM_Check76rik02(benchmark::State& state) {
-    const SectionEditorDef& def = rik76_02();
-    Grid g = state.range(0) ? scattered(def.rows(), def.cols(), 1) : Grid(def.rows(), def.cols());
-    for (auto _ : state) benchmark::DoNotOptimize(def.rules().run(g, def.mask()));
-    state.SetLabel(state.range(0) ? "failing figures" : "zeros, all pass");
+// A document that holds: every total is the sum of its terms.
+Grid consistent() {
+    Grid g(R, C);
+    for (int r = 1; r <= 18; ++r)
+        for (int c = 1; c <= 8; ++c) g.at(r, c) = Figure::from_whole(c <= 4 ? 50 - c : 10 - c);
+    for (int c = 1; c <= 8; ++c) {
+        auto add = [&](int t, int a, int b) {
+            Figure s;
+            for (int r = a; r <= b; ++r) s += g.at(r, c);
+            g.at(t, c) = s;
+        };
+        add(7, 1, 6);
+        add(13, 8, 12);
+        add(17, 14, 16);
+        g.at(18, c) = g.at(7, c) + g.at(13, c) + g.at(17, c);
+    }
+    for (int r = 1; r <= 18; ++r)
+        for (int k = 0; k < 4; ++k) g.at(r, 9 + k) = g.at(r, 1 + k) + g.at(r, 5 + k);
+    for (int k = 0; k < 3; ++k) {
+        g.at(20, 1 + k) = Figure::from_hundredths(g.at(7, 2).hundredths() / 3 + (k == 0 ? g.at(7, 2).hundredths() % 3 : 0));
+        g.at(20, 4 + k) = Figure::from_hundredths(g.at(7, 6).hundredths() / 3 + (k == 0 ? g.at(7, 6).hundredths() % 3 : 0));
+    }
+    return g;
 }
-BENCHMARK(BM_Check76rik02)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+const SectionEditorDef& def06() { return *find_section_editor("76rik06"); }
+
+check::Messages messages_of(const SectionEditorDef& def) {
+    check::Messages m;
+    for (int n = 1; n <= def.rules().formula_count(); ++n) m[n] = "Раздел 4: формула " + std::to_string(n);
+    return m;
+}
+
+// The hand loop must give what the engine gives, or the ratio means nothing.
+void same_outputs(const check::CheckResult& p, const HandResult& h) {
+    bool same = p.correction_ok == h.correction_ok && p.colours == h.colours &&
+                p.formulas.size() == h.formulas.size() && p.protocol.size() == h.protocol.size();
+    for (std::size_t i = 0; same && i < h.formulas.size(); ++i)
+        same = p.formulas[i].number == h.formulas[i].number && p.formulas[i].passed == h.formulas[i].passed &&
+               (p.formulas[i].passed || p.formulas[i].values_text == h.formulas[i].values_text);
+    for (std::size_t i = 0; same && i < h.protocol.size(); ++i)
+        same = p.protocol[i].cmust == h.protocol[i].cmust && p.protocol[i].cis == h.protocol[i].cis;
+    std::size_t tips = 0;
+    for (const auto& [cell, tip] : p.tooltips) {
+        int at = (cell.first - 1) * C + cell.second - 1;
+        same = same && h.tipped[static_cast<std::size_t>(at)] &&
+               tip == "Ожидается " + check::value_text(h.tips[static_cast<std::size_t>(at)]);
+        ++tips;
+    }
+    std::size_t hand_tips = 0;
+    for (char t : h.tipped) hand_tips += t != 0;
+    if (!same || tips != hand_tips) {
+        std::fprintf(stderr, "the hand loop and the engine disagree\n");
+        std::abort();
+    }
+}
+
+Grid figures_of(int which) { return which == 0 ? Grid(R, C) : which == 1 ? consistent() : scattered(1); }
+std::string label_of(int which, const check::CheckResult& r) {
+    std::size_t failed = 0;
+    for (const auto& f : r.formulas) failed += !f.passed;
+    return std::string(which == 0 ? "zeros" : which == 1 ? "all hold" : "most fail") + ", " + std::to_string(failed) +
+           " of " + std::to_string(r.formulas.size()) + " fail";
+}
+
+// The on-screen run: colours, tool tips, result.
+void BM_Check76rik06(benchmark::State& state) {
+    const SectionEditorDef& def = def06();
+    Grid g = figures_of(static_cast<int>(state.range(0)));
+    same_outputs(def.rules().run(g, def.mask()), Hand(g, nullptr).run());
+    bench::side_by_side(
+        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask())); },
+        [&] { benchmark::DoNotOptimize(Hand(g, nullptr).run()); }, 16);
+    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
+}
+BENCHMARK(BM_Check76rik06)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The printed run, which also builds the protocol rows from the messages.
-void BM_PrintCheck76rik02(benchmark::State& state) {
-    const SectionEditorDef& def = rik76_02();
-    fs::path dir = fresh_folder();
-    check::Messages messages;
-    {
-        Database db = open_tesk(dir);
-        messages = load_messages(db, "76rik ", "02");
-    }
-    Grid g = scattered(def.rows(), def.cols(), 1);
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        auto res = def.rules().run(g, def.mask(), &messages);
-        rows = res.protocol.size();
-        benchmark::DoNotOptimize(res);
-    }
-    state.counters["protocol_rows"] = static_cast<double>(rows);
-    fs::remove_all(dir);
+void BM_PrintCheck76rik06(benchmark::State& state) {
+    const SectionEditorDef& def = def06();
+    Grid g = figures_of(static_cast<int>(state.range(0)));
+    check::Messages messages = messages_of(def);
+    same_outputs(def.rules().run(g, def.mask(), &messages), Hand(g, &messages).run());
+    bench::side_by_side(
+        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask(), &messages)); },
+        [&] { benchmark::DoNotOptimize(Hand(g, &messages).run()); }, 16);
+    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
 }
-BENCHMARK(BM_PrintCheck76rik02)->Unit(benchmark::kMicrosecond);
-
-// The hidden run over the four sections of one 76-РИК document in a real
-// database: each loads its section, checks it with its protocol and records
-// the result in jorncorr.
-void BM_HiddenRunDocument(benchmark::State& state) {
-    fs::path dir = fresh_folder();
-    {
-        Database db = open_tesk(dir);
-        Context c;
-        c.current_year = "2010";
-        c.current_reg = "001";
-        c.current_subreg = "001001";
-        c.current_form = "76rik ";
-        c.current_type_of_place = "1";
-        for (int s = 1; s <= 4; ++s) {
-            c.current_raz = Get_razdel_str(s);
-            const SectionEditorDef* def = editor_for(db, c.current_form, c.current_raz);
-            if (!Store_Allforms_section(db, c, scattered(def->rows(), def->cols(), s)).ok()) std::abort();
-        }
-        std::size_t rows = 0;
-        for (auto _ : state) {
-            rows = 0;
-            for (int s = 1; s <= 4; ++s) {
-                c.current_raz = Get_razdel_str(s);
-                Result journal;
-                HiddenRun run = run_hidden(db, c, *editor_for(db, c.current_form, c.current_raz), &journal);
-                if (!journal) state.SkipWithError("jorncorr not written");
-                rows += run.protocol.size();
-            }
-        }
-        state.counters["protocol_rows"] = static_cast<double>(rows);
-    }
-    fs::remove_all(dir);
-}
-BENCHMARK(BM_HiddenRunDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintCheck76rik06)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

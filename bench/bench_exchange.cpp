@@ -33,7 +33,6 @@ using namespace tesk;
 namespace {
 
 using tesk::bench::fresh_folder;
-using tesk::bench::SideBySide;
 
 fs::path fixtures() {
     if (const char* d = std::getenv("TESK_BENCH_FIXTURES"); d && *d) return d;
@@ -250,11 +249,9 @@ void BM_ReadWorkbook(benchmark::State& state, const char* name) {
 // The 17 ranges of the .xlsx beside unzipping its parts and parsing every cell.
 void BM_ReadXlsxBesideRawParse(benchmark::State& state) {
     const fs::path file = fixtures() / "rik76_full.xlsx";
-    SideBySide sides;
-    for (auto _ : state)
-        sides.round([&] { benchmark::DoNotOptimize(read_sections(file)); },
-                    [&] { benchmark::DoNotOptimize(raw::read(file).sheets.size()); });
-    sides.report(state);
+    bench::side_by_side(
+        state, [&] { benchmark::DoNotOptimize(read_sections(file)); },
+        [&] { benchmark::DoNotOptimize(raw::read(file).sheets.size()); });
 }
 
 // The whole import as the batch run makes it: read, check and write the document over the stored one.
@@ -282,19 +279,17 @@ void BM_ImportXlsxBesideRawParseAndWrite(benchmark::State& state) {
         Database db = open_tesk(folder);
         raw::Writer writer(database_file(folder));
         const ImpExcelArgs call = batch_call(file);
-        SideBySide sides;
         std::size_t rows = 0;
-        for (auto _ : state)
-            sides.round(
-                [&] {
-                    if (!Imp_excel(db, call, 1).done()) std::abort();
-                },
-                [&] {
-                    auto r = raw::rows_of(raw::read(file));
-                    writer.write(r);
-                    rows = r.size();
-                });
-        sides.report(state);
+        bench::side_by_side(
+            state,
+            [&] {
+                if (!Imp_excel(db, call, 1).done()) std::abort();
+            },
+            [&] {
+                auto r = raw::rows_of(raw::read(file));
+                writer.write(r);
+                rows = r.size();
+            });
         state.counters["rows"] = static_cast<double>(rows);
     }
     fs::remove_all(folder);
@@ -411,14 +406,12 @@ void BM_UploadDocumentBesidePipelinedCalls(benchmark::State& state) {
         }
         const std::vector<WarehouseCall> calls = last_calls(peek, before);
         PQfinish(peek);
-        SideBySide sides;
-        for (auto _ : state)
-            sides.round(
-                [&] {
-                    if (!convert_data(db, settings, "2010", "000093", "76rik ", "1").ok()) std::abort();
-                },
-                [&] { pipelined_upload(conninfo, calls); });
-        sides.report(state);
+        bench::side_by_side(
+            state,
+            [&] {
+                if (!convert_data(db, settings, "2010", "000093", "76rik ", "1").ok()) std::abort();
+            },
+            [&] { pipelined_upload(conninfo, calls); });
         state.counters["cells"] = static_cast<double>(first.sent);
     }
     fs::remove_all(folder);

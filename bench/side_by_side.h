@@ -1,47 +1,59 @@
-// The product and its hand-written baseline timed in alternating rounds of one benchmark, and their ratio.
+// A product and its hand-written baseline timed in alternating rounds of one benchmark; the ratio is a counter.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 namespace tesk::bench {
 
-// Each iteration of the benchmark times one round of the product and one of the
-// baseline, one after the other, so that both meet the same machine; report()
-// gives the median of each side in milliseconds and the ratio of the medians.
-class SideBySide {
-public:
-    template <class Product, class Baseline>
-    void round(Product&& product, Baseline&& baseline) {
-        product_.push_back(time(product));
-        baseline_.push_back(time(baseline));
+// Each iteration runs `product` and `baseline` `batch` times each, in turns
+// (which goes first alternates), and times both; `before` runs untimed
+// before each call (to put back what a call changed). The counters give the
+// median time of one call of each, in microseconds, and their ratio.
+template <class Before, class Product, class Baseline>
+void side_by_side_after(benchmark::State& state, Before&& before, Product&& product, Baseline&& baseline,
+                        int batch = 1) {
+    using clock = std::chrono::steady_clock;
+    std::vector<double> p, b;
+    auto time = [&](auto& f) {
+        double total = 0;
+        for (int i = 0; i < batch; ++i) {
+            before();
+            auto t0 = clock::now();
+            f();
+            total += std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+        }
+        return total / batch;
+    };
+    bool product_first = true;
+    for (auto _ : state) {
+        if (product_first) {
+            p.push_back(time(product));
+            b.push_back(time(baseline));
+        } else {
+            b.push_back(time(baseline));
+            p.push_back(time(product));
+        }
+        product_first = !product_first;
     }
-
-    void report(benchmark::State& state) {
-        if (product_.empty()) return;
-        const double p = median(product_), b = median(baseline_);
-        state.counters["product_ms"] = p;
-        state.counters["baseline_ms"] = b;
-        state.counters["ratio"] = b > 0 ? p / b : 0;
-    }
-
-private:
-    template <class Work>
-    static double time(Work& work) {
-        auto t0 = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
-
-    static double median(std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    auto median = [](std::vector<double>& v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
-    }
+    };
+    double mp = median(p), mb = median(b);
+    state.counters["product_us"] = mp;
+    state.counters["baseline_us"] = mb;
+    state.counters["ratio"] = mb > 0 ? mp / mb : 0.0;
+}
 
-    std::vector<double> product_, baseline_;
-};
+template <class Product, class Baseline>
+void side_by_side(benchmark::State& state, Product&& product, Baseline&& baseline, int batch = 1) {
+    side_by_side_after(state, [] {}, product, baseline, batch);
+}
 
 }  // namespace tesk::bench

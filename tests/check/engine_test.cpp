@@ -69,7 +69,9 @@ TEST(Engine, HiddenTermsPerVisibilitySwitches) {
     counted_not_listed.visibility.list_visible_only = true;
     auto r_all = Rules({all}, 3, 1).run(g, mask);
     auto r_shown = Rules({shown}, 3, 1).run(g, mask);
-    auto r_mixed = Rules({counted_not_listed}, 3, 1).run(g, mask);
+    RunOptions every_text;
+    every_text.texts = Texts::All;
+    auto r_mixed = Rules({counted_not_listed}, 3, 1).run(g, mask, every_text);
     EXPECT_TRUE(r_all.correction_ok);
     EXPECT_FALSE(r_shown.correction_ok);
     EXPECT_EQ(r_shown.formulas[0].values_text, "5=3=3");
@@ -77,6 +79,37 @@ TEST(Engine, HiddenTermsPerVisibilitySwitches) {
     EXPECT_EQ(r_shown.tooltips.at({1, 1}), "Ожидается 3");
     EXPECT_TRUE(r_mixed.correction_ok);
     EXPECT_EQ(r_mixed.formulas[0].values_text, "5=3=5");
+}
+
+// A run writes the values texts of the failed formulas only, unless it is
+// asked for every text; a result reused by a later run holds that run alone.
+TEST(Engine, TextsOfFormulasThatHoldOnlyWhenAsked) {
+    Rules r({sum("1-2", "c=1..2", "(3,c) = (1,c) + (2,c)"), cmp("3", "", "(1,1) >= (1,2)")}, 3, 2);
+    Grid g(3, 2);
+    g.at(1, 1) = Figure::from_whole(2);
+    g.at(2, 1) = Figure::from_whole(3);
+    g.at(3, 1) = Figure::from_whole(5);
+    g.at(1, 2) = Figure::from_whole(4);
+    RunOptions all;
+    all.texts = Texts::All;
+    auto failed_only = r.run(g, CellMask(3, 2));
+    auto every = r.run(g, CellMask(3, 2), all);
+    std::vector<std::string> texts, every_texts;
+    for (const auto& f : failed_only.formulas) texts.push_back(f.values_text);
+    for (const auto& f : every.formulas) every_texts.push_back(f.values_text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "0=4+0=4", "2>=4"}));
+    EXPECT_EQ(every_texts, (std::vector<std::string>{"5=2+3=5", "0=4+0=4", "2>=4"}));
+
+    CheckResult reused = every;
+    r.run(Grid(3, 2), CellMask(3, 2), RunOptions{}, reused);
+    EXPECT_TRUE(reused.correction_ok);
+    ASSERT_EQ(reused.formulas.size(), 3u);
+    for (const auto& f : reused.formulas) EXPECT_TRUE(f.passed && f.values_text.empty());
+    EXPECT_EQ(reused.colours, std::vector<int>(6, colour_blue));
+    EXPECT_EQ(reused.tooltips.at({3, 2}), "Ожидается 0");
+    EXPECT_EQ(every.tooltips.at({3, 2}), "Ожидается 4");
+    EXPECT_EQ(reused.tooltips.size(), 2u);
+    EXPECT_THROW(reused.tooltips.at({1, 1}), std::out_of_range);
 }
 
 TEST(Engine, ProtocolTextsAreCutAtTheirWidth) {

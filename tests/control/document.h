@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control/form_level.h"
 #include "db/database.h"
 #include "forms/catalog.h"
 #include "proc/codes.h"
@@ -23,7 +24,7 @@ struct Cell {
 };
 
 // Stores section `section` of the context's document whole: zeros except the cells given.
-inline void store_section(const Database& db, Context ctx, int section, std::initializer_list<Cell> cells = {}) {
+inline void store_section(const Database& db, Context ctx, int section, const std::vector<Cell>& cells) {
     const FormInfo* form = find_form(ctx.current_form);
     ASSERT_NE(form, nullptr) << ctx.current_form;
     ASSERT_LE(section, static_cast<int>(form->sections.size()));
@@ -35,6 +36,9 @@ inline void store_section(const Database& db, Context ctx, int section, std::ini
     }
     ctx.current_raz = Get_razdel_str(section);
     ASSERT_TRUE(Store_Allforms_section(db, ctx, g).ok());
+}
+inline void store_section(const Database& db, const Context& ctx, int section, std::initializer_list<Cell> cells = {}) {
+    store_section(db, ctx, section, std::vector<Cell>(cells));
 }
 
 // The message of a formula in table correct (the one the checks look up).
@@ -63,6 +67,17 @@ inline std::vector<std::string> journal_of(const Database& db, const Context& ct
     std::vector<std::string> out;
     while (st.step()) out.push_back(st.text(0) + ":" + (st.integer(1) ? "ok" : "failed"));
     return out;
+}
+
+// Formula n of a form-level run was evaluated, with this outcome and values text.
+inline void expect_outcome(const FormLevelRun& r, int n, bool passed, const std::string& text) {
+    for (const auto& o : r.formulas)
+        if (o.number == n) {
+            EXPECT_EQ(o.passed, passed) << "formula " << n;
+            EXPECT_EQ(o.values_text, text) << "formula " << n;
+            return;
+        }
+    ADD_FAILURE() << "formula " << n << " was not evaluated";
 }
 
 }  // namespace tesk::test

@@ -43,7 +43,7 @@ protected:
     FormLevelRun run(Context& ctx) {
         const FormLevelMember* m = find_form_level_member(ctx.current_form);
         EXPECT_NE(m, nullptr) << ctx.current_form;
-        return run_form_level(db, ctx, *m);
+        return run_form_level(db, ctx, *m, check::Texts::All);  // the texts of the formulas that hold too
     }
 };
 

@@ -276,28 +276,33 @@ TEST_F(Hostile, PartsOfAPackageThatLieEndCleanly) {
 // started again with the request in its environment; it does the import before
 // any test runs and ends with 0 (done), 1 (failed, "too large" said) or 2
 // (failed otherwise), its reasons on standard error.
-const bool limited_import_child = [] {
-    const char* file = std::getenv("TESK_LIMITED_IMPORT");
-    if (!file) return false;
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    std::size_t vm = 0;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0) vm = std::stoull(line.substr(7)) * 1024;
-    const std::size_t extra = std::stoull(std::getenv("TESK_LIMITED_EXTRA"));
-    rlimit limit{vm + extra, vm + extra};
-    ::setrlimit(RLIMIT_AS, &limit);
-    int code = 2;
-    try {
-        Database db = open_tesk(std::getenv("TESK_LIMITED_DATA"));
-        ImportOutcome out = Imp_excel(db, document_93(file), 1);
-        std::fprintf(stderr, "%s\n", out.text().c_str());
-        code = out.done() ? 0 : out.reason.find("слишком вели") != std::string::npos ? 1 : 2;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+class LimitedImportChild : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* file = std::getenv("TESK_LIMITED_IMPORT");
+        if (!file) return;
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t vm = 0;
+        while (std::getline(status, line))
+            if (line.rfind("VmSize:", 0) == 0) vm = std::stoull(line.substr(7)) * 1024;
+        const std::size_t extra = std::stoull(std::getenv("TESK_LIMITED_EXTRA"));
+        rlimit limit{vm + extra, vm + extra};
+        ::setrlimit(RLIMIT_AS, &limit);
+        int code = 2;
+        try {
+            Database db = open_tesk(std::getenv("TESK_LIMITED_DATA"));
+            ImportOutcome out = Imp_excel(db, document_93(file), 1);
+            std::fprintf(stderr, "%s\n", out.text().c_str());
+            code = out.done() ? 0 : out.reason.find("слишком вели") != std::string::npos ? 1 : 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        ::_exit(code);
     }
-    ::_exit(code);
-}();
+};
+[[maybe_unused]] ::testing::Environment* const limited_import_child =
+    ::testing::AddGlobalTestEnvironment(new LimitedImportChild);
 
 int import_in_limited_memory(const std::filesystem::path& file, const std::filesystem::path& data, std::size_t extra) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

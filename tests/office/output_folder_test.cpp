@@ -18,24 +18,25 @@ using namespace tesk;
 
 namespace {
 
-// TMPDIR pointed at a folder of the test while it lives.
+// A run without a home folder (documents go to the temporary folder), TMPDIR
+// pointed at a folder of the test, while it lives.
 class TemporaryRoot {
 public:
     TemporaryRoot() {
-        if (const char* t = std::getenv("TMPDIR")) saved_ = t;
+        for (const char* name : {"TMPDIR", "HOME"})
+            if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
         ::setenv("TMPDIR", dir_.path().c_str(), 1);
+        ::unsetenv("HOME");
     }
     ~TemporaryRoot() {
-        if (saved_)
-            ::setenv("TMPDIR", saved_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
+        ::unsetenv("TMPDIR");
+        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
     }
     const fs::path& path() const { return dir_.path(); }
 
 private:
     test::TempFolder dir_;
-    std::optional<std::string> saved_;
+    std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 mode_t mode_of(const fs::path& p) {

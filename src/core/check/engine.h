@@ -1,8 +1,12 @@
 // The check engine: evaluates a section's rule table over its figures.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,17 +24,19 @@ inline constexpr int colour_red = 255;
 class CellMask {
 public:
     CellMask() = default;
-    CellMask(int rows, int cols) : rows_(rows), cols_(cols), hidden_(static_cast<std::size_t>(rows * cols), false) {}
-    void hide(int r, int c) { if (inside(r, c)) hidden_[index(r, c)] = true; }
+    CellMask(int rows, int cols) : rows_(rows), cols_(cols), hidden_(static_cast<std::size_t>(rows * cols), 0) {}
+    void hide(int r, int c) { if (inside(r, c)) hidden_[index(r, c)] = 1; }
     bool hidden(int r, int c) const { return inside(r, c) && hidden_[index(r, c)]; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
+    // One byte per cell, row by row: 1 hidden.
+    const std::uint8_t* data() const { return hidden_.data(); }
 
 private:
     bool inside(int r, int c) const { return r >= 1 && r <= rows_ && c >= 1 && c <= cols_; }
     std::size_t index(int r, int c) const { return static_cast<std::size_t>((r - 1) * cols_ + c - 1); }
     int rows_ = 0, cols_ = 0;
-    std::vector<bool> hidden_;
+    std::vector<std::uint8_t> hidden_;
 };
 
 struct ProtocolRow {
@@ -44,14 +50,78 @@ ProtocolRow no_error_row();
 struct Outcome {
     int number = 0;
     bool passed = true;
-    std::string values_text;
+    std::string values_text;  // the failed formulas' (every formula's when a run asks for all texts)
+};
+
+// The tool tips a run sets: "Ожидается " + the sum, on the total cell of every
+// sum that has a tool tip; the last formula on a cell wins. A run keeps the
+// figures; the texts are made when they are read. Read like a map from
+// (row, column) to the text, in the order of the cells.
+class ToolTips {
+public:
+    using key_type = std::pair<int, int>;
+    using mapped_type = std::string;
+    using value_type = std::pair<const key_type, std::string>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ToolTips::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        const_iterator() = default;
+        reference operator*() const { return load(); }
+        pointer operator->() const { return &load(); }
+        const_iterator& operator++() {
+            ++slot_;
+            current_.reset();
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.slot_ == b.slot_; }
+
+    private:
+        friend class ToolTips;
+        const_iterator(const ToolTips* owner, std::size_t slot) : owner_(owner), slot_(slot) {}
+        reference load() const;
+        const ToolTips* owner_ = nullptr;
+        std::size_t slot_ = 0;
+        mutable std::optional<value_type> current_;
+    };
+    using iterator = const_iterator;
+
+    ToolTips() = default;
+    // Every cell that gets a tool tip, in order; the figures start at zero.
+    void reset(std::shared_ptr<const std::vector<key_type>> cells);
+    void set(std::size_t slot, Figure expected) { figures_[slot] = expected; }
+
+    bool empty() const { return figures_.empty(); }
+    std::size_t size() const { return figures_.size(); }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, figures_.size()}; }
+    const_iterator find(const key_type& cell) const;
+    std::size_t count(const key_type& cell) const { return find(cell) == end() ? 0 : 1; }
+    // The text on the cell; std::out_of_range when it has none.
+    std::string at(const key_type& cell) const;
+    // The figure the text shows.
+    Figure expected(const key_type& cell) const;
+
+private:
+    std::shared_ptr<const std::vector<key_type>> cells_;
+    std::vector<Figure> figures_;
 };
 
 struct CheckResult {
     bool correction_ok = true;
     std::vector<Outcome> formulas;            // in evaluation order
     std::vector<int> colours;                 // per cell, row by row
-    std::map<std::pair<int, int>, std::string> tooltips;  // set by this run; the last formula wins
+    ToolTips tooltips;                        // set by this run; the last formula wins
     std::vector<ProtocolRow> protocol;        // printed runs only
 
     int colour(int r, int c, int cols) const { return colours[static_cast<std::size_t>((r - 1) * cols + c - 1)]; }
@@ -64,6 +134,26 @@ using Messages = std::map<int, std::string>;
 using Document = std::map<int, Grid>;
 // Their sizes, rows × columns, for checking a table's cells.
 using SectionSizes = std::map<int, std::pair<int, int>>;
+
+// Which values texts a run writes: those of the failed formulas (all a
+// protocol shows), or every formula's, for looking at a run.
+enum class Texts { Failed, All };
+
+struct RunOptions {
+    // A printed run: the failed formulas that have a message become protocol
+    // rows (texts cut at `width` characters), and a run without failures
+    // gives the no-error row.
+    const Messages* messages = nullptr;
+    std::size_t width = 254;
+    // Cells of other sections (a section it lacks reads as zeros).
+    const Document* others = nullptr;
+    Texts texts = Texts::Failed;
+    // The place of the document checked. A block that holds only in some
+    // places is evaluated when this is one of them, or when it is empty.
+    std::string place{};
+};
+
+struct Program;
 
 // A compiled rule table, ready to run over grids of its size.
 class Rules {
@@ -80,12 +170,13 @@ public:
     int cols() const;
     int formula_count() const;  // the last number the table takes
 
-    // One check run over the figures. With `messages` it is a printed run: the
-    // failed formulas that have a message become protocol rows (texts cut at
-    // `width` characters), and a run without failures gives the no-error row.
-    // Cells of other sections are read from `others` (a section it lacks reads as zeros).
+    // One check run over the figures: colours, tool tips, outcomes and, with
+    // `messages`, the protocol (see RunOptions).
     CheckResult run(const Grid& figures, const CellMask& mask, const Messages* messages = nullptr,
                     std::size_t width = 254, const Document* others = nullptr) const;
+    CheckResult run(const Grid& figures, const CellMask& mask, const RunOptions& options) const;
+    // The same into a result of an earlier run, whose room it reuses.
+    void run(const Grid& figures, const CellMask& mask, const RunOptions& options, CheckResult& into) const;
 
     // A wording of every numbered formula, for the directory of messages:
     // "Раздел 1.1: стр. 1 гр. 1 = стр. 2 гр. 1 + …".
@@ -95,14 +186,16 @@ public:
     std::vector<std::pair<int, std::string>> wordings(const std::string& prefix,
                                                       const std::function<std::string(int)>& section_name) const;
 
-    struct Compiled;
+    const Program& program() const { return *p_; }
 
 private:
-    std::unique_ptr<Compiled> c_;
+    std::unique_ptr<Program> p_;
 };
 
 // A figure as protocols and tool tips write it: a whole number, rounded half
 // away from zero; beyond ten characters in exponent form ("1.2346E+12").
 std::string value_text(Figure f);
+// The same at the end of a text.
+void append_value_text(std::string& to, Figure f);
 
 }  // namespace tesk::check

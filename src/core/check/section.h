@@ -1,6 +1,7 @@
 // A section editor's definition: the grid, its hidden cells and its check rules.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ struct SectionDef {
     std::vector<CellSpan> hidden;       // shown nowhere, closed to entry, still loaded and stored
     check::Table table;                 // the check formulas, in evaluation order
     std::string picture;                // the printed section's bitmap beside the program
+    // false: one page, the command bar on it under the cells, no result grid.
+    bool result_page = true;
+    // The picture of the section's column headings, kept in view over the
+    // page while it scrolls up and down; "" for none.
+    std::string header_picture = "";
+    // Sections whose window is a plain grid window instead of cells over a
+    // picture: section code → the window's name in the grid window registry.
+    std::map<std::string, std::string> grid_windows{};
 };
 
 // A definition compiled for running: its rules and mask.

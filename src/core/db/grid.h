@@ -25,6 +25,8 @@ public:
         assert(contains(r, c));
         return cells_[index(r, c)];
     }
+    // The figures row by row.
+    const Figure* data() const { return cells_.data(); }
     // Outside the grid reads as zero.
     Figure get(int r, int c) const { return contains(r, c) ? cells_[index(r, c)] : Figure(); }
 

@@ -16,6 +16,7 @@
 #include "office/uno_office.h"
 #include "util/files.h"
 #include "util/text.h"
+#include "util/user_folders.h"
 
 extern char** environ;
 
@@ -96,10 +97,10 @@ bool own_private_folder(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// The default output folder: tesk-<uid> in the temporary folder when it is the
-// user's own and private (made so when missing); otherwise, when another user
-// made it first or it is open to others, a new private folder of this run.
-fs::path default_output_folder() {
+// The output folder without a home folder: tesk-<uid> in the temporary folder
+// when it is the user's own and private (made so when missing); otherwise, when
+// another user made it first or it is open to others, a new private folder of this run.
+fs::path private_temporary_folder() {
     const fs::path usual = temp_root() / ("tesk-" + std::to_string(::getuid()));
     if (own_private_folder(usual)) return usual;
     if (::mkdir(usual.c_str(), 0700) == 0 && own_private_folder(usual)) return usual;
@@ -120,7 +121,8 @@ fs::path default_output_folder() {
 
 fs::path output_folder(const Settings& settings) {
     std::string s = settings.get("office_output_folder");
-    fs::path p = s.empty() ? default_output_folder() : fs::path(s);
+    fs::path p = s.empty() ? documents_folder() : fs::path(s);
+    if (p.empty()) p = private_temporary_folder();
     std::error_code ec;
     if (!fs::exists(p, ec)) fs::create_directories(p, ec);
     if (!fs::is_directory(p, ec)) throw std::runtime_error("Папка " + p.string() + " недоступна.");
@@ -139,7 +141,14 @@ bool headless(const Settings& settings) {
     return !(x && *x) && !(w && *w);
 }
 
-Result show_document(const fs::path& file, const Settings& settings) {
+std::string saved_note(const fs::path& file, const Showing& showing) {
+    if (showing.opened) return {};
+    std::string note = "Документ сохранен в файле " + file.string() + ".";
+    if (!showing.why.empty()) note += "\n" + showing.why;
+    return note;
+}
+
+Showing show_document(const fs::path& file, const Settings& settings) {
     if (headless(settings)) return {};
     // A child that starts the handler and leaves at once, so that nothing waits
     // for the viewer and no child is left unreaped.
@@ -147,7 +156,7 @@ Result show_document(const fs::path& file, const Settings& settings) {
     char arg0[] = "xdg-open";
     char* argv[] = {arg0, path.data(), nullptr};
     pid_t pid = ::fork();
-    if (pid < 0) return Result::failure("Не удалось открыть " + path + ".");
+    if (pid < 0) return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
     if (pid == 0) {
         ::setsid();
         pid_t viewer = 0;
@@ -157,8 +166,8 @@ Result show_document(const fs::path& file, const Settings& settings) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return Result::failure("Документ сохранен в " + path + ", но открыть его нечем (нет xdg-open).");
-    return {};
+        return {false, "Открыть его нечем: не установлена программа xdg-open, которой рабочий стол открывает документы."};
+    return {true, {}};
 }
 
 }  // namespace tesk::office

@@ -42,18 +42,28 @@ bool is_workbook_file(const std::filesystem::path& file);
 std::filesystem::path templates_folder(const Settings& settings, const std::filesystem::path& data_folder);
 
 // Where shown documents are saved: the setting "office_output_folder", else
-// "tesk-<user id>" in the temporary folder, made when missing, and used only
-// while it is the user's own and private (0700); otherwise a new private folder
-// of the run. On first use in a run, what killed offices left there is removed
-// (remove_office_leftovers).
+// the user's documents folder, else (no home folder) "tesk-<user id>" in the
+// temporary folder, used only while it is the user's own and private (0700),
+// otherwise a new private folder of the run; made when missing. On first use
+// in a run, what killed offices left there is removed (remove_office_leftovers).
 std::filesystem::path output_folder(const Settings& settings);
 
 // Whether documents are only saved, never opened for the user: no display, or
 // the setting "office_headless" is "1".
 bool headless(const Settings& settings);
 
+// What became of showing a saved document.
+struct Showing {
+    bool opened = false;
+    std::string why;  // why the desktop could not open it; empty when opened or headless
+};
+
 // "Makes the window visible": opens the saved file with the desktop's handler
 // (xdg-open), unless headless. The file stays where it is.
-Result show_document(const std::filesystem::path& file, const Settings& settings);
+Showing show_document(const std::filesystem::path& file, const Settings& settings);
+
+// What the user is told of a saved document: nothing when it was opened,
+// else where it was saved and why the desktop did not open it.
+std::string saved_note(const std::filesystem::path& file, const Showing& showing);
 
 }  // namespace tesk::office

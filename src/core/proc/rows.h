@@ -58,6 +58,8 @@ std::vector<AllformsRow> Load_Allforms(const Database& db, const Context& ctx);
 // The current section summed over every district of the region that stores it
 // (the current district plays no part; the place is compared exactly).
 std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx);
+// The same reading and summing only data columns 1 … ncols (those past it are zero).
+std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx, int ncols);
 // The same total with only the row code filled among the key columns.
 std::vector<AllformsRow> Load_Sum_Allforms(const Database& db, const Context& ctx);
 // Section `crazdel` of the current document.
@@ -75,6 +77,12 @@ std::vector<RowName> Load_Row(const Database& db, const Context& ctx);
 // pr_sum 0: the current section of the current institution's document;
 // any other value: that section summed over every institution of the region.
 std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum);
+
+// Section `razdel` of the current document placed on a grid of nrows × ncols
+// as grid_of places it, reading only those columns; nothing when no row of
+// the section is stored.
+std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
+                                      int ncols);
 
 // Whether any row of the current section of the current document is stored.
 bool section_stored(const Database& db, const Context& ctx);

@@ -1,8 +1,9 @@
 // A section page: the picture of the printed section with an entry cell over
-// each figure, or, when the picture is missing, a drawn grid with row and
-// column numbers in its place.
+// each figure, or, when the picture is missing, a drawn grid of the cells
+// whose row and column numbers the section area keeps in view beside it.
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,12 @@ struct CellGeometry {
     int height = 22;
     QRect place(int r, int c) const { return {left + (c - 1) * width, top + (r - 1) * height, width, height}; }
 };
+
+// The drawn grid in `font`: no headings inside it (they stand beside it, see
+// section_area), each cell wide enough for the widest figure a cell takes.
+CellGeometry drawn_cell_geometry(const QFont& font);
+// The width and height of the headings beside a drawn grid of `rows` rows.
+QSize heading_size(const QFont& font, int rows);
 
 // The picture file `name` in `folder`, as named or in lower case; empty when neither exists.
 QString find_section_picture(const QString& folder, const std::string& name);
@@ -49,8 +56,8 @@ private:
     void paint_grid(QPainter& p);
 
     int rows_, cols_;
-    CellGeometry geometry_;
     QPixmap picture_;
+    CellGeometry geometry_;
     std::vector<stattext*> cells_;
 };
 

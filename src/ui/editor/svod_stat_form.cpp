@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "editor/correct_report.h"
+#include "editor/header_picture.h"
 #include "editor/messages.h"
 #include "editor/protocol_export.h"
+#include "editor/section_area.h"
 
 namespace tesk::ui {
 
@@ -34,22 +35,36 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
             connect(t, &stattext::valueChanged, this,
                     [this](int row, int col, Figure f) { model_.set_figure(row, col, f); });
         }
-    auto* scroll = new QScrollArea;
+    // The cells scroll under their column and row numbers, which stay in view.
+    auto* scroll = new section_area(section_);
     scroll->setObjectName("Page1");
-    scroll->setWidget(section_);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pages_->addTab(scroll, qs(model_.page_caption()));
-
-    auto* page2 = new QWidget;
-    page2->setObjectName("Page2");
-    auto* column = new QVBoxLayout(page2);
-    commands_ = new statcommandgroup(page2);
+    if (section_->has_picture())
+        if (QString header = section_picture(def.def().header_picture); !header.isEmpty())
+            pin_header_picture(scroll, QPixmap(header));
+    commands_ = new statcommandgroup;
     commands_->setObjectName("Statcommandgroup1");
-    grid_ = new statgrid(page2);
-    grid_->setObjectName("Statgrid1");
-    column->addWidget(commands_);
-    column->addWidget(grid_, 1);
-    pages_->addTab(page2, "Страница 2");
+
+    if (def.def().result_page) {
+        pages_->addTab(scroll, qs(model_.page_caption()));
+        auto* page2 = new QWidget;
+        page2->setObjectName("Page2");
+        auto* column = new QVBoxLayout(page2);
+        grid_ = new statgrid(page2);
+        grid_->setObjectName("Statgrid1");
+        column->addWidget(commands_);
+        column->addWidget(grid_, 1);
+        pages_->addTab(page2, "Страница 2");
+    } else {
+        // One page: the command bar under the cells, and no result grid.
+        scroll->setObjectName("cells");
+        auto* page1 = new QWidget;
+        page1->setObjectName("Page1");
+        auto* column = new QVBoxLayout(page1);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(scroll, 1);
+        column->addWidget(commands_);
+        pages_->addTab(page1, qs(model_.page_caption()));
+    }
 
     connect(commands_->Safe, &QPushButton::clicked, this, &svod_stat_form::Safe_click);
     connect(commands_->Correction, &QPushButton::clicked, this, &svod_stat_form::Correction_click);
@@ -57,13 +72,13 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     connect(commands_->Command4, &QPushButton::clicked, this, &svod_stat_form::Command4_click);
     connect(commands_->Cancel, &QPushButton::clicked, this, &svod_stat_form::reject);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == pages_->count() - 1) activate_grid();
+        if (grid_ && index == pages_->count() - 1) activate_grid();
     });
     update_buttons();
 
     // As large as the section needs, room for the protocol, within the screen.
     QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    QSize want = (section_->size() + QSize(48, 96)).expandedTo(QSize(720, 420));
+    QSize want = (scroll->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
     resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
 }
 
@@ -103,7 +118,9 @@ void svod_stat_form::correction() { paint(model_.correction()); }
 
 void svod_stat_form::print_correction() { paint(model_.print_correction()); }
 
-void svod_stat_form::grid_to_go(bool ok) { grid_->show_protocol(model_.cRep_of_cor(), ok); }
+void svod_stat_form::grid_to_go(bool ok) {
+    if (grid_) grid_->show_protocol(model_.cRep_of_cor(), ok);
+}
 
 void svod_stat_form::activate_grid() {
     if (model_.mode() == EditMode::Edit || model_.mode() == EditMode::Summary) print_correction();

@@ -1,5 +1,6 @@
 // The section editor window `svod_stat_form`: page 1 holds the section's
-// cells, page "Страница 2" the command bar and the result grid.
+// cells, page "Страница 2" the command bar and the result grid; a section of
+// one page has its command bar under the cells and no result grid.
 #pragma once
 
 #include <QDialog>
@@ -39,7 +40,8 @@ public:
 
     // The check run that also rebuilds the protocol, painted.
     void print_correction();
-    // The grid shows the protocol: blue when the run passed, red otherwise.
+    // The grid shows the protocol: blue when the run passed, red otherwise
+    // (nothing without a result grid).
     void grid_to_go(bool ok);
     // What opening page 2 does: in modes "edit" and "summary" the protocol
     // is rebuilt from the figures on screen, then shown.
@@ -67,7 +69,7 @@ private:
     QTabWidget* pages_;
     section_canvas* section_;
     statcommandgroup* commands_;
-    statgrid* grid_;
+    statgrid* grid_ = nullptr;  // none in a window of one page
 };
 
 // The folder dialog of "Текст"; empty when cancelled.

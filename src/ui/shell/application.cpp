@@ -9,6 +9,7 @@
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
+#include "shell/database_wait.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/services.h"
@@ -53,6 +54,7 @@ bool application::Init(const std::string& caption, const std::string& icon_file,
     }
     try {
         db_ = open_tesk(data_folder_);
+        show_database_waits(db_);
         // A database of another format is read no further: the format check refuses it.
         const std::string ver = read_about_ver(db_);
         init_interactive(ctx, format_accepted(ver, product_version()) ? read_setup(db_) : Setup{}, ver);

@@ -1,0 +1,165 @@
+// Compiling a rule table: blocks read by their kinds, loops unrolled into formulas, cells into indices.
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "check/kinds.h"
+#include "util/text.h"
+
+namespace tesk::check {
+
+namespace {
+
+class Compiler {
+public:
+    Compiler(Program& p, const SectionSizes& sections) : p_(p), sections_(sections) {}
+
+    void block(const Block& b, int& next) {
+        const KindOps& kind = kind_ops(b.kind);
+        if (kind.message) return unnumbered(b, kind);
+        const std::string where = "formulas " + b.numbers;
+        auto [first, last] = parse::parse_numbers(b.numbers, where);
+        if (b.unused) {
+            if (!trim(b.loop).empty() || !trim(b.formula).empty())
+                throw std::invalid_argument(where + ": unused numbers take no loop and no formula");
+            if (first != next) throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
+            if (last < first) throw std::invalid_argument(where + ": bad numbers \"" + b.numbers + "\"");
+            next = last + 1;
+            return;
+        }
+        const parse::Loops loops = parse::parse_loops(b.loop, where);
+        parse::Parser parser(b.formula, loops.vars, where);
+        Parsed parsed;
+        kind.read(parser, b, parsed);
+        if (!parser.at_end()) parser.fail("unexpected text");
+
+        int steps = formulas(b, kind, loops, parser, parsed, first);
+        if (first != next) throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
+        if (last - first + 1 != steps)
+            throw std::invalid_argument(where + ": the loop gives " + std::to_string(steps) + " formulas");
+        next = last + 1;
+    }
+
+    // A block of a kind whose formulas take no number: they are numbered 0 and the count does not move.
+    void unnumbered(const Block& b, const KindOps& kind) {
+        const std::string where = "unnumbered formulas \"" + b.formula + "\"";
+        if (!trim(b.numbers).empty() || b.unused) throw std::invalid_argument(where + ": they take no numbers");
+        const parse::Loops loops = parse::parse_loops(b.loop, where);
+        parse::Parser parser(b.formula, loops.vars, where);
+        Parsed parsed;
+        kind.read(parser, b, parsed);
+        if (!parser.at_end()) parser.fail("unexpected text");
+        formulas(b, kind, loops, parser, parsed, 0);
+    }
+
+    // The formulas of one block, one per step of its loop, numbered from `first` (0: unnumbered).
+    int formulas(const Block& b, const KindOps& kind, const parse::Loops& loops, const parse::Parser& parser,
+                 const Parsed& parsed, int first) {
+        Segment seg{&b, &kind, parsed.rel, static_cast<std::uint32_t>(p_.formulas.size()), 0};
+        int steps = 0;
+        parse::each_step(loops, [&](const std::vector<int>& values) {
+            Formula f;
+            f.number = first ? first + steps : 0;
+            ++steps;
+            f.begin = static_cast<std::uint32_t>(p_.operands.size());
+            f.ends = static_cast<std::uint32_t>(p_.ends.size());
+            f.sides = static_cast<std::uint16_t>(parsed.sides.size());
+            for (const parse::Side& side : parsed.sides) {
+                for (const parse::Term& t : side.terms) expand(t, values, parser);
+                p_.ends.push_back(static_cast<std::uint32_t>(p_.operands.size()));
+            }
+            const Operand& head = p_.operands[f.begin];
+            if (kind.tool_tip && b.tooltip && head.source == own_source) f.tip = head.index;  // a cell until slots are known
+            p_.formulas.push_back(f);
+        });
+        seg.last = static_cast<std::uint32_t>(p_.formulas.size());
+        if (kind.verify) kind.verify(seg, p_);
+        p_.segments.push_back(seg);
+        return steps;
+    }
+
+    // The cells with a tool tip get slots in cell order.
+    void tip_slots() {
+        std::vector<std::int32_t> cells;
+        for (const Formula& f : p_.formulas)
+            if (f.tip >= 0) cells.push_back(f.tip);
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        auto keys = std::make_shared<std::vector<std::pair<int, int>>>();
+        for (std::int32_t c : cells) keys->emplace_back(c / p_.cols + 1, c % p_.cols + 1);
+        for (Formula& f : p_.formulas)
+            if (f.tip >= 0)
+                f.tip = static_cast<std::int32_t>(std::lower_bound(cells.begin(), cells.end(), f.tip) - cells.begin());
+        p_.tip_cells = std::move(keys);
+    }
+
+    void zeros() {
+        std::size_t largest = 0;
+        for (const Source& s : p_.sources) largest = std::max(largest, static_cast<std::size_t>(s.rows * s.cols));
+        p_.zeros.assign(largest, Figure());
+    }
+
+private:
+    void expand(const parse::Term& t, const std::vector<int>& values, const parse::Parser& parser) {
+        if (t.constant) {
+            p_.operands.push_back({static_cast<std::int32_t>(constant(t.value)), constant_source,
+                                   static_cast<std::int16_t>(t.sign)});
+            return;
+        }
+        int nr = p_.rows, nc = p_.cols;
+        std::uint16_t source = own_source;
+        if (t.section != 0) {
+            auto it = sections_.find(t.section);
+            if (it == sections_.end())
+                parser.fail("section " + std::to_string(t.section) + " is not in the document");
+            std::tie(nr, nc) = it->second;
+            source = other(t.section, nr, nc);
+        }
+        int r0 = t.row.eval(values), c0 = t.col.eval(values);
+        int r1 = t.row_to ? t.row_to->eval(values) : r0;
+        int c1 = t.col_to ? t.col_to->eval(values) : c0;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                if (r < 1 || r > nr || c < 1 || c > nc)
+                    parser.fail("cell (" + std::to_string(r) + "," + std::to_string(c) + ")" +
+                                (t.section ? " of section " + std::to_string(t.section) : std::string()) +
+                                " outside the section");
+                p_.operands.push_back({(r - 1) * nc + c - 1, source, static_cast<std::int16_t>(t.sign)});
+            }
+    }
+
+    std::size_t constant(Figure v) {
+        auto it = std::find(p_.constants.begin(), p_.constants.end(), v);
+        if (it != p_.constants.end()) return static_cast<std::size_t>(it - p_.constants.begin());
+        p_.constants.push_back(v);
+        return p_.constants.size() - 1;
+    }
+
+    std::uint16_t other(int section, int rows, int cols) {
+        auto [it, added] = source_of_.try_emplace(section, first_other_source + p_.sources.size());
+        if (added) p_.sources.push_back({section, rows, cols});
+        return static_cast<std::uint16_t>(it->second);
+    }
+
+    Program& p_;
+    const SectionSizes& sections_;
+    std::map<int, std::size_t> source_of_;
+};
+
+}  // namespace
+
+std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections) {
+    auto p = std::make_unique<Program>();
+    p->rows = rows;
+    p->cols = cols;
+    p->table = table;
+    Compiler compiler(*p, sections);
+    int next = 1;
+    for (const Block& b : p->table) compiler.block(b, next);
+    p->last_number = next - 1;
+    compiler.tip_slots();
+    compiler.zeros();
+    return p;
+}
+
+}  // namespace tesk::check

@@ -1,0 +1,93 @@
+// Comparisons: one side against the other, and chains of sides that must all be equal.
+#include "check/kinds.h"
+
+namespace tesk::check {
+
+namespace {
+
+// ---------------------------------------------------------------- comparison
+
+void read_compare(parse::Parser& p, const Block&, Parsed& out) { read_relation(p, out); }
+
+void evaluate_compare(const Segment& s, Run& run) {
+    with_relation(s.rel, [&](auto rel) {
+        each_formula(s, run.program, [&](const Formula& f) {
+            Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
+            run.record(s, f, holds(a, rel, b));
+        });
+    });
+}
+
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11".
+void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    if (s.block->values_text == ValuesText::SidesOnly) {
+        append_value_text(out, run.sum(run.program.side(f, 0)));
+        out += rel_text(s.rel);
+        append_value_text(out, run.sum(run.program.side(f, 1)));
+        return;
+    }
+    append_side(out, run.program.side(f, 0), run);
+    out += rel_text(s.rel);
+    append_side(out, run.program.side(f, 1), run);
+}
+
+void compare_wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {
+    append_words(out, w.program.side(f, 0), w);
+    out += rel_words(s.rel);
+    append_words(out, w.program.side(f, 1), w);
+}
+
+// ---------------------------------------------------------------- chain "A = B = C"
+
+void read_chain(parse::Parser& p, const Block&, Parsed& out) {
+    out.sides.push_back(p.side());
+    p.expect('=');
+    out.sides.push_back(p.side());
+    while (!p.at_end()) {
+        p.expect('=');
+        out.sides.push_back(p.side());
+    }
+}
+
+void evaluate_chain(const Segment& s, Run& run) {
+    each_formula(s, run.program, [&](const Formula& f) {
+        Figure first = run.sum(run.program.side(f, 0));
+        bool ok = true;
+        for (std::size_t k = 1; k < f.sides; ++k) ok = ok && run.sum(run.program.side(f, k)) == first;
+        run.record(s, f, ok);
+    });
+}
+
+// "5=5=5=4": the sums of the sides.
+void chain_text(const Segment&, const Formula& f, const Run& run, std::string& out) {
+    for (std::size_t k = 0; k < f.sides; ++k) {
+        if (k) out += '=';
+        append_value_text(out, run.sum(run.program.side(f, k)));
+    }
+}
+
+// The first two sides turn red.
+void chain_paint(const Segment&, const Formula& f, Run& run) { paint_sides(f, run, 2); }
+
+void chain_wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
+    for (std::size_t k = 0; k < f.sides; ++k) {
+        if (k) out += " = ";
+        append_words(out, w.program.side(f, k), w);
+    }
+}
+
+}  // namespace
+
+const KindOps& compare_kind() {
+    static const KindOps k{.read = read_compare, .evaluate = evaluate_compare, .values_text = compare_text,
+                           .paint = paint_all, .wording = compare_wording};
+    return k;
+}
+
+const KindOps& chain_kind() {
+    static const KindOps k{.read = read_chain, .evaluate = evaluate_chain, .values_text = chain_text,
+                           .paint = chain_paint, .wording = chain_wording};
+    return k;
+}
+
+}  // namespace tesk::check

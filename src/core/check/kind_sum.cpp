@@ -1,0 +1,68 @@
+// Sums: one total cell against the sum of its terms, with a tool tip on the total.
+#include "check/kinds.h"
+
+namespace tesk::check {
+
+namespace {
+
+void read(parse::Parser& p, const Block&, Parsed& out) { read_total(p, out, "a sum"); }
+
+// The sum the total is compared with: hidden terms left out when the block says so.
+Figure counted(const Segment& s, const Formula& f, const Run& run) {
+    Side terms = run.program.side(f, 1);
+    return s.block->visibility.sum_visible_only ? run.sum_shown(terms) : run.sum(terms);
+}
+
+void evaluate(const Segment& s, Run& run) {
+    const bool visible_only = s.block->visibility.sum_visible_only;
+    with_relation(s.rel, [&](auto rel) {
+        each_formula(s, run.program, [&](const Formula& f) {
+            Side terms = run.program.side(f, 1);
+            Figure total = run.raw(run.program.operands[f.begin]);
+            Figure sum = visible_only ? run.sum_shown(terms) : run.sum(terms);
+            run.tip(f, sum);
+            run.record(s, f, holds(total, rel, sum));
+        });
+    });
+}
+
+// "9=4+3+0-2=5": the total, the listed terms and their sum; spaced "9 = 4+3+0-2 = 5".
+void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    Side terms = run.program.side(f, 1);
+    const bool listed_shown = s.block->visibility.list_visible_only;
+    const bool spaced = s.block->values_text == ValuesText::Spaced;
+    append_value_text(out, run.raw(run.program.operands[f.begin]));
+    out += spaced ? rel_words(s.rel) : rel_text(s.rel);
+    bool any = false;
+    for (const Operand& o : terms) any = any || !listed_shown || run.shown(o);
+    if (any) {
+        append_terms(out, terms, run, listed_shown);
+        out += spaced ? " = " : "=";
+    }
+    append_value_text(out, counted(s, f, run));
+}
+
+// The total always; the terms unless hidden ones stay blue.
+void paint(const Segment& s, const Formula& f, Run& run) {
+    run.paint(run.program.operands[f.begin]);
+    const bool visible_only = s.block->visibility.red_visible_only;
+    for (const Operand& o : run.program.side(f, 1))
+        if (!visible_only || run.shown(o)) run.paint(o);
+}
+
+void wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {
+    append_words(out, w.program.side(f, 0), w);
+    out += rel_words(s.rel);
+    append_words(out, w.program.side(f, 1), w);
+}
+
+}  // namespace
+
+const KindOps& sum_kind() {
+    static const KindOps k{
+        .read = read, .tool_tip = true, .evaluate = evaluate, .values_text = values_text, .paint = paint,
+        .wording = wording};
+    return k;
+}
+
+}  // namespace tesk::check

@@ -1,0 +1,127 @@
+#include "check/kinds.h"
+
+namespace tesk::check {
+
+const KindOps& kind_ops(Kind k) {
+    switch (k) {
+        case Kind::Sum: return sum_kind();
+        case Kind::Compare: return compare_kind();
+        case Kind::Chain: return chain_kind();
+        case Kind::Zero: return zero_kind();
+        case Kind::Range: return range_kind();
+        case Kind::Pair: return pair_kind();
+        case Kind::LowerLimit: return lower_limit_kind();
+        case Kind::Balance: return balance_kind();
+        case Kind::Implies: return implies_kind();
+        case Kind::Required: return required_kind();
+    }
+    return compare_kind();
+}
+
+const char* rel_text(Rel r) {
+    switch (r) {
+        case Rel::Eq: return "=";
+        case Rel::Le: return "<=";
+        case Rel::Ge: return ">=";
+        case Rel::Lt: return "<";
+        case Rel::Gt: return ">";
+        case Rel::Ne: return "<>";
+    }
+    return "=";
+}
+
+const char* rel_words(Rel r) {
+    switch (r) {
+        case Rel::Eq: return " = ";
+        case Rel::Le: return " <= ";
+        case Rel::Ge: return " >= ";
+        case Rel::Lt: return " < ";
+        case Rel::Gt: return " > ";
+        case Rel::Ne: return " <> ";
+    }
+    return " = ";
+}
+
+void read_relation(parse::Parser& p, Parsed& out) {
+    out.sides.push_back(p.side());
+    auto rel = p.relation();
+    if (!rel) p.fail("relation expected");
+    out.rel = *rel;
+    out.sides.push_back(p.side());
+}
+
+void read_total(parse::Parser& p, Parsed& out, const char* kind) {
+    read_relation(p, out);
+    if (!p.at_end()) p.fail("unexpected text");
+    const auto& left = out.sides[0].terms;
+    if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
+        p.fail(std::string(kind) + " has one total cell on the left");
+}
+
+void read_two_sides(parse::Parser& p, const Block&, Parsed& out) {
+    out.sides.push_back(p.side());
+    p.expect('&');
+    out.sides.push_back(p.side());
+}
+
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    out += s.block->label_first;
+    append_value_text(out, run.sum(run.program.side(f, 0)));
+    out += s.block->label_second;
+    append_value_text(out, run.sum(run.program.side(f, 1)));
+}
+
+void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {
+    bool first = true;
+    for (const Operand& o : s) {
+        if (shown_only && !run.shown(o)) continue;
+        if (o.sign < 0) out += '-';
+        else if (!first) out += '+';
+        first = false;
+        append_value_text(out, run.raw(o));
+    }
+}
+
+void append_side(std::string& out, Side s, const Run& run) {
+    Figure total = run.sum(s);
+    if (s.size() == 1 && s[0].sign > 0) {
+        append_value_text(out, total);
+        return;
+    }
+    append_terms(out, s, run);
+    out += '=';
+    append_value_text(out, total);
+}
+
+void paint_sides(const Formula& f, Run& run, std::size_t sides) {
+    for (std::size_t k = 0; k < sides && k < f.sides; ++k)
+        for (const Operand& o : run.program.side(f, k)) run.paint(o);
+}
+
+void paint_all(const Segment&, const Formula& f, Run& run) { paint_sides(f, run, f.sides); }
+
+void append_words(std::string& out, Side s, const Words& w) {
+    bool first = true;
+    for (const Operand& o : s) {
+        if (!first) out += o.sign < 0 ? " - " : " + ";
+        else if (o.sign < 0) out += "- ";
+        first = false;
+        if (o.source == constant_source) {
+            append_value_text(out, w.program.constants[static_cast<std::size_t>(o.index)]);
+            continue;
+        }
+        if (o.source != own_source) {
+            int section = w.program.sources[o.source - first_other_source].section;
+            out += "разд. ";
+            out += w.section_name ? w.section_name(section) : std::to_string(section);
+            out += ' ';
+        }
+        auto [r, c] = w.program.cell_of(o);
+        out += "стр. ";
+        out += std::to_string(r);
+        out += " гр. ";
+        out += std::to_string(c);
+    }
+}
+
+}  // namespace tesk::check

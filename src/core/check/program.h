@@ -1,0 +1,157 @@
+// A rule table compiled once into a flat program: formulas over operands that index the figures a run reads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check/engine.h"
+#include "check/rules.h"
+#include "db/figure.h"
+
+namespace tesk::check {
+
+struct KindOps;
+
+// Where an operand's figure comes from: the section checked, the constants of
+// the table, or another section of the document (2, 3, … in the order of
+// Program::sources).
+inline constexpr std::uint16_t own_source = 0;
+inline constexpr std::uint16_t constant_source = 1;
+inline constexpr std::uint16_t first_other_source = 2;
+
+// One figure of a formula: a cell (row by row in its source) or a constant.
+struct Operand {
+    std::int32_t index = 0;
+    std::uint16_t source = own_source;
+    std::int16_t sign = 1;
+};
+
+// The operands of one side of a formula, in the order the formula writes them.
+struct Side {
+    const Operand* first = nullptr;
+    const Operand* last = nullptr;
+    const Operand* begin() const { return first; }
+    const Operand* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+    bool empty() const { return first == last; }
+    const Operand& operator[](std::size_t i) const { return first[i]; }
+};
+
+// One numbered formula: its sides lie one after the other in Program::operands.
+struct Formula {
+    int number = 0;
+    std::int32_t tip = -1;      // the tool tip its figure goes to (ToolTips slot), or -1
+    std::uint32_t begin = 0;    // its first operand
+    std::uint32_t ends = 0;     // the end of its first side in Program::ends; the others follow
+    std::uint16_t sides = 0;
+};
+
+// The formulas of one block, evaluated together by the block's kind.
+struct Segment {
+    const Block* block = nullptr;  // the kind's parameters: visibility, labels, bounds…
+    const KindOps* kind = nullptr;
+    Rel rel = Rel::Eq;
+    std::uint32_t first = 0, last = 0;  // formulas [first, last)
+};
+
+// Another section of the document that a table reads.
+struct Source {
+    int section = 0;
+    int rows = 0, cols = 0;
+};
+
+struct Program {
+    int rows = 0, cols = 0;
+    int last_number = 0;
+    Table table;  // the blocks, which the segments point into
+    std::vector<Segment> segments;
+    std::vector<Formula> formulas;
+    std::vector<Operand> operands;
+    std::vector<std::uint32_t> ends;
+    std::vector<Figure> constants;
+    std::vector<Source> sources;
+    std::vector<Figure> zeros;  // what a section that is not there reads: as many as its largest source
+    std::shared_ptr<const std::vector<std::pair<int, int>>> tip_cells;  // (row, column) by slot, in order
+
+    Side side(const Formula& f, std::size_t k) const {
+        std::uint32_t b = k == 0 ? f.begin : ends[f.ends + k - 1];
+        return {operands.data() + b, operands.data() + ends[f.ends + k]};
+    }
+    // (row, column) of a cell operand in its own source.
+    std::pair<int, int> cell_of(const Operand& o) const {
+        int c = o.source == own_source ? cols : sources[o.source - first_other_source].cols;
+        return {o.index / c + 1, o.index % c + 1};
+    }
+};
+
+// One check run under way: the figures it reads and the result it fills.
+class Run {
+public:
+    Run(const Program& p, const Figure* const* bases, const std::uint8_t* hidden, const RunOptions& options,
+        CheckResult& result)
+        : program(p), options(options), bases_(bases), hidden_(hidden), result_(result) {}
+
+    const Program& program;
+    const RunOptions& options;
+
+    // The figure as it stands, and with the operand's sign.
+    Figure raw(const Operand& o) const { return bases_[o.source][o.index]; }
+    Figure value(const Operand& o) const { return raw(o) * o.sign; }
+    // Constants and cells of other sections are always shown.
+    bool shown(const Operand& o) const { return o.source != own_source || !hidden_[o.index]; }
+
+    Figure sum(Side s) const {
+        Figure t;
+        for (const Operand& o : s) t += value(o);
+        return t;
+    }
+    Figure sum_shown(Side s) const {
+        Figure t;
+        for (const Operand& o : s)
+            if (shown(o)) t += value(o);
+        return t;
+    }
+
+    // The figure of the formula's tool tip ("Ожидается " + it).
+    void tip(const Formula& f, Figure expected) {
+        if (f.tip >= 0) result_.tooltips.set(static_cast<std::size_t>(f.tip), expected);
+    }
+
+    // The outcome of one formula, in evaluation order. A failed formula gets
+    // its values text, turns its cells red and, in a printed run, gives its
+    // protocol row; a formula that holds costs no text unless every text is asked for.
+    void record(const Segment& s, const Formula& f, bool ok) {
+        result_.formulas.push_back(Outcome{f.number, ok, {}});
+        if (!ok || options.texts == Texts::All) noted(s, f, ok);
+    }
+
+    // A cell of the section checked turns red.
+    void paint(const Operand& o) {
+        if (o.source == own_source) result_.colours[static_cast<std::size_t>(o.index)] = colour_red;
+    }
+
+private:
+    void noted(const Segment& s, const Formula& f, bool ok);
+
+    const Figure* const* bases_;
+    const std::uint8_t* hidden_;
+    CheckResult& result_;
+};
+
+// What a wording needs: the program and the names of the other sections.
+struct Words {
+    const Program& program;
+    const std::function<std::string(int)>& section_name;
+};
+
+// Compiles a table for a section of rows × cols (Rules' constructor).
+std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections);
+// One run of a program (Rules::run).
+void run_program(const Program& p, const Grid& own, const CellMask& mask, const RunOptions& options,
+                 CheckResult& into);
+
+}  // namespace tesk::check
