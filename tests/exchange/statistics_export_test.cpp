@@ -195,6 +195,28 @@ TEST_F(StatisticsExport, VocationalFormsOfAllKindsInOneRunEachFileOnce) {
               (std::vector<std::string>{"pt1sv ", "pt2sv ", "pt3sv ", "pt5sv ", "pt11s ", "pt20s "}));
 }
 
+TEST_F(StatisticsExport, TheFillersRunOnTheirOwnTakeTheirRowsAndFields) {
+    for (int r : {1, 16, 17, 19, 27}) cells("2010", "000001", "76rii ", "1", "01", Get_row_str(r), {{4, 400}, {6, 600}, {8, 800}});
+    for (int r : {21, 22}) cells("2010", "000001", "76rii ", "1", "05", Get_row_str(r), {{5, 500}, {9, 900}, {13, 1300}});
+    cells("2010", "000002", "d4    ", "1", "02", "0007", {{3, 300}, {10, 1000}, {11, 1100}});
+    {
+        WriteTransaction tx(db);
+        gos2000_76i_add(db, get_forms(db, {"2010", "76rii", "1", "000", 0}));
+        const Gathered d4 = get_forms(db, {"2010", "d4", "1", "000", 0});
+        gos2000_d4(db, d4);
+        gos2000_d4i(db, d4);
+        tx.commit();
+    }
+    // Section 01 rows 17 and 27, section 05 row 21; the figures they name, the others empty.
+    EXPECT_EQ(test::snapshot(db, "danmin"),
+              "7|0|13240|5|1|17|400|600|800||||||||||||||||\n"
+              "7|0|13240|5|1|27|400|600|800||||||||||||||||\n"
+              "7|0|13240|5|5|21||500|||900|||1300|||||||||||\n");
+    EXPECT_EQ(test::snapshot(db, "danmind4"),
+              "45|263|1|13240|7|300|0|0|0|0|0|0|1000|\n"
+              "45|263|2|13143|7|300|0|0|0|0|0|0|1000|\n");
+}
+
 // ---- exports that cannot be done
 
 TEST_F(StatisticsExport, AnExportThatCannotBeDoneWritesNothingAndSaysSo) {
