@@ -132,6 +132,10 @@ TEST_F(StatisticsImport, AFolderWithoutTheFilesOrAYearWithoutThemLoadsNothing) {
     EXPECT_TRUE(none.no_files);
     file(1, record("45263000000", 0, 1, "1"));
     EXPECT_FALSE(import_vocational(db, "2008", in).result);
+    fs::create_directories(in / office_file_name(2));  // there, but no file to read
+    VocationalImport unread = import_vocational(db, "2007", in);
+    EXPECT_FALSE(unread.result);
+    EXPECT_NE(unread.result.message().find("Не удалось прочитать файл"), std::string::npos);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM allforms"), 0);
 }
 

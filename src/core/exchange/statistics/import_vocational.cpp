@@ -223,13 +223,15 @@ VocationalImport import_vocational(const Database& db, const std::string& year, 
     std::vector<std::pair<const OfficeFile*, std::vector<OfficeRecord>>> read;
     for (const OfficeFile& f : files) {
         const std::filesystem::path p = folder / office_file_name(f.number);
-        std::ifstream in(p, std::ios::binary);
-        if (!in) {
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec) && !ec) {
             out.missing.push_back(office_file_name(f.number));
             continue;
         }
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) {
+        std::ifstream in(p, std::ios::binary);
+        std::string bytes;
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in || in.bad() || ec || !std::filesystem::is_regular_file(p, ec)) {
             out.result = Result::failure("Не удалось прочитать файл " + p.string() + ".");
             return out;
         }
