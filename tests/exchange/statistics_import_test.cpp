@@ -132,10 +132,15 @@ TEST_F(StatisticsImport, AFolderWithoutTheFilesOrAYearWithoutThemLoadsNothing) {
     EXPECT_TRUE(none.no_files);
     file(1, record("45263000000", 0, 1, "1"));
     EXPECT_FALSE(import_vocational(db, "2008", in).result);
+    file(3, "");  // an empty file holds no records
     fs::create_directories(in / office_file_name(2));  // there, but no file to read
     VocationalImport unread = import_vocational(db, "2007", in);
     EXPECT_FALSE(unread.result);
     EXPECT_NE(unread.result.message().find("Не удалось прочитать файл"), std::string::npos);
+    fs::remove(in / office_file_name(2));
+    EXPECT_TRUE(import_vocational(db, "2007", in).result);
+    EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM allforms"), 1);
+    db.exec("DELETE FROM allforms");
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM allforms"), 0);
 }
 

@@ -228,10 +228,18 @@ VocationalImport import_vocational(const Database& db, const std::string& year, 
             out.missing.push_back(office_file_name(f.number));
             continue;
         }
-        std::ifstream in(p, std::ios::binary);
         std::string bytes;
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in || in.bad() || ec || !std::filesystem::is_regular_file(p, ec)) {
+        bool read_whole = !ec && std::filesystem::is_regular_file(p, ec);
+        if (read_whole) {
+            try {
+                std::ifstream in(p, std::ios::binary);
+                read_whole = static_cast<bool>(in);
+                if (read_whole) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            } catch (const std::exception&) {  // a read error of the file system
+                read_whole = false;
+            }
+        }
+        if (!read_whole) {
             out.result = Result::failure("Не удалось прочитать файл " + p.string() + ".");
             return out;
         }
