@@ -45,6 +45,11 @@ const KindOps& chain_kind();
 const KindOps& zero_kind();
 const KindOps& range_kind();
 const KindOps& pair_kind();
+const KindOps& bound_pair_kind();
+const KindOps& sums_compared_kind();
+const KindOps& sides_kind();
+const KindOps& answer_choices_kind();
+const KindOps& answer_count_kind();
 
 const KindOps& kind_ops(Kind k);
 

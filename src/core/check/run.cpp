@@ -11,7 +11,7 @@ void Run::noted(const Segment& s, const Formula& f, bool ok) {
     s.kind->values_text(s, f, *this, text);
     if (ok) return;
     result_.correction_ok = false;
-    s.kind->paint(s, f, *this);
+    if (s.block->paints) s.kind->paint(s, f, *this);
     if (options.messages) {
         if (auto m = options.messages->find(f.number); m != options.messages->end())
             result_.protocol.push_back({cut_chars(m->second, options.width), cut_chars(text, options.width)});
