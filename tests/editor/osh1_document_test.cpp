@@ -455,6 +455,20 @@ TEST_F(Osh1Document, ALockedDatabaseLeavesTheStoreUndoneAndTheFiguresOnScreen) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 0);
 }
 
+TEST_F(Osh1Document, ADocumentIsStoredWholeOrNotAtAll) {
+    store(c, numbered_document());
+    db.exec("CREATE TRIGGER no_15 BEFORE UPDATE ON performs WHEN NEW.razdel = '15' "
+            "BEGIN SELECT RAISE(ABORT, 'нет места'); END;");
+    PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);
+    ASSERT_TRUE(d.open().ok());
+    ASSERT_TRUE(d.set_figure(2, 1, 1, F(1)));
+    Result r = d.safe();
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.message().find("нет места"), std::string::npos) << r.message();
+    EXPECT_EQ(stored(c, 2, 1, 1), F(20101));  // section 02 went before 15 and was rolled back
+    EXPECT_TRUE(d.dirty());
+}
+
 // ---------------------------------------------------------------- the directories
 
 TEST_F(Osh1Document, EveryNumberedFormulaHasItsMessage) {

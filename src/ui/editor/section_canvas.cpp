@@ -50,28 +50,28 @@ void section_canvas::paintEvent(QPaintEvent*) {
         p.drawPixmap(0, 0, picture_);
         return;
     }
-    paint_grid(p);
+    paint_cell_grid(p, rect(), geometry_, rows_, cols_, [this](int r, int c) { return cell(r, c)->open_to_entry(); });
 }
 
-void section_canvas::paint_grid(QPainter& p) {
-    const CellGeometry& g = geometry_;
-    p.fillRect(rect(), Qt::white);
+void paint_cell_grid(QPainter& p, const QRect& area, const CellGeometry& g, int rows, int cols,
+                     const std::function<bool(int, int)>& open_to_entry) {
+    p.fillRect(area, Qt::white);
     QColor heading(235, 235, 235);
-    p.fillRect(QRect(0, 0, width(), g.top), heading);
-    p.fillRect(QRect(0, 0, g.left, height()), heading);
-    for (int r = 1; r <= rows_; ++r)
-        for (int c = 1; c <= cols_; ++c)
-            if (!cell(r, c)->open_to_entry()) p.fillRect(g.place(r, c), QColor(200, 200, 200));
+    p.fillRect(QRect(0, 0, area.width(), g.top), heading);
+    p.fillRect(QRect(0, 0, g.left, area.height()), heading);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (!open_to_entry(r, c)) p.fillRect(g.place(r, c), QColor(200, 200, 200));
     p.setPen(QColor(120, 120, 120));
-    int right = g.left + cols_ * g.width, bottom = g.top + rows_ * g.height;
-    for (int r = 0; r <= rows_; ++r) p.drawLine(0, g.top + r * g.height, right, g.top + r * g.height);
-    for (int c = 0; c <= cols_; ++c) p.drawLine(g.left + c * g.width, 0, g.left + c * g.width, bottom);
+    int right = g.left + cols * g.width, bottom = g.top + rows * g.height;
+    for (int r = 0; r <= rows; ++r) p.drawLine(0, g.top + r * g.height, right, g.top + r * g.height);
+    for (int c = 0; c <= cols; ++c) p.drawLine(g.left + c * g.width, 0, g.left + c * g.width, bottom);
     p.drawLine(0, 0, right, 0);
     p.drawLine(0, 0, 0, bottom);
     p.setPen(Qt::black);
-    for (int c = 1; c <= cols_; ++c)
+    for (int c = 1; c <= cols; ++c)
         p.drawText(QRect(g.left + (c - 1) * g.width, 0, g.width, g.top), Qt::AlignCenter, QString::number(c));
-    for (int r = 1; r <= rows_; ++r)
+    for (int r = 1; r <= rows; ++r)
         p.drawText(QRect(0, g.top + (r - 1) * g.height, g.left, g.height), Qt::AlignCenter, QString::number(r));
 }
 

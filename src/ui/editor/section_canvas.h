@@ -3,10 +3,12 @@
 // column numbers in its place.
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct CellGeometry {
     int height = 22;
     QRect place(int r, int c) const { return {left + (c - 1) * width, top + (r - 1) * height, width, height}; }
 };
+
+// The grid drawn in place of a missing picture: headings with the row and
+// column numbers, the cells closed to entry shaded.
+void paint_cell_grid(QPainter& p, const QRect& area, const CellGeometry& g, int rows, int cols,
+                     const std::function<bool(int, int)>& open_to_entry);
 
 // The picture file `name` in `folder`, as named or in lower case; empty when neither exists.
 QString find_section_picture(const QString& folder, const std::string& name);
@@ -46,8 +53,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void paint_grid(QPainter& p);
-
     int rows_, cols_;
     CellGeometry geometry_;
     QPixmap picture_;
