@@ -1,4 +1,4 @@
-// Storing and loading section rows, beside the same work done by the sqlite3 command.
+// Storing a section and loading a region's total beside the same SQL through the C API; storing many documents.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +12,8 @@
 #include "proc/documents.h"
 #include "proc/rows.h"
 #include "proc/store.h"
+#include "raw_sections.h"
+#include "side_by_side.h"
 
 namespace fs = std::filesystem;
 using namespace tesk;
@@ -55,26 +57,65 @@ void run_sqlite3(benchmark::State& state, const fs::path& db, const fs::path& sc
     }
 }
 
+// A raw prepared upsert of the section's own columns, keys bound without copies, one transaction.
+class RawStore {
+public:
+    RawStore(const Database& db, int cols)
+        : db_(db),
+          st_(db, "INSERT INTO allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
+                  "num_of_row, " + bench::columns(cols) + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7" + params(cols) +
+                  ") ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row) "
+                  "DO UPDATE SET " + updates(cols)) {}
+
+    void store(const Context& c, const Grid& g) {
+        bench::raw_exec(db_, "BEGIN IMMEDIATE");
+        sqlite3_stmt* st = st_.get();
+        for (int r = 1; r <= g.rows(); ++r) {
+            std::string row = Get_row_str(r);
+            st_.text(1, c.current_year);
+            st_.text(2, c.current_reg);
+            st_.text(3, c.current_subreg);
+            st_.text(4, c.current_form);
+            st_.text(5, c.current_type_of_place);
+            st_.text(6, c.current_raz);
+            st_.text(7, row);
+            for (int j = 1; j <= g.cols(); ++j) sqlite3_bind_int64(st, 7 + j, g.at(r, j).hundredths());
+            if (sqlite3_step(st) != SQLITE_DONE) std::abort();
+            sqlite3_reset(st);
+        }
+        bench::raw_exec(db_, "COMMIT");
+    }
+
+private:
+    static std::string params(int n) {
+        std::string s;
+        for (int j = 1; j <= n; ++j) s += ", ?" + std::to_string(7 + j);
+        return s;
+    }
+    static std::string updates(int n) {
+        std::string s;
+        for (int j = 1; j <= n; ++j) s += (j > 1 ? ", " : "") + Get_name_of_col(j) + " = excluded." + Get_name_of_col(j);
+        return s;
+    }
+    const Database& db_;
+    bench::RawStatement st_;
+};
+
 void BM_StoreSection64x12(benchmark::State& state) {
     fs::path dir = fresh_folder();
-    Database db = open_tesk(dir);
-    Context c = context_of(1);
-    Grid g = grid(64, 12, 1);
-    for (auto _ : state)
-        if (!Store_Allforms_section(db, c, g).ok()) state.SkipWithError("store failed");
+    {
+        Database db = open_tesk(dir);
+        Context c = context_of(1);
+        Context raw = context_of(2);
+        Grid g = grid(64, 12, 1);
+        RawStore baseline(db, 12);
+        bench::side_by_side(
+            state, [&] { if (!Store_Allforms_section(db, c, g).ok()) std::abort(); },
+            [&] { baseline.store(raw, g); });
+    }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_StoreSection64x12)->Unit(benchmark::kMillisecond);
-
-void BM_StoreSection64x12_sqlite3(benchmark::State& state) {
-    fs::path dir = fresh_folder();
-    { open_tesk(dir); }
-    std::ofstream(dir / "s.sql") << "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;\n"
-                                 << section_sql(context_of(1), grid(64, 12, 1));
-    run_sqlite3(state, database_file(dir), dir / "s.sql");
-    fs::remove_all(dir);
-}
-BENCHMARK(BM_StoreSection64x12_sqlite3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreSection64x12)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 struct RegionFixture {
     fs::path dir = fresh_folder();
@@ -85,24 +126,38 @@ struct RegionFixture {
     ~RegionFixture() { fs::remove_all(dir); }
 };
 
+// The total of section 01 over the 100 districts of the region, as the editor
+// loads it in mode "summary", beside the same SQL through the C API: summing
+// all 38 columns (Arg 38) or the section's own 12 (Arg 12).
 void BM_RegionTotal100Districts(benchmark::State& state) {
     RegionFixture f;
     Context c = context_of(1);
     c.current_subreg = "001";
-    for (auto _ : state) benchmark::DoNotOptimize(Load_Summary_Allforms(f.db, c));
+    const int summed = static_cast<int>(state.range(0));
+    bench::RawStatement st(f.db, "SELECT cur_year, num_of_region, MIN(num_of_subreg), code_of_form, place, razdel, "
+                                 "num_of_row, " + bench::columns(summed, "SUM(", ")") +
+                                 " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 "
+                                 "AND place = ?4 AND razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row");
+    auto raw = [&] {
+        st.text(1, c.current_year);
+        st.text(2, c.current_reg);
+        st.text(3, c.current_form);
+        st.text(4, c.current_type_of_place);
+        st.text(5, c.current_raz);
+        Grid g(64, 12);
+        while (sqlite3_step(st.get()) == SQLITE_ROW) {
+            int r = std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 6)));
+            for (int j = 1; j <= 12; ++j) g.at(r, j) = Figure::from_hundredths(sqlite3_column_int64(st.get(), 6 + j));
+        }
+        sqlite3_reset(st.get());
+        return g;
+    };
+    bench::side_by_side(
+        state, [&] { benchmark::DoNotOptimize(grid_of(Load_Summary_Allforms(f.db, c, 12), 64, 12)); },
+        [&] { benchmark::DoNotOptimize(raw()); });
+    state.SetLabel(summed == 12 ? "baseline sums the section's 12 columns" : "baseline sums all 38 columns");
 }
-BENCHMARK(BM_RegionTotal100Districts)->Unit(benchmark::kMillisecond);
-
-void BM_RegionTotal100Districts_sqlite3(benchmark::State& state) {
-    RegionFixture f;
-    std::string sql = "SELECT num_of_row";
-    for (int j = 1; j <= 38; ++j) sql += ", SUM(" + Get_name_of_col(j) + ")";
-    sql += " FROM allforms WHERE cur_year='2010' AND num_of_region='001' AND code_of_form='76rik ' AND place='1' "
-           "AND razdel='01' GROUP BY razdel, num_of_row ORDER BY num_of_row;\n";
-    std::ofstream(f.dir / "t.sql") << sql;
-    run_sqlite3(state, database_file(f.dir), f.dir / "t.sql");
-}
-BENCHMARK(BM_RegionTotal100Districts_sqlite3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegionTotal100Districts)->Arg(38)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 2,000 empty documents of Д-4 (four sections, 212 rows each), one transaction each.
 void BM_Store2000Documents(benchmark::State& state) {

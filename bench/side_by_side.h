@@ -11,16 +11,23 @@
 namespace tesk::bench {
 
 // Each iteration runs `product` and `baseline` `batch` times each, in turns
-// (which goes first alternates), and times both. The counters give the
+// (which goes first alternates), and times both; `before` runs untimed
+// before each call (to put back what a call changed). The counters give the
 // median time of one call of each, in microseconds, and their ratio.
-template <class Product, class Baseline>
-void side_by_side(benchmark::State& state, Product&& product, Baseline&& baseline, int batch = 1) {
+template <class Before, class Product, class Baseline>
+void side_by_side_after(benchmark::State& state, Before&& before, Product&& product, Baseline&& baseline,
+                        int batch = 1) {
     using clock = std::chrono::steady_clock;
     std::vector<double> p, b;
     auto time = [&](auto& f) {
-        auto t0 = clock::now();
-        for (int i = 0; i < batch; ++i) f();
-        return std::chrono::duration<double, std::micro>(clock::now() - t0).count() / batch;
+        double total = 0;
+        for (int i = 0; i < batch; ++i) {
+            before();
+            auto t0 = clock::now();
+            f();
+            total += std::chrono::duration<double, std::micro>(clock::now() - t0).count();
+        }
+        return total / batch;
     };
     bool product_first = true;
     for (auto _ : state) {
@@ -42,6 +49,11 @@ void side_by_side(benchmark::State& state, Product&& product, Baseline&& baselin
     state.counters["product_us"] = mp;
     state.counters["baseline_us"] = mb;
     state.counters["ratio"] = mb > 0 ? mp / mb : 0.0;
+}
+
+template <class Product, class Baseline>
+void side_by_side(benchmark::State& state, Product&& product, Baseline&& baseline, int batch = 1) {
+    side_by_side_after(state, [] {}, product, baseline, batch);
 }
 
 }  // namespace tesk::bench

@@ -2,10 +2,8 @@
 // the interactive run otherwise.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 
@@ -13,6 +11,7 @@
 #include "db/schema.h"
 #include "proc/store.h"
 #include "shell/application.h"
+#include "shell/russian_locale.h"
 #include "shell/start.h"
 
 namespace {
@@ -26,16 +25,16 @@ int main(int argc, char** argv) {
     if (tesk::start_status(params) == 1) {
         // The batch run needs no display: no window and no message box, only standard error.
         QCoreApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");  // settings are read with a decimal point
         std::error_code ec;
         std::filesystem::path work = std::filesystem::current_path(ec);
         return tesk::batch::batch_run(params, tesk::default_data_folder(program_folder()), work,
                                       tesk::batch::program_services(), std::cerr);
     }
 
+    tesk::ui::prepare_russian_locale();
     QApplication app(argc, argv);
-    QTranslator qt_ru;
-    if (qt_ru.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt_ru);
+    tesk::ui::install_russian(app);
     tesk::ui::application tesk_app(program_folder(), tesk::default_data_folder(program_folder()));
     if (!tesk_app.Init(tesk::main_caption(tesk::product_version()), "tesk.ico", 0))
         return tesk::batch::exit_database_error;

@@ -41,6 +41,8 @@ struct Case {
     std::vector<std::string> texts;  // values texts of the failed formulas
     std::vector<Span> red;           // every red cell
     std::vector<std::pair<At, const char*>> tooltips;
+    // The messages of the failed formulas that carry none of `correct` (number 0), in order.
+    std::vector<std::string> own_messages = {};
 };
 
 inline Grid grid_for(int rows, int cols, const std::vector<Cell>& cells) {
@@ -52,14 +54,18 @@ inline Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) 
     return grid_for(e.rows(), e.cols(), cells);
 }
 
-// The cases of one rule table over a section's mask; `what` names it in failures.
+// The cases of one rule table over a section's mask; `what` names it in
+// failures, `place` is the document's place, for the formulas that hold only in some places.
 inline void expect_rule_cases(const std::string& what, const check::Rules& rules, const check::CellMask& mask,
-                              const std::vector<Case>& cases) {
+                              const std::vector<Case>& cases, const std::string& place = "") {
     check::Messages all;
     for (int n = 1; n <= rules.formula_count(); ++n) all[n] = "формула " + std::to_string(n);
     for (const Case& k : cases) {
         SCOPED_TRACE(what + ": " + k.name);
-        check::CheckResult res = rules.run(grid_for(rules.rows(), rules.cols(), k.figures), mask, &all);
+        check::RunOptions printed;
+        printed.messages = &all;
+        printed.place = place;
+        check::CheckResult res = rules.run(grid_for(rules.rows(), rules.cols(), k.figures), mask, printed);
 
         std::vector<int> failed;
         std::vector<std::string> texts;
@@ -85,8 +91,12 @@ inline void expect_rule_cases(const std::string& what, const check::Rules& rules
         }
 
         std::vector<check::ProtocolRow> expected;
-        for (std::size_t i = 0; i < k.failed.size(); ++i)
-            expected.push_back({"формула " + std::to_string(k.failed[i]), k.texts[i]});
+        std::size_t own = 0;
+        for (std::size_t i = 0; i < k.failed.size(); ++i) {
+            if (k.failed[i] != 0) expected.push_back({"формула " + std::to_string(k.failed[i]), k.texts[i]});
+            else if (own < k.own_messages.size()) expected.push_back({k.own_messages[own++], k.texts[i]});
+            else ADD_FAILURE() << "no message given for unnumbered failure " << own + 1;
+        }
         if (k.failed.empty()) expected.push_back(check::no_error_row());
         ASSERT_EQ(res.protocol.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -96,10 +106,25 @@ inline void expect_rule_cases(const std::string& what, const check::Rules& rules
     }
 }
 
-inline void expect_cases(const char* editor, const std::vector<Case>& cases) {
+inline void expect_cases(const char* editor, const std::vector<Case>& cases, const std::string& place = "") {
     const SectionEditorDef* e = find_section_editor(editor);
     ASSERT_NE(e, nullptr) << editor;
-    expect_rule_cases(editor, e->rules(), e->mask(), cases);
+    expect_rule_cases(editor, e->rules(), e->mask(), cases, place);
+}
+
+// A run over a section of zeros passes (or not), and exactly the cells given
+// end it with a tool tip, "Ожидается 0" each.
+inline void expect_zero_run_tooltips(const char* editor, const std::vector<Span>& cells, bool passes = true) {
+    const SectionEditorDef* e = find_section_editor(editor);
+    ASSERT_NE(e, nullptr) << editor;
+    check::CheckResult res = e->rules().run(Grid(e->rows(), e->cols()), e->mask());
+    EXPECT_EQ(res.correction_ok, passes) << editor;
+    std::vector<At> tipped;
+    for (const auto& [cell, tip] : res.tooltips) {
+        tipped.push_back(cell);
+        EXPECT_EQ(tip, "Ожидается 0") << editor;
+    }
+    EXPECT_EQ(tipped, cells_of(cells)) << editor;
 }
 
 }  // namespace tesk::test

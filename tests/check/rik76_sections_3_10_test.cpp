@@ -210,30 +210,14 @@ TEST(Rik76Section10, WorkedExamples) {
 
 // The cells that a finished run leaves with a tool tip, and nothing else.
 TEST(Rik76Sections3To10, ToolTipsOfAFullRun) {
-    struct Expect {
-        const char* editor;
-        std::vector<Span> cells;
-    } expects[] = {
-        {"76rik05", {{1, 1, 1, 3}, {6, 6, 1, 3}, {10, 10, 1, 3}, {12, 13, 1, 3}, {21, 22, 1, 3}, {1, 19, 3, 3}}},
-        {"76rik06", {{1, 18, col(11), col(14)}, {7, 7, 1, 13}, {13, 13, 1, 13}, {17, 18, 1, 13}}},
-        {"76rik07", {{20, 20, 1, 11}, {1, 20, col(7), col(8)}}},
-        {"76rik08", {}},
-        {"76rik09", {}},
-        {"76rik10", {}},
-        {"76rik11", {}},
-        {"76rik12", {{13, 14, 1, 6}, {1, 15, 5, 6}}},
-    };
-    for (const Expect& x : expects) {
-        const SectionEditorDef* e = find_section_editor(x.editor);
-        ASSERT_NE(e, nullptr) << x.editor;
-        auto res = e->rules().run(Grid(e->rows(), e->cols()), e->mask());
-        std::vector<At> tipped;
-        for (const auto& [cell, tip] : res.tooltips) {
-            tipped.push_back(cell);
-            EXPECT_EQ(tip, "Ожидается 0") << x.editor;
-        }
-        EXPECT_EQ(tipped, cells_of(x.cells)) << x.editor;
-    }
+    // An empty section 3 fails its count of subjects.
+    test::expect_zero_run_tooltips(
+        "76rik05", {{1, 1, 1, 3}, {6, 6, 1, 3}, {10, 10, 1, 3}, {12, 13, 1, 3}, {21, 22, 1, 3}, {1, 19, 3, 3}}, false);
+    test::expect_zero_run_tooltips("76rik06",
+                                   {{1, 18, col(11), col(14)}, {7, 7, 1, 13}, {13, 13, 1, 13}, {17, 18, 1, 13}});
+    test::expect_zero_run_tooltips("76rik07", {{20, 20, 1, 11}, {1, 20, col(7), col(8)}});
+    for (const char* editor : {"76rik08", "76rik09", "76rik10", "76rik11"}) test::expect_zero_run_tooltips(editor, {});
+    test::expect_zero_run_tooltips("76rik12", {{13, 14, 1, 6}, {1, 15, 5, 6}});
     EXPECT_EQ(cells_of({{13, 14, 1, 6}, {1, 15, 5, 6}}).size(), 38u);
 }
 

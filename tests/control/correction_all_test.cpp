@@ -1,6 +1,7 @@
 // The whole-document control: gathered section checks, the form-level rows, journals and the protocol file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -159,6 +160,34 @@ TEST_F(WholeDocument, EqualRowsAppearOncePerSection) {
     }
     EXPECT_EQ(section_1, (std::vector<ControlRow>{{rows, "5=0+0+0+0+0+0+0+0=0", "01"}, {cols, "0=5+5=10", "01"}}));
     EXPECT_EQ(twice, (std::vector<ControlRow>{{cols, "0=5+5=10", "01"}, {cols, "0=5+5=10", "03"}}));
+}
+
+// The results of one control go into the journal together: with the database
+// held by another copy, none of them; a control run again leaves the rows as they are.
+TEST_F(WholeDocument, TheJournalOfAControlIsWrittenWholeOrNotAtAll) {
+    store_section(db, ctx, 1, {{1, 3, "2"}});
+    store_section(db, ctx, 4);
+    {
+        Database copy = Database::open(database_file(dir.path() / "data"));
+        WriteTransaction held(copy);
+        db.set_lock_wait(std::chrono::milliseconds(200));
+        ControlRun busy = Correction_all(db, ctx, RunMode::Interactive);
+        EXPECT_FALSE(busy.status.ok());
+        EXPECT_NE(busy.status.message().find("занята"), std::string::npos) << busy.status.message();
+        EXPECT_EQ(ctx.current_raz, "01");
+    }
+    EXPECT_TRUE(test::journal_of(db, ctx).empty());
+    auto rows = [&] {
+        std::vector<std::string> out;
+        auto st = db.prepare("SELECT rowid || num_of_raz || data_edit || correction_ok FROM jorncorr ORDER BY rowid");
+        while (st.step()) out.push_back(st.text(0));
+        return out;
+    };
+    ASSERT_TRUE(Correction_all(db, ctx, RunMode::Interactive).status.ok());
+    EXPECT_EQ(test::journal_of(db, ctx), (std::vector<std::string>{"00:ok", "01:failed", "04:ok"}));
+    const auto first = rows();
+    ASSERT_TRUE(Correction_all(db, ctx, RunMode::Interactive).status.ok());
+    EXPECT_EQ(rows(), first);
 }
 
 TEST(ControlProtocol, FileNamesComeFromTheFormAndDistrictOnly) {

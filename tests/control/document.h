@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control/form_level.h"
 #include "db/database.h"
 #include "forms/catalog.h"
 #include "proc/codes.h"
@@ -66,6 +67,17 @@ inline std::vector<std::string> journal_of(const Database& db, const Context& ct
     std::vector<std::string> out;
     while (st.step()) out.push_back(st.text(0) + ":" + (st.integer(1) ? "ok" : "failed"));
     return out;
+}
+
+// Formula n of a form-level run was evaluated, with this outcome and values text.
+inline void expect_outcome(const FormLevelRun& r, int n, bool passed, const std::string& text) {
+    for (const auto& o : r.formulas)
+        if (o.number == n) {
+            EXPECT_EQ(o.passed, passed) << "formula " << n;
+            EXPECT_EQ(o.values_text, text) << "formula " << n;
+            return;
+        }
+    ADD_FAILURE() << "formula " << n << " was not evaluated";
 }
 
 }  // namespace tesk::test

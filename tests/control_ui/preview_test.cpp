@@ -1,11 +1,19 @@
 // The previews of the document control, offscreen: caption, window state, the rows on the pages.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 
 #include "control/control_windows.h"
+#include "control/printed_page.h"
 #include "control/protocol_report.h"
 #include "proc/rows.h"
 #include "proc/store.h"
@@ -37,7 +45,7 @@ TEST(ControlPreview, WholeDocumentProtocolIsAMaximisedVerpWindow) {
                    EXPECT_EQ(w.windowTitle(), QStringLiteral("ВЕРП"));
                    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
                    EXPECT_EQ(w.preview()->pageCount(), 1);
-                   const QString text = w.document().toPlainText();
+                   const QString text = w.document().toPlainText().remove(QChar(0x200B));
                    EXPECT_TRUE(text.contains(QStringLiteral("0>=1")));
                    EXPECT_TRUE(text.contains(QStringLiteral("Раздел 4 строка 13")));
                    EXPECT_TRUE(text.contains(QStringLiteral("05")));
@@ -51,9 +59,57 @@ TEST(ControlPreview, LongProtocolsRunOverPages) {
                         "10\n16\n60%", Figure::from_whole(6)});
     with_modal([&] { show_year_comparison(nullptr, rows); },
                [](ProtocolPreview& w) {
-                   EXPECT_FALSE(w.windowState() & Qt::WindowMaximized);
+                   // Every protocol opens the same way: maximised, the page at its actual size.
+                   EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+                   EXPECT_EQ(w.preview()->zoomFactor(), 1.0);
                    EXPECT_GT(w.preview()->pageCount(), 5);
                });
+}
+
+// Printed, the table takes the page within its margins; the section heading
+// stays on one line and a long sum breaks between its terms, never in a number.
+TEST(ControlPreview, TheProtocolTakesThePageAndKeepsNumbersWhole) {
+    QString sum = QStringLiteral("9876543210123=");
+    for (int i = 0; i < 30; ++i) sum += QStringLiteral("1234567890123+");
+    sum += QStringLiteral("5");
+    std::vector<ReportRow> rows{{QStringLiteral("Раздел 1 строка 1 = сумма строк 2-31"), sum, QStringLiteral("01")},
+                                {QStringLiteral("По всем формулам коррекции"), QStringLiteral("Ошибок нет"), QStringLiteral("00")}};
+    QTextDocument doc;
+    fill_protocol_document(doc, QStringLiteral("Протокол контроля"), rows, true);
+    test::TempFolder dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((dir / "protocol.pdf").string()));
+    set_protocol_page(printer);
+    print_on_page(doc, &printer);
+
+    const QSizeF page = printer.pageLayout().paintRectPixels(96).size();
+    EXPECT_EQ(doc.pageSize(), page);
+    QTextTable* table = nullptr;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(f))) break;
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(doc.documentLayout()->frameBoundingRect(table).width(), 0.98 * page.width());
+    EXPECT_LE(doc.documentLayout()->frameBoundingRect(table).width(), page.width() + 1);
+    bool heading_seen = false, sum_seen = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        QTextLayout* layout = b.layout();
+        if (text == QStringLiteral("Раздел")) {
+            heading_seen = true;
+            EXPECT_EQ(layout->lineCount(), 1);
+        }
+        if (text.startsWith(QStringLiteral("9876543210123"))) {
+            sum_seen = true;
+            EXPECT_GT(layout->lineCount(), 1);
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int at = layout->lineAt(i).textStart();
+                EXPECT_FALSE(text[at - 1].isDigit() && text[at].isDigit()) << "line " << i << " breaks a number";
+            }
+        }
+    }
+    EXPECT_TRUE(heading_seen);
+    EXPECT_TRUE(sum_seen);
 }
 
 // "Коррекция" previews the protocol in the interactive run and writes the file in the batch run.
@@ -67,7 +123,7 @@ TEST(ControlPreview, CorrectionAllPreviewsOrWrites) {
     with_modal([&] { Correction_all_click(nullptr, db, ctx, dir.path()); },
                [](ProtocolPreview& w) {
                    EXPECT_EQ(w.windowTitle(), QStringLiteral("ВЕРП"));
-                   const QString text = w.document().toPlainText();
+                   const QString text = w.document().toPlainText().remove(QChar(0x200B));
                    EXPECT_TRUE(text.contains(QStringLiteral("0>=1")));       // form-level, section "00"
                    EXPECT_TRUE(text.contains(QStringLiteral("0=0+1+0=1")));  // section 2
                });
@@ -93,9 +149,9 @@ TEST(ControlPreview, ReportHtmlKeepsTheTexts) {
     std::vector<ReportRow> rows{{QStringLiteral("a<b\nc"), QStringLiteral("9<=4+6=10"), QStringLiteral("00")}};
     QString with = protocol_html(QStringLiteral("Протокол"), rows, true);
     EXPECT_TRUE(with.contains(QStringLiteral("a&lt;b<br>c")));
-    EXPECT_TRUE(with.contains(QStringLiteral("9&lt;=4+6=10")));
+    EXPECT_TRUE(with.remove(QChar(0x200B)).contains(QStringLiteral("9&lt;=4+6=10")));
     EXPECT_TRUE(with.contains(QStringLiteral("Раздел")));
-    EXPECT_FALSE(protocol_html(QStringLiteral("Протокол"), rows, false).contains(QStringLiteral("<th width=8%>")));
+    EXPECT_FALSE(protocol_html(QStringLiteral("Протокол"), rows, false).contains(QStringLiteral("Раздел")));
 }
 
 }  // namespace

@@ -124,20 +124,26 @@ TEST(SectionExport, RegionTotalIntoTheChosenWorkbookAndEachFailure) {
         ASSERT_TRUE(Store_Allforms_section(db, ctx, g));
     }
     auto total = [](int r, int c) { return Figure::from_hundredths(2 * (r * 100 + c * 10 + 5) + 1000); };
-    // The user's workbook: three sheets, section area unlocked but for (4, 4), which holds "X".
+    // The user's workbook: three protected sheets, section area unlocked but
+    // for (4, 4), which holds "X". The 1-НД workbook is not protected and, as
+    // every workbook unless it says otherwise, marks all its cells locked.
     fs::path chosen = f.tmp / "ЖРН форма.xlsx";
     fs::path nd1 = f.tmp / "nd1.xls";
     test::in_office([&](office::Session& s) {
         for (const fs::path& file : {chosen, nd1}) {
             auto wb = s.new_workbook();
             wb->set_sheet_count(3);
-            for (int sheet = 1; sheet <= 3; ++sheet) {
+            const bool protect = file == chosen;
+            for (int sheet = 1; sheet <= 3 && protect; ++sheet) {
                 wb->set_locked(sheet, 4, 3, 40, 6, false);
                 wb->set_locked(sheet, 4, 4, 1, 1, true);
                 office::Block x(1, 1);
                 x.at(1, 1) = Cell::of("X");
                 wb->write(sheet, 4, 4, x);
                 wb->protect(sheet, "");
+            }
+            if (!protect) {
+                EXPECT_TRUE(wb->is_locked(1, 5, 3));
             }
             wb->save(file, office::format_of(file));
         }
@@ -152,6 +158,8 @@ TEST(SectionExport, RegionTotalIntoTheChosenWorkbookAndEachFailure) {
     ASSERT_EQ(done.kind, SectionExport::Done) << done.result.message();
     EXPECT_EQ(done.file.extension(), ".xlsx");
     EXPECT_EQ(done.file.parent_path(), f.out);
+    // The user is told where the workbook is.
+    EXPECT_EQ(done.note, "Итог региона по разделу 2 выгружен в файл " + done.file.string() + ".");
     office::Block b = read_back(done.file, 2, 3, 2, 35, 8);
     EXPECT_EQ(b.at(1, 2), Cell::empty());  // row 3
     for (int r = 1; r <= 33; ++r)
@@ -171,9 +179,11 @@ TEST(SectionExport, RegionTotalIntoTheChosenWorkbookAndEachFailure) {
     ASSERT_TRUE(Store_Allforms_section(db, nd, g));
     SectionExportOutcome nd_done = section_export_workbook(f.place(), db, nd, nd1);
     ASSERT_EQ(nd_done.kind, SectionExport::Done) << nd_done.result.message();
-    b = read_back(nd_done.file, 1, 4, 3, 2, 1);
+    b = read_back(nd_done.file, 1, 4, 3, 3, 2);
     EXPECT_EQ(b.at(1, 1), Cell::empty());
-    EXPECT_EQ(b.at(2, 1), Cell::of(F("3.25")));
+    EXPECT_EQ(b.at(2, 1), Cell::of(F("3.25")));  // locked, on a sheet not protected: written
+    EXPECT_EQ(b.at(2, 2), Cell::of(F("0")));
+    EXPECT_EQ(b.at(3, 1), Cell::of(F("0")));
 
     // Each failure with its own message, nothing saved.
     const std::size_t saved = f.outputs().size();

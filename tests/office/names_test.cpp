@@ -2,7 +2,9 @@
 // template kinds, file names, workbook detection and texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "office/barcode.h"
 #include "office/files.h"
@@ -110,6 +112,70 @@ TEST(ReportNames, FolderSettings) {
     s.set("office_headless", "1");
     EXPECT_TRUE(office::headless(s));
     EXPECT_EQ(Settings().get("office_program"), "/usr/lib/libreoffice/program/soffice.bin");
+}
+
+namespace {
+
+// A variable of the environment as the test sets it, put back afterwards.
+class EnvVar {
+public:
+    EnvVar(const char* name, const std::string& value) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(ReportNames, DocumentsGoToTheUsersDocumentsFolderUnlessTheSettingSaysOtherwise) {
+    test::TempFolder home;
+    EnvVar h("HOME", home.path().string()), config("XDG_CONFIG_HOME", (home / "config").string());
+    Settings s;
+    EXPECT_EQ(office::output_folder(s), home / "Documents");
+    EXPECT_TRUE(fs::is_directory(home / "Documents"));
+    // The desktop's own name of the folder.
+    fs::create_directories(home / "config");
+    std::ofstream(home / "config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                        "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\n"
+                                                        "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n";
+    EXPECT_EQ(office::output_folder(s), home / "Документы");
+    s.set("office_output_folder", (home / "отчеты").string());
+    EXPECT_EQ(office::output_folder(s), home / "отчеты");
+}
+
+TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {
+    test::TempFolder tmp;
+    const fs::path file = tmp / "Отчет.xls";
+    std::ofstream(file) << "x";
+    fs::create_directories(tmp / "bin");
+    EnvVar display("DISPLAY", ":99"), path("PATH", (tmp / "bin").string());
+    Settings s;
+    s.set("office_headless", "0");
+    // No opener on the desktop.
+    office::Showing none = office::show_document(file, s);
+    EXPECT_FALSE(none.opened);
+    EXPECT_EQ(office::saved_note(file, none),
+              "Документ сохранен в файле " + file.string() + ".\n" + none.why);
+    EXPECT_NE(none.why.find("xdg-open"), std::string::npos);
+    // An opener that takes the document.
+    std::ofstream(tmp / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    fs::permissions(tmp / "bin" / "xdg-open", fs::perms::owner_all);
+    office::Showing opened = office::show_document(file, s);
+    EXPECT_TRUE(opened.opened);
+    EXPECT_EQ(office::saved_note(file, opened), "");
+    // Only saved, by the setting.
+    s.set("office_headless", "1");
+    EXPECT_EQ(office::saved_note(file, office::show_document(file, s)), "Документ сохранен в файле " + file.string() + ".");
 }
 
 TEST(ReportNames, FigureTextsAndDistrictGenitive) {

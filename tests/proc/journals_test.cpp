@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "proc/journals.h"
 #include "proc/store.h"
 #include "support/context.h"
@@ -67,6 +69,35 @@ TEST_F(Journals, KeysKeepRegionsAndYearsApart) {
     int true_rows = 0;
     for (const auto& row : r) true_rows += static_cast<int>(row.flag);
     EXPECT_EQ(true_rows, 2);  // the 2010 result of region 001 survived the 2011 run
+}
+
+// A document's results in one transaction: every row or none; a row that
+// already holds today's result is not written again.
+TEST_F(Journals, ADocumentsResultsAtOnce) {
+    c.current_type_of_place = "1";
+    ASSERT_TRUE(Write_jorncorr(db, c, std::vector<std::pair<std::string, bool>>{{"01", true}, {"02", false}}).ok());
+    db.exec("UPDATE jorncorr SET data_edit = '2010-09-15' WHERE num_of_raz = '02'");
+    auto rowids = [&] {
+        std::vector<std::string> out;
+        auto st = db.prepare("SELECT rowid || ':' || num_of_raz || ':' || data_edit || ':' || correction_ok FROM "
+                             "jorncorr ORDER BY num_of_raz");
+        while (st.step()) out.push_back(st.text(0));
+        return out;
+    };
+    const std::string today = today_iso();
+    std::vector<std::pair<std::string, bool>> again{{"01", true}, {"02", false}, {"00", true}};
+    ASSERT_TRUE(Write_jorncorr(db, c, again).ok());
+    EXPECT_EQ(rowids(), (std::vector<std::string>{"3:00:" + today + ":1", "1:01:" + today + ":1",
+                                                  "2:02:" + today + ":0"}));
+
+    Database other = Database::open(database_file(dir.path()));
+    WriteTransaction held(other);  // another copy in the middle of a write
+    db.set_lock_wait(std::chrono::milliseconds(200));
+    Result busy = Write_jorncorr(db, c, std::vector<std::pair<std::string, bool>>{{"01", false}, {"03", true}});
+    EXPECT_FALSE(busy.ok());
+    held.commit();
+    EXPECT_EQ(rowids().size(), 3u);
+    EXPECT_EQ(rowids()[1], "1:01:" + today + ":1");
 }
 
 TEST(Dates, ShownAsDayMonthYear) { EXPECT_EQ(shown_date("2010-09-05"), "05.09.2010"); }

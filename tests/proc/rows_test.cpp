@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -97,6 +99,33 @@ TEST_F(Rows, RegionTotalsByPlace) {
     auto sums_only = Load_Sum_Allforms(db, place1);
     EXPECT_EQ(sums_only[1].figure(1), F(3 * 201));
     EXPECT_EQ(sums_only[1].code_of_form, "");
+}
+
+// A section read onto its grid reads only the columns asked for; the region's
+// total sums only those and leaves the others zero.
+TEST_F(Rows, OnlyTheSectionsOwnColumns) {
+    Context c = context("001", "001001");
+    EXPECT_FALSE(load_section_grid(db, c, "01", 2, 2));
+    ASSERT_TRUE(Store_Allforms_section(db, c, numbered(3, 4)).ok());
+    ASSERT_TRUE(Store_Allforms_section(db, context("001", "001002"), numbered(3, 4, 1000)).ok());
+    ASSERT_TRUE(Insert_Allforms(db, c, Astr{"00x1", {F(5)}}).ok());  // a row code that names no row
+    auto g = load_section_grid(db, c, "01", 2, 3);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(*g, grid_of(Load_Allforms(db, c), 2, 3));
+    EXPECT_EQ(g->at(2, 3), F(203));
+
+    Context region = context("001", "001");
+    auto narrow = Load_Summary_Allforms(db, region, 2);
+    auto wide = Load_Summary_Allforms(db, region);
+    ASSERT_EQ(narrow.size(), wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        EXPECT_EQ(narrow[i].num_of_row, wide[i].num_of_row);
+        EXPECT_EQ(narrow[i].num_of_subreg, wide[i].num_of_subreg);
+        EXPECT_EQ(narrow[i].figure(2), wide[i].figure(2));
+        EXPECT_EQ(narrow[i].figure(3), Figure());
+    }
+    EXPECT_EQ(wide[0].figure(3), F(2 * 103 + 1000));
+    EXPECT_EQ(grid_of(narrow, 3, 2), grid_of(wide, 3, 2));
 }
 
 TEST_F(Rows, DistrictsWithTheSameSerialInTwoRegionsStayApart) {
@@ -257,6 +286,36 @@ TEST_F(Rows, ALockedDatabaseMakesAWriterFailAfterItsWait) {
     EXPECT_GE(waited, std::chrono::milliseconds(250));
     EXPECT_LT(waited, std::chrono::seconds(5));
     EXPECT_EQ(grid_of(Load_Allforms(other, c), 2, 2), numbered(2, 2));
+}
+
+// A watched wait tells its observer as it goes, gives up at the same lock
+// wait, and goes through once the other copy lets go; a moved connection keeps it.
+TEST_F(Rows, AWatchedWaitIsToldAsItGoesAndEndsAsAnyWait) {
+    Context c = context("001", "001001");
+    ASSERT_TRUE(Store_Allforms_section(db, c, numbered(2, 2)).ok());
+    std::vector<std::chrono::milliseconds> told;
+    std::chrono::milliseconds limit{0};
+    db.set_wait_observer([&](std::chrono::milliseconds waited, std::chrono::milliseconds l) {
+        told.push_back(waited);
+        limit = l;
+    });
+    db.set_lock_wait(std::chrono::milliseconds(300));
+    Database watched = std::move(db);
+    Database other = Database::open(database_file(dir.path()));
+    {
+        WriteTransaction held(other);
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Store_Allforms_section(watched, c, numbered(2, 2, 50)).ok());
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    }
+    ASSERT_GT(told.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LT(told.back(), std::chrono::milliseconds(300));
+    EXPECT_EQ(limit, std::chrono::milliseconds(300));
+    told.clear();
+    EXPECT_TRUE(Store_Allforms_section(watched, c, numbered(2, 2, 50)).ok());
+    EXPECT_TRUE(told.empty());  // nothing to wait for
+    EXPECT_EQ(grid_of(Load_Allforms(other, c), 2, 2), numbered(2, 2, 50));
 }
 
 }  // namespace

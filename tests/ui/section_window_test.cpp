@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "editor/svod_stat_form.h"
 #include "proc/rows.h"
 #include "proc/store.h"
+#include "shell/database_wait.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
 #include "ui/ui_support.h"
@@ -244,6 +246,9 @@ TEST_F(SectionWindow, NegativeFiguresAreRefused) {
         EXPECT_EQ(focused(), "text2_1") << edit_mode_name(mode);
         ASSERT_NE(current_notice(), nullptr) << edit_mode_name(mode);
         EXPECT_EQ(current_notice()->text(), "Недопустимое значение!");
+        // The notice stands at the cell, just below it.
+        QPoint under_cell = w->cell(2, 1)->mapToGlobal(QPoint(0, w->cell(2, 1)->height()));
+        EXPECT_LE((current_notice()->pos() - under_cell).manhattanLength(), 8) << edit_mode_name(mode);
         // A click elsewhere: the focus comes back.
         QTest::mouseClick(w->cell(3, 2), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == "text2_1"; })) << edit_mode_name(mode);
@@ -256,6 +261,28 @@ TEST_F(SectionWindow, NegativeFiguresAreRefused) {
         EXPECT_EQ(focused(), "text3_1");
         EXPECT_EQ(w->model().figure(2, 1), Figure::from_whole(6));
     }
+}
+
+TEST_F(SectionWindow, EnterGoesOnToTheNextCellAsTabDoes) {
+    struct Case {
+        int row, col;
+        const char* typed;
+        Qt::Key key;
+        const char* to;
+    } cases[] = {
+        {2, 1, "5", Qt::Key_Return, "text2_2"},
+        {2, 3, "6", Qt::Key_Enter, "text3_1"},   // the keypad's Enter; the row's last cell
+        {3, 2, "-1", Qt::Key_Return, "text3_2"},  // refused: the focus stays
+    };
+    auto w = open(EditMode::New, {"", false});
+    for (const Case& k : cases) {
+        key(*w, k.row, k.col, k.typed);
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == k.to; }, 500)) << k.typed << " " << focused().toStdString();
+    }
+    EXPECT_EQ(w->model().figure(2, 1), Figure::from_whole(5));
+    EXPECT_EQ(w->model().figure(2, 3), Figure::from_whole(6));
+    EXPECT_NE(current_notice(), nullptr);
 }
 
 TEST_F(SectionWindow, TheCellTakesThirteenDigitsAndTwoDecimals) {
@@ -362,24 +389,26 @@ TEST_F(SectionWindow, CorrectionStoresAndPreviewsTheProtocolOnScreen) {
     key(*w, 4, 1, "9");
     int pages = 0;
     QString title;
+    bool maximised = false;
     ModalAnswer preview([&](QWidget* m) {
-        auto* dlg = qobject_cast<QPrintPreviewDialog*>(m);
-        if (dlg) {
-            title = dlg->windowTitle();
-            if (auto* pw = dlg->findChild<QPrintPreviewWidget*>()) pages = pw->pageCount();
+        if (m->objectName() == "correct") {
+            title = m->windowTitle();
+            maximised = m->windowState() & Qt::WindowMaximized;
+            if (auto* pw = m->findChild<QPrintPreviewWidget*>()) pages = pw->pageCount();
         }
         m->close();
     });
     click(*w, w->Statcommandgroup1()->Correction);
     EXPECT_TRUE(preview.answered());
     EXPECT_GE(pages, 1);
+    EXPECT_TRUE(maximised);  // as every protocol opens
     EXPECT_EQ(title, w->windowTitle());
     EXPECT_EQ(stored(4, 1), 9);
     ASSERT_FALSE(w->model().cRep_of_cor().empty());
     EXPECT_EQ(w->model().cRep_of_cor()[0].cis, "9=1+2+0=3");
     EXPECT_EQ(w->model().mode(), EditMode::Edit);
     // The report prints both texts of every row under its headings.
-    QString report = correct_document(title, w->model().cRep_of_cor())->toPlainText();
+    QString report = correct_document(title, w->model().cRep_of_cor())->toPlainText().remove(QChar(0x200B));
     for (const char* part : {"Формула проверки", "Результат проверки", "9=1+2+0=3"})
         EXPECT_TRUE(report.contains(part)) << part;
     EXPECT_TRUE(report.contains(QString::fromStdString(w->model().cRep_of_cor()[0].cmust)));
@@ -452,12 +481,19 @@ TEST_F(SectionWindow, LeavingWithFiguresNotStoredAsks) {
         {QMessageBox::No, false, 2},
         {QMessageBox::Yes, false, 7},
     };
+    // "Выход", or the window's close box (the window manager's Alt+F4 too).
+    for (bool close_box : {false, true})
     for (const auto& k : cases) {
+        SCOPED_TRACE(close_box ? "close box" : "Выход");
+        store_passing();
         auto w = open(EditMode::Edit);
         key(*w, 2, 1, "7");
         BoxSeen box;
         ModalAnswer answer(answer_box(box, k.answer));
-        click(*w, w->Statcommandgroup1()->Cancel);
+        if (close_box)
+            w->close();
+        else
+            click(*w, w->Statcommandgroup1()->Cancel);
         ASSERT_TRUE(box.seen) << k.answer;
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.title, "Внимание");
@@ -503,6 +539,73 @@ TEST_F(SectionWindow, AFailedStoreSaysSoAndKeepsTheFigures) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 0);
 }
 
+// Another copy holds the database while "Сохранить" waits for it: the wait
+// cursor and the line that says so, the window repaints; once the other copy
+// lets go the figures are stored; when it never does, the failure is told.
+TEST_F(SectionWindow, SavingWhileAnotherCopyHoldsTheDatabaseShowsTheWait) {
+    db.set_lock_wait(std::chrono::milliseconds(1200));
+    show_database_waits(db);
+    for (bool released : {true, false}) {
+        SCOPED_TRACE(released ? "released" : "held");
+        auto w = open(EditMode::New, {"", false});
+        key(*w, 2, 1, "7");
+        Database other = Database::open(db.file());
+        other.exec("BEGIN IMMEDIATE");
+        struct Seen {
+            bool cursor = false, line = false, painted = false, deferred_at_once = true, deferred_ran = false;
+            QString text;
+        } seen;
+        int paints = 0;
+        struct PaintCount : QObject {
+            int* n;
+            explicit PaintCount(int* count) : n(count) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++*n;
+                return false;
+            }
+        } counter(&paints);
+        w->installEventFilter(&counter);
+        QTimer during;
+        during.setSingleShot(true);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            seen.cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            seen.line = database_wait_line() && database_wait_line()->isVisible();
+            if (database_wait_line()) seen.text = database_wait_line()->text();
+            // What a window does with the database on becoming active waits for the wait's end.
+            when_not_waiting(w.get(), [&] { seen.deferred_ran = true; });
+            seen.deferred_at_once = seen.deferred_ran;
+            const int before = paints;
+            w->update();
+            QTimer::singleShot(100, [&, before] {
+                seen.painted = paints > before;
+                if (released) other.exec("COMMIT");
+            });
+        });
+        during.start(400);
+        BoxSeen box;
+        ModalAnswer failure(answer_box(box, QMessageBox::Ok));
+        click(*w, w->Statcommandgroup1()->Safe);
+        EXPECT_TRUE(seen.cursor);
+        EXPECT_TRUE(seen.line);
+        EXPECT_TRUE(seen.text.contains("База данных занята другой копией программы")) << seen.text.toStdString();
+        EXPECT_TRUE(seen.painted);
+        if (released) {
+            EXPECT_FALSE(box.seen);
+            EXPECT_EQ(stored(2, 1), 7);
+        } else {
+            ASSERT_TRUE(box.seen);
+            EXPECT_EQ(box.icon, QMessageBox::Critical);
+            EXPECT_TRUE(box.text.contains("Не удалось сохранить"));
+            other.exec("ROLLBACK");
+        }
+        // Back in the event loop the wait has ended.
+        EXPECT_TRUE(QTest::qWaitFor([] { return database_wait_line() == nullptr && !QApplication::overrideCursor(); }, 1000));
+        EXPECT_FALSE(seen.deferred_at_once);
+        EXPECT_TRUE(seen.deferred_ran);
+        w->removeEventFilter(&counter);
+    }
+}
+
 TEST_F(SectionWindow, OpeningBySectionName) {
     BoxSeen box;
     ModalAnswer missing(answer_box(box, QMessageBox::Ok));
@@ -540,12 +643,8 @@ TEST(SectionPicture, FoundAsNamedOrInLowerCase) {
     EXPECT_EQ(with.width(), 44 + 3 * 92 + 1);
     EXPECT_EQ(with.height(), 200);
     EXPECT_FALSE(without.has_picture());
-    // The drawn grid carries its row and column numbers: there is ink in the headings.
-    QImage drawn = without.grab().toImage();
-    int dark = 0;
-    for (int x = 0; x < 44; ++x)
-        for (int y = 26; y < 26 + 22; ++y) dark += qGray(drawn.pixel(x, y)) < 80;
-    EXPECT_GT(dark, 0);
+    // The drawn grid starts at its first cell: its numbers stand beside it, in the section area.
+    EXPECT_EQ(without.cell(1, 1)->geometry().topLeft(), QPoint(1, 1));
 }
 
 }  // namespace

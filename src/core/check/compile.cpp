@@ -15,6 +15,8 @@ public:
     Compiler(Program& p, const SectionSizes& sections) : p_(p), sections_(sections) {}
 
     void block(const Block& b, int& next) {
+        const KindOps& kind = kind_ops(b.kind);
+        if (kind.message) return unnumbered(b, kind);
         const std::string where = "formulas " + b.numbers;
         auto [first, last] = parse::parse_numbers(b.numbers, where);
         if (b.unused) {
@@ -27,16 +29,38 @@ public:
         }
         const parse::Loops loops = parse::parse_loops(b.loop, where);
         parse::Parser parser(b.formula, loops.vars, where);
-        const KindOps& kind = kind_ops(b.kind);
         Parsed parsed;
         kind.read(parser, b, parsed);
         if (!parser.at_end()) parser.fail("unexpected text");
 
+        int steps = formulas(b, kind, loops, parser, parsed, first);
+        if (first != next) throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
+        if (last - first + 1 != steps)
+            throw std::invalid_argument(where + ": the loop gives " + std::to_string(steps) + " formulas");
+        next = last + 1;
+    }
+
+    // A block of a kind whose formulas take no number: they are numbered 0 and the count does not move.
+    void unnumbered(const Block& b, const KindOps& kind) {
+        const std::string where = "unnumbered formulas \"" + b.formula + "\"";
+        if (!trim(b.numbers).empty() || b.unused) throw std::invalid_argument(where + ": they take no numbers");
+        const parse::Loops loops = parse::parse_loops(b.loop, where);
+        parse::Parser parser(b.formula, loops.vars, where);
+        Parsed parsed;
+        kind.read(parser, b, parsed);
+        if (!parser.at_end()) parser.fail("unexpected text");
+        formulas(b, kind, loops, parser, parsed, 0);
+    }
+
+    // The formulas of one block, one per step of its loop, numbered from `first` (0: unnumbered).
+    int formulas(const Block& b, const KindOps& kind, const parse::Loops& loops, const parse::Parser& parser,
+                 const Parsed& parsed, int first) {
         Segment seg{&b, &kind, parsed.rel, static_cast<std::uint32_t>(p_.formulas.size()), 0};
         int steps = 0;
         parse::each_step(loops, [&](const std::vector<int>& values) {
             Formula f;
-            f.number = first + steps++;
+            f.number = first ? first + steps : 0;
+            ++steps;
             f.begin = static_cast<std::uint32_t>(p_.operands.size());
             f.ends = static_cast<std::uint32_t>(p_.ends.size());
             f.sides = static_cast<std::uint16_t>(parsed.sides.size());
@@ -48,12 +72,10 @@ public:
             if (kind.tool_tip && b.tooltip && head.source == own_source) f.tip = head.index;  // a cell until slots are known
             p_.formulas.push_back(f);
         });
-        if (first != next) throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
-        if (last - first + 1 != steps)
-            throw std::invalid_argument(where + ": the loop gives " + std::to_string(steps) + " formulas");
-        next = last + 1;
         seg.last = static_cast<std::uint32_t>(p_.formulas.size());
+        if (kind.verify) kind.verify(seg, p_);
         p_.segments.push_back(seg);
+        return steps;
     }
 
     // The cells with a tool tip get slots in cell order.

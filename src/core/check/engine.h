@@ -148,6 +148,9 @@ struct RunOptions {
     // Cells of other sections (a section it lacks reads as zeros).
     const Document* others = nullptr;
     Texts texts = Texts::Failed;
+    // The place of the document checked. A block that holds only in some
+    // places is evaluated when this is one of them, or when it is empty.
+    std::string place{};
 };
 
 struct Program;

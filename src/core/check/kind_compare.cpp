@@ -18,8 +18,14 @@ void evaluate_compare(const Segment& s, Run& run) {
     });
 }
 
-// "3+4=7>=5+6=11", "4>=5".
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11".
 void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    if (s.block->values_text == ValuesText::SidesOnly) {
+        append_value_text(out, run.sum(run.program.side(f, 0)));
+        out += rel_text(s.rel);
+        append_value_text(out, run.sum(run.program.side(f, 1)));
+        return;
+    }
     append_side(out, run.program.side(f, 0), run);
     out += rel_text(s.rel);
     append_side(out, run.program.side(f, 1), run);

@@ -5,12 +5,6 @@ namespace tesk::check {
 
 namespace {
 
-void read(parse::Parser& p, const Block&, Parsed& out) {
-    out.sides.push_back(p.side());
-    p.expect('&');
-    out.sides.push_back(p.side());
-}
-
 void evaluate(const Segment& s, Run& run) {
     each_formula(s, run.program, [&](const Formula& f) {
         Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
@@ -19,12 +13,21 @@ void evaluate(const Segment& s, Run& run) {
     });
 }
 
-// The words before the first figure, the first, the words between, the second.
+// The words before the first figure, the first, the words between, the second;
+// or every cell's figure joined by ", " and the words after them.
 void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
-    out += s.block->label_first;
-    append_value_text(out, run.sum(run.program.side(f, 0)));
-    out += s.block->label_second;
-    append_value_text(out, run.sum(run.program.side(f, 1)));
+    if (s.block->figures_listed) {
+        bool first = true;
+        for (std::size_t k = 0; k < f.sides; ++k)
+            for (const Operand& o : run.program.side(f, k)) {
+                if (!first) out += ", ";
+                first = false;
+                append_value_text(out, run.raw(o));
+            }
+        out += s.block->suffix;
+        return;
+    }
+    labelled_text(s, f, run, out);
 }
 
 void wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
@@ -37,8 +40,8 @@ void wording(const Segment&, const Formula& f, const Words& w, std::string& out)
 }  // namespace
 
 const KindOps& pair_kind() {
-    static const KindOps k{.read = read, .evaluate = evaluate, .values_text = values_text, .paint = paint_all,
-                           .wording = wording};
+    static const KindOps k{.read = read_two_sides, .evaluate = evaluate, .values_text = values_text,
+                           .paint = paint_all, .wording = wording};
     return k;
 }
 

@@ -5,13 +5,7 @@ namespace tesk::check {
 
 namespace {
 
-void read(parse::Parser& p, const Block&, Parsed& out) {
-    read_relation(p, out);
-    if (!p.at_end()) p.fail("unexpected text");
-    const auto& left = out.sides[0].terms;
-    if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
-        p.fail("a sum has one total cell on the left");
-}
+void read(parse::Parser& p, const Block&, Parsed& out) { read_total(p, out, "a sum"); }
 
 // The sum the total is compared with: hidden terms left out when the block says so.
 Figure counted(const Segment& s, const Formula& f, const Run& run) {
@@ -32,17 +26,18 @@ void evaluate(const Segment& s, Run& run) {
     });
 }
 
-// "9=4+3+0-2=5": the total, the listed terms and their sum.
+// "9=4+3+0-2=5": the total, the listed terms and their sum; spaced "9 = 4+3+0-2 = 5".
 void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
     Side terms = run.program.side(f, 1);
     const bool listed_shown = s.block->visibility.list_visible_only;
+    const bool spaced = s.block->values_text == ValuesText::Spaced;
     append_value_text(out, run.raw(run.program.operands[f.begin]));
-    out += rel_text(s.rel);
+    out += spaced ? rel_words(s.rel) : rel_text(s.rel);
     bool any = false;
     for (const Operand& o : terms) any = any || !listed_shown || run.shown(o);
     if (any) {
         append_terms(out, terms, run, listed_shown);
-        out += '=';
+        out += spaced ? " = " : "=";
     }
     append_value_text(out, counted(s, f, run));
 }

@@ -10,9 +10,12 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Zero: return zero_kind();
         case Kind::Range: return range_kind();
         case Kind::Pair: return pair_kind();
+        case Kind::LowerLimit: return lower_limit_kind();
+        case Kind::Balance: return balance_kind();
+        case Kind::Implies: return implies_kind();
+        case Kind::Required: return required_kind();
         case Kind::BoundPair: return bound_pair_kind();
         case Kind::SumsCompared: return sums_compared_kind();
-        case Kind::Sides: return sides_kind();
         case Kind::AnswerChoices: return answer_choices_kind();
         case Kind::AnswerCount: return answer_count_kind();
     }
@@ -49,6 +52,27 @@ void read_relation(parse::Parser& p, Parsed& out) {
     if (!rel) p.fail("relation expected");
     out.rel = *rel;
     out.sides.push_back(p.side());
+}
+
+void read_total(parse::Parser& p, Parsed& out, const char* kind) {
+    read_relation(p, out);
+    if (!p.at_end()) p.fail("unexpected text");
+    const auto& left = out.sides[0].terms;
+    if (left.size() != 1 || left[0].constant || left[0].row_to || left[0].col_to)
+        p.fail(std::string(kind) + " has one total cell on the left");
+}
+
+void read_two_sides(parse::Parser& p, const Block&, Parsed& out) {
+    out.sides.push_back(p.side());
+    p.expect('&');
+    out.sides.push_back(p.side());
+}
+
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    out += s.block->label_first;
+    append_value_text(out, run.sum(run.program.side(f, 0)));
+    out += s.block->label_second;
+    append_value_text(out, run.sum(run.program.side(f, 1)));
 }
 
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {

@@ -36,6 +36,12 @@ struct KindOps {
     void (*paint)(const Segment& s, const Formula& f, Run& run) = nullptr;
     // The formula in words, for the directory of messages.
     void (*wording)(const Segment& s, const Formula& f, const Words& w, std::string& out) = nullptr;
+    // Compiling, optional: checks a block's formulas once they are laid out,
+    // throwing std::invalid_argument (a cell the block's data does not cover).
+    void (*verify)(const Segment& s, const Program& p) = nullptr;
+    // A kind whose formulas take no number (their number is 0) lists every
+    // failure of a printed run with this message of its own; it has no wording.
+    void (*message)(const Segment& s, const Formula& f, const Run& run, std::string& out) = nullptr;
 };
 
 // The kinds, one line each.
@@ -45,9 +51,12 @@ const KindOps& chain_kind();
 const KindOps& zero_kind();
 const KindOps& range_kind();
 const KindOps& pair_kind();
+const KindOps& lower_limit_kind();
+const KindOps& balance_kind();
+const KindOps& implies_kind();
+const KindOps& required_kind();
 const KindOps& bound_pair_kind();
 const KindOps& sums_compared_kind();
-const KindOps& sides_kind();
 const KindOps& answer_choices_kind();
 const KindOps& answer_count_kind();
 
@@ -84,12 +93,19 @@ const char* rel_words(Rel r);  // " = ", " <= ", …
 
 // Reading: the two sides of "left rel right"; the relation must be there.
 void read_relation(parse::Parser& p, Parsed& out);
+// The same with one cell on the left and nothing after the right side;
+// `kind` names the kind in the failure ("a sum has one total cell on the left").
+void read_total(parse::Parser& p, Parsed& out, const char* kind);
+// Reading: the two sides of "a & b" (pairs, implications).
+void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 
 // Values texts: the figures of a side as the formula lists them, each with
 // its sign ("4+3-2"); with `shown_only` the hidden cells are left out.
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
 // One figure for a side of one positive operand, otherwise its terms "=" its sum.
 void append_side(std::string& out, Side s, const Run& run);
+// The block's words before the first side's sum, that sum, the words between, the second's sum.
+void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out);
 
 // Red: every cell of the first `sides` sides.
 void paint_sides(const Formula& f, Run& run, std::size_t sides);

@@ -21,11 +21,22 @@ enum class Kind {
     Range,    // lower < cell <= upper; the text is the figure and a suffix
     Pair,     // both sides zero, or both greater than zero; labelled text
     Chain,    // every side equals the first: "A = B = C"; the values joined by "="
+    LowerLimit,  // unnumbered: each cell 0 or at least its column's limit; listed with a message of its own
+    Balance,  // total (one cell) = a cell less others: "T = A - B - C"; tool tip "Ожидается " + A - B - C;
+              // the values text writes the cells taken away in brackets: "90=100-(1+2)=97"
+    Implies,     // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
+    Required,    // the cell must be above zero; the text is the figure and a suffix
     BoundPair,      // both sides zero, or both above zero and in the relation; labelled text like a pair's
     SumsCompared,   // one sum against another: "110=60+50<=100+0=100", the left sum first, then its terms
-    Sides,          // one side against the other, each written as its sum alone: "5<=12"
     AnswerChoices,  // "choices & answer": choices made exactly when the yes/no answer is "Да"
     AnswerCount,    // "figure & answer": a figure of at least the answer when it is "Да", 0 when "Нет"
+};
+
+// How a failed formula's values text writes its figures.
+enum class ValuesText {
+    Terms,      // "9=4+3+2=9", "3+4=7>=5": the terms and the sums
+    Spaced,     // sums: "9 = 4+3+2 = 9", the relation and the sum's "=" between blanks
+    SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -63,8 +74,16 @@ struct Block {
     std::string suffix;
     // Pair: the text before the first figure and between the two.
     std::string label_first, label_second;
+    // Pair: instead, every figure of both sides joined by ", ", then the suffix ("0, 0, 3 > 0").
+    bool figures_listed = false;
+    // The places in which the block is evaluated; empty: in every place. A run
+    // for another place counts its numbers, and its formulas hold.
+    std::vector<std::string> places;
     // The numbers are taken without a formula: the count goes on past them.
     bool unused = false;
+    // LowerLimit: the limit of every column, column 1 first.
+    std::vector<Figure> limits;
+    ValuesText values_text = ValuesText::Terms;
 };
 
 using Table = std::vector<Block>;
@@ -118,10 +137,80 @@ inline Block range(std::string numbers, std::string loop, std::string cell, int 
     return b;
 }
 
+// Formulas without a number: every cell of the loop is 0 or at least the
+// limit of its column (limits[c - 1]). A failing cell turns red and is always
+// listed, whatever the messages hold, with the message `label` + " строка " +
+// the row in two digits + " графа " + the figure field in two digits (the
+// column plus 2) + a line feed + " >= " + the limit; the values text is the
+// figure, ">=" and the limit. No tool tip.
+inline Block lower_limits(std::string loop, std::string cell, const std::vector<int>& limits, std::string label) {
+    Block b = block(Kind::LowerLimit, "", std::move(loop), std::move(cell));
+    for (int l : limits) b.limits.push_back(Figure::from_whole(l));
+    b.label_first = std::move(label);
+    return b;
+}
+
 // Both zero or both above zero; the values text is first figure, the words, second figure.
 inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string between) {
     Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
     b.label_second = std::move(between);
+    return b;
+}
+// The same with words before the first figure: "Число зданий = 5 / Общая площадь помещений =0".
+inline Block both_or_none(std::string numbers, std::string loop, std::string formula, std::string first,
+                          std::string between) {
+    Block b = both_or_none(std::move(numbers), std::move(loop), std::move(formula), std::move(between));
+    b.label_first = std::move(first);
+    return b;
+}
+
+// "T = A - B - C": the total against a cell less the cells after it, with a tool tip on the total.
+inline Block balance(std::string numbers, std::string loop, std::string formula) {
+    Block b = block(Kind::Balance, std::move(numbers), std::move(loop), std::move(formula));
+    b.tooltip = true;
+    return b;
+}
+
+// "a & b": b above zero asks a not to be zero; both cells turn red; the
+// values text is `first`, a, `between`, b.
+inline Block implies(std::string numbers, std::string loop, std::string formula, std::string first,
+                     std::string between) {
+    Block b = block(Kind::Implies, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
+    b.label_second = std::move(between);
+    return b;
+}
+
+// A sum whose values text sets the relation and the sum's "=" between blanks: "10 = 3+2+1+1+1 = 8".
+inline Block spaced(Block b) {
+    b.values_text = ValuesText::Spaced;
+    return b;
+}
+// A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
+inline Block sides_only(Block b) {
+    b.values_text = ValuesText::SidesOnly;
+    return b;
+}
+
+// Both zero or both above zero, a side being one cell or a sum; the values
+// text is every cell's figure joined by ", ", then the suffix.
+inline Block both_or_none_listed(std::string numbers, std::string loop, std::string formula, std::string suffix) {
+    Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
+    b.figures_listed = true;
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The cell must be above zero; the values text is the figure followed by the suffix.
+inline Block required(std::string numbers, std::string loop, std::string cell, std::string suffix) {
+    Block b = block(Kind::Required, std::move(numbers), std::move(loop), std::move(cell));
+    b.suffix = std::move(suffix);
+    return b;
+}
+
+// The block holds only in these places; in the others its formulas pass and keep their numbers.
+inline Block only_in_places(Block b, std::vector<std::string> places) {
+    b.places = std::move(places);
     return b;
 }
 
@@ -138,11 +227,6 @@ inline Block bound_pair(std::string numbers, std::string loop, std::string formu
 // One sum against another, written "left sum=its terms", the relation, "its terms=right sum".
 inline Block sums_compared(std::string numbers, std::string loop, std::string formula) {
     return block(Kind::SumsCompared, std::move(numbers), std::move(loop), std::move(formula));
-}
-
-// One side against the other, each written as its sum alone.
-inline Block sides(std::string numbers, std::string loop, std::string formula) {
-    return block(Kind::Sides, std::move(numbers), std::move(loop), std::move(formula));
 }
 
 // "choices & answer": with the answer "Да" (not 0) the choices add up to at

@@ -12,7 +12,11 @@ void Run::noted(const Segment& s, const Formula& f, bool ok) {
     if (ok) return;
     result_.correction_ok = false;
     if (s.block->paints) s.kind->paint(s, f, *this);
-    if (options.messages) {
+    if (options.messages && s.kind->message) {
+        std::string own;
+        s.kind->message(s, f, *this, own);
+        result_.protocol.push_back({cut_chars(own, options.width), cut_chars(text, options.width)});
+    } else if (options.messages) {
         if (auto m = options.messages->find(f.number); m != options.messages->end())
             result_.protocol.push_back({cut_chars(m->second, options.width), cut_chars(text, options.width)});
     }
@@ -26,6 +30,14 @@ std::vector<Figure> resized(const Grid& g, int rows, int cols) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) out[static_cast<std::size_t>((r - 1) * cols + c - 1)] = g.get(r, c);
     return out;
+}
+
+// Whether a block is evaluated in the run's place.
+bool in_place(const Block& b, const std::string& place) {
+    if (b.places.empty() || place.empty()) return true;
+    for (const std::string& p : b.places)
+        if (p == place) return true;
+    return false;
 }
 
 }  // namespace
@@ -77,7 +89,10 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
     }
 
     Run run(p, bases, hidden, options, res);
-    for (const Segment& s : p.segments) s.kind->evaluate(s, run);
+    for (const Segment& s : p.segments) {
+        if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
+        else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });
+    }
     if (options.messages && res.correction_ok) res.protocol.push_back(no_error_row());
 }
 

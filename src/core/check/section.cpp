@@ -1,5 +1,8 @@
 #include "check/section.h"
 
+#include <stdexcept>
+#include <unordered_map>
+
 #include "forms/editors_list.h"
 #include "proc/codes.h"
 #include "util/text.h"
@@ -16,16 +19,27 @@ SectionEditorDef::SectionEditorDef(SectionDef def)
 const std::vector<std::unique_ptr<SectionEditorDef>>& section_editors() {
     static const std::vector<std::unique_ptr<SectionEditorDef>> all = [] {
         std::vector<std::unique_ptr<SectionEditorDef>> v;
-        for (auto& def : all_section_defs()) v.push_back(std::make_unique<SectionEditorDef>(std::move(def)));
+        for (auto& def : all_section_defs()) {
+            // A row code is built from at most two digits and the figures are col_03 … col_40.
+            if (def.rows < 1 || def.rows > 99 || def.cols < 1 || def.cols > 38)
+                throw std::logic_error(def.name + ": a section editor has 1–99 rows and 1–38 columns, not " +
+                                       std::to_string(def.rows) + " × " + std::to_string(def.cols));
+            v.push_back(std::make_unique<SectionEditorDef>(std::move(def)));
+        }
         return v;
     }();
     return all;
 }
 
 const SectionEditorDef* find_section_editor(std::string_view name) {
-    for (const auto& e : section_editors())
-        if (e->def().name == name) return e.get();
-    return nullptr;
+    // By name, the first registered of a name winning.
+    static const std::unordered_map<std::string_view, const SectionEditorDef*> by_name = [] {
+        std::unordered_map<std::string_view, const SectionEditorDef*> m;
+        for (const auto& e : section_editors()) m.emplace(e->def().name, e.get());
+        return m;
+    }();
+    auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<SectionEditorDef> plain_section_editor(std::string name, const std::string& form,

@@ -1,6 +1,7 @@
 // A section editor's definition: the grid, its hidden cells and its check rules.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct SectionDef {
     // The picture of the section's column headings, kept in view over the
     // page while it scrolls up and down; "" for none.
     std::string header_picture = "";
+    // Sections whose window is a plain grid window instead of cells over a
+    // picture: section code → the window's name in the grid window registry.
+    std::map<std::string, std::string> grid_windows{};
 };
 
 // A definition compiled for running: its rules and mask.

@@ -12,12 +12,16 @@ std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& pref
                                                          const std::function<std::string(int)>& name) const {
     std::vector<std::pair<int, std::string>> out;
     const Words words{*p_, name};
-    for (const Segment& s : p_->segments)
+    for (const Segment& s : p_->segments) {
+        if (s.kind->message) continue;  // unnumbered formulas have messages of their own
         each_formula(s, *p_, [&](const Formula& f) {
             std::string w = prefix;
             s.kind->wording(s, f, words, w);
+            for (std::size_t k = 0; k < s.block->places.size(); ++k)
+                w += (k == 0 ? " (только для места " : ", ") + s.block->places[k] + (k + 1 == s.block->places.size() ? ")" : "");
             out.emplace_back(f.number, std::move(w));
         });
+    }
     return out;
 }
 

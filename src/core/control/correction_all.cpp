@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
-#include <tuple>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 
 #include "control/form_level.h"
+#include "editor/messages_cache.h"
 #include "editor/section_editor.h"
+#include "proc/journals.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
@@ -30,18 +35,26 @@ int setup_visible(const Database& db) {
 
 namespace {
 
-// Appends the rows that are not there yet (equal in all three fields).
-void add_unique(std::vector<ControlRow>& to, std::set<std::tuple<std::string, std::string, std::string>>& seen,
-                const ControlRow& row) {
-    if (seen.emplace(row.cmust, row.cis, row.craz).second) to.push_back(row);
-}
-
 // Only blanks are taken off: line feeds inside a text stay as they stand.
 std::string without_blanks_around(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     std::size_t e = s.find_last_not_of(' ');
     return std::string(s.substr(b, e - b + 1));
+}
+
+// The rows of one section's protocol, each (message, values text) once, in order.
+void add_section_rows(std::vector<ControlRow>& to, std::vector<check::ProtocolRow>&& rows, const std::string& raz) {
+    struct Hash {
+        std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const {
+            return std::hash<std::string_view>()(p.first) * 31 + std::hash<std::string_view>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<std::string_view, std::string_view>, Hash> seen;
+    std::vector<bool> keep(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keep[i] = seen.emplace(rows[i].cmust, rows[i].cis).second;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (keep[i]) to.push_back({std::move(rows[i].cmust), std::move(rows[i].cis), raz});
 }
 
 }  // namespace
@@ -53,39 +66,63 @@ ControlRun Correction_all(const Database& db, Context& ctx, RunMode mode, const 
         ctx.current_raz = "01";
         return run;
     };
+    const FormLevelMember* member = find_form_level_member(ctx.current_form);
+    std::vector<std::pair<std::string, bool>> results;  // for the journal
+    check::Document loaded;                              // what the form-level member reads
+    // The document is read in one state, and the file locked once.
+    std::optional<ReadTransaction> reading;
     try {
+        reading.emplace(db);
+        check::CheckResult res;
         const int count = Get_count_of_razdel(db, ctx.current_form);
         for (int i = 1; i <= count; ++i) {
             ctx.current_raz = Get_razdel_str(i);
-            if (!section_stored(db, ctx)) continue;
             const SectionEditorDef* editor = editor_for(db, ctx.current_form, ctx.current_raz);
-            if (!editor)
+            if (!editor) {
+                if (!section_stored(db, ctx)) continue;
                 return fail(Result::failure("Раздел " + ctx.current_raz + " формы " + trim(ctx.current_form) +
                                             " отсутствует в справочнике разделов."));
-            Result journal;
-            HiddenRun hidden = run_hidden(db, ctx, *editor, &journal);
-            if (!journal) return fail(journal);
+            }
+            std::optional<Grid> figures =
+                load_section_grid(db, ctx, ctx.current_raz, editor->rows(), editor->cols());
+            if (!figures) continue;  // not stored
+            const check::Messages* messages = nullptr;
+            check::Messages none;
+            try {
+                messages = &cached_messages(db, ctx.current_form, ctx.current_raz);
+            } catch (const DbError&) {
+                messages = &none;
+            }
+            check::RunOptions printed;
+            printed.messages = messages;
+            printed.place = ctx.current_type_of_place;
+            editor->rules().run(*figures, editor->mask(), printed, res);
+            results.emplace_back(ctx.current_raz, res.correction_ok);
             run.sections.push_back(ctx.current_raz);
-            std::set<std::tuple<std::string, std::string, std::string>> seen;
-            for (const auto& row : hidden.protocol)
-                add_unique(run.cRep_of_cor_all, seen, {row.cmust, row.cis, ctx.current_raz});
+            add_section_rows(run.cRep_of_cor_all, std::move(res.protocol), ctx.current_raz);
+            if (member && member->reads_section(i)) loaded.emplace(i, std::move(*figures));
         }
     } catch (const DbError& e) {
         return fail(Result::failure(e.what()));
     }
 
     std::vector<ControlRow> rows;
-    if (const FormLevelMember* member = find_form_level_member(ctx.current_form)) {
-        FormLevelRun level = run_form_level(db, ctx, *member);
+    if (member) {
+        FormLevelRun level = check_form_level(db, ctx, *member, &loaded);
         if (!level.status) return fail(level.status);
         run.form_level = member->def().records;
-        for (const auto& row : level.cRep_of_cor) rows.push_back({row.cmust, row.cis, ctx.current_raz});
+        if (run.form_level) results.emplace_back(ctx.current_raz, level.correction_ok);
+        add_section_rows(rows, std::move(level.cRep_of_cor), ctx.current_raz);
     }
-    std::set<std::tuple<std::string, std::string, std::string>> seen;
-    for (const ControlRow& row : rows) add_unique(run.cRep_of_cor, seen, row);
-    for (const ControlRow& row : run.cRep_of_cor_all) add_unique(run.cRep_of_cor, seen, row);
-    std::stable_sort(run.cRep_of_cor.begin(), run.cRep_of_cor.end(),
-                     [](const ControlRow& a, const ControlRow& b) { return a.craz < b.craz; });
+    reading.reset();
+    if (Result journal = Write_jorncorr(db, ctx, results); !journal) return fail(journal);
+
+    // The form-level rows first, then the sections' in the order of their codes.
+    run.cRep_of_cor = std::move(rows);
+    run.cRep_of_cor.insert(run.cRep_of_cor.end(), run.cRep_of_cor_all.begin(), run.cRep_of_cor_all.end());
+    auto by_section = [](const ControlRow& a, const ControlRow& b) { return a.craz < b.craz; };
+    if (!std::is_sorted(run.cRep_of_cor.begin(), run.cRep_of_cor.end(), by_section))
+        std::stable_sort(run.cRep_of_cor.begin(), run.cRep_of_cor.end(), by_section);
 
     if (mode == RunMode::Batch) {
         if (auto r = write_control_protocol(protocol_folder, ctx.current_form, ctx.current_subreg, run.cRep_of_cor,

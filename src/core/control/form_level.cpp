@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "editor/messages_cache.h"
 #include "editor/section_editor.h"
 #include "forms/catalog.h"
 #include "forms/form_level_list.h"
@@ -30,26 +31,51 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
             if (r.section < 1 || r.section > static_cast<int>(form->sections.size()))
                 throw std::logic_error(member_name(code) + ": the form has no section " + std::to_string(r.section));
             const SectionSize& s = form->sections[static_cast<std::size_t>(r.section - 1)];
-            auto [it, added] = sizes.try_emplace(r.section, s.rows, s.cols);
+            auto [it, added] = sizes.try_emplace(r.key(), s.rows, s.cols);
             if (!added && it->second != std::pair{s.rows, s.cols})
                 throw std::logic_error(member_name(code) + ": section " + std::to_string(r.section) +
                                        " differs between the forms of one member");
         }
     }
     for (const FormLevelRead& r : def.reads)
-        if (!seen.insert(r.section).second)
-            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.section) +
+        if (!seen.insert(r.key()).second)
+            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.key()) +
                                    " is read twice");
     return sizes;
 }
 
 std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
     std::vector<std::unique_ptr<FormLevelMember>> all;
-    for (auto folder : {rik76_form_level, rik83_form_level, sv1_form_level, pt11_form_level, d11_form_level,
-                        pt2_form_level, pt3_form_level, pt5_form_level, nd1_form_level, kdn1_form_level}) {
+    for (auto folder : {
+             rik76_form_level,
+             rik83_form_level,
+             sv1_form_level,
+             pt11_form_level,
+             d11_form_level,
+             pt2_form_level,
+             pt3_form_level,
+             pt5_form_level,
+             nd1_form_level,
+             kdn1_form_level,
+             d13_form_level,
+             rik103_form_level,
+             d6_form_level,
+             d4_form_level,
+             pt1_form_level,
+         }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
     return all;
+}
+
+// The failures of a member's unnumbered checks join the protocol after its
+// numbered formulas, and a run with any of them has no no-error row.
+void add_unnumbered(FormLevelRun& out, std::vector<check::ProtocolRow> failures, std::size_t width) {
+    if (failures.empty()) return;
+    if (out.correction_ok && !out.cRep_of_cor.empty()) out.cRep_of_cor.pop_back();  // the no-error row
+    out.correction_ok = false;
+    for (check::ProtocolRow& row : failures)
+        out.cRep_of_cor.push_back({cut_chars(row.cmust, width), cut_chars(row.cis, width)});
 }
 
 }  // namespace
@@ -57,9 +83,22 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
 FormLevelMember::FormLevelMember(FormLevelDef def)
     : def_(std::move(def)), sizes_(sizes_of(def_)), rules_(def_.table, 0, 0, sizes_) {}
 
+bool FormLevelMember::reads_section(int section) const {
+    for (const FormLevelRead& r : def_.reads)
+        if (r.section == section) return true;
+    return false;
+}
+
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
-    auto name = [&](int n) { return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n)); };
+    auto name = [&](int n) {
+        for (const FormLevelRead& r : def_.reads)
+            if (r.key() == n) {
+                n = r.section;
+                break;
+            }
+        return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
+    };
     for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
     return out;
 }
@@ -84,7 +123,8 @@ const std::vector<std::string>& forms_without_form_level() {
     return none;
 }
 
-FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts) {
     FormLevelRun out;
     const FormLevelDef& def = member.def();
     if (!def.records) return out;  // an empty protocol, nothing recorded
@@ -93,26 +133,40 @@ FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMem
         check::Document doc;
         for (const FormLevelRead& r : def.reads) {
             const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
+            auto [nrows, ncols] = member.sizes().at(r.key());
+            if (loaded && place == ctx.current_type_of_place) {
+                auto it = loaded->find(r.section);
+                if (it == loaded->end()) continue;  // not stored
+                if (it->second.rows() == nrows && it->second.cols() == ncols) {
+                    // Copied: a member may read one section under two names.
+                    doc.emplace(r.key(), it->second);
+                    continue;
+                }
+            }
             auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
             if (rows.empty()) continue;
-            auto [nrows, ncols] = member.sizes().at(r.section);
-            doc.emplace(r.section, grid_of(rows, nrows, ncols));
+            doc.emplace(r.key(), grid_of(rows, nrows, ncols));
         }
-        check::Messages messages = load_messages(db, ctx.current_form, "00");
         check::RunOptions options;
-        options.messages = &messages;
+        options.messages = &cached_messages(db, ctx.current_form, "00");
         options.width = def.width;
         options.others = &doc;
         options.texts = texts;
+        options.place = ctx.current_type_of_place;
         check::CheckResult res = member.rules().run(Grid(), check::CellMask(), options);
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
+        if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
-        return out;
     }
-    out.status = Write_jorncorr(db, ctx, out.correction_ok);
+    return out;
+}
+
+FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member, check::Texts texts) {
+    FormLevelRun out = check_form_level(db, ctx, member, nullptr, texts);
+    if (member.def().records && out.status) out.status = Write_jorncorr(db, ctx, out.correction_ok);
     return out;
 }
 

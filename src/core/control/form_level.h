@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +19,14 @@ namespace tesk {
 // A section a member reads. Every read is of the current year and district
 // and of the form being checked; `place` "" is the current place, otherwise
 // the place read whatever the current one is. A section that is not stored
-// reads as zeros.
+// reads as zeros. A member that reads one section under two places names
+// the second read in its formulas by the number `as` ("s103" for `as` 103);
+// 0 names it by its section.
 struct FormLevelRead {
     int section = 0;
     std::string place;
+    int as = 0;
+    int key() const { return as ? as : section; }
 };
 
 // What a form's folder says of its form-level checks.
@@ -33,6 +38,11 @@ struct FormLevelDef {
     // false: the member only prepares an empty protocol; it leaves the current
     // section as it was, records nothing and adds no row.
     bool records = true;
+    // Checks without a number that the table cannot state, run after the
+    // numbered formulas: they read the document themselves and give one row,
+    // with texts of their own, for every failure, listed whatever table
+    // correct holds (cut at `width` characters). A database failure throws DbError.
+    std::function<std::vector<check::ProtocolRow>(const Database&, const Context&)> unnumbered;
 };
 
 // A definition compiled for running: its rules over the sizes of the sections it reads.
@@ -43,6 +53,8 @@ public:
     const check::Rules& rules() const { return rules_; }
     // The sections the member reads with their sizes (rows × columns of the form directory).
     const check::SectionSizes& sizes() const { return sizes_; }
+    // Whether a read of the member names this section (under its own number or another).
+    bool reads_section(int section) const;
     // The messages of its numbered formulas for one of its forms, worded from the rules.
     std::vector<CheckMessage> messages(const std::string& form) const;
 
@@ -79,5 +91,12 @@ struct FormLevelRun {
 // says whose values texts the outcomes keep (the protocol needs the failed ones).
 FormLevelRun run_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
                             check::Texts texts = check::Texts::Failed);
+
+// The same without the journal, for a control that records all its results
+// at once. `loaded` holds the current document's stored sections at the
+// current place (a section it lacks is not stored), as the control read
+// them; the member takes the grids it reads from there and reads the others.
+FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelMember& member,
+                              check::Document* loaded, check::Texts texts = check::Texts::Failed);
 
 }  // namespace tesk

@@ -2,9 +2,34 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tesk {
+
+// The rows written through a connection, counted by the update hook: all of
+// them, and those of the tables whose stamps were asked for.
+struct Database::Watch {
+    std::uint64_t hook_calls = 0;
+    std::vector<std::pair<std::string, std::uint64_t>> tables;
+    // What table_stamp saw last.
+    std::uint64_t unknown = 0;
+    std::uint64_t hook_calls_seen = 0;
+    sqlite3_int64 total_changes_seen = 0;
+    std::int64_t data_version = -1;
+};
+
+namespace {
+
+void row_written(void* p, int, const char*, const char* table, sqlite3_int64) {
+    auto* w = static_cast<Database::Watch*>(p);
+    ++w->hook_calls;
+    for (auto& [name, count] : w->tables)
+        if (std::strcmp(name.c_str(), table) == 0) ++count;
+}
+
+}  // namespace
 
 namespace {
 
@@ -21,6 +46,31 @@ namespace {
 }
 
 }  // namespace
+
+// A wait for another copy that a window watches: SQLite's pauses between
+// attempts, the observer told before each.
+struct Database::Waiting {
+    std::chrono::milliseconds limit{0};
+    WaitObserver observer;
+    std::chrono::steady_clock::time_point since;
+
+    static int on_busy(void* self, int attempt) {
+        auto* w = static_cast<Waiting*>(self);
+        using namespace std::chrono;
+        const auto now = steady_clock::now();
+        if (attempt == 0) w->since = now;
+        auto waited = duration_cast<milliseconds>(now - w->since);
+        if (waited >= w->limit) return 0;
+        w->observer(waited, w->limit);
+        static constexpr int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        int pause = attempt < 12 ? pauses[attempt] : 100;
+        waited = duration_cast<milliseconds>(steady_clock::now() - w->since);
+        const auto left = w->limit - waited;
+        if (left.count() <= 0) return 1;  // one last attempt
+        sqlite3_sleep(static_cast<int>(std::min<long long>(pause, left.count())));
+        return 1;
+    }
+};
 
 bool DbError::busy() const {
     int primary = code_ & 0xff;
@@ -50,6 +100,12 @@ Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement& Statement::bind(int i, std::string_view text) {
     int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    return *this;
+}
+
+Statement& Statement::bind_static(int i, std::string_view text) {
+    int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
     return *this;
 }
@@ -90,6 +146,11 @@ std::string Statement::text(int col) const {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
 }
 
+std::string_view Statement::text_view(int col) const {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string_view();
+}
+
 std::int64_t Statement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
 
 bool Statement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
@@ -112,6 +173,8 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
         throw DbError(msg, rc);
     }
     sqlite3_extended_result_codes(d.db_, 1);
+    d.watch_ = std::make_unique<Watch>();
+    sqlite3_update_hook(d.db_, row_written, d.watch_.get());
     d.set_lock_wait(d.lock_wait_);
     if (d.read_only_) {
         // Another copy's database: its triggers and views are not ours to trust.
@@ -126,29 +189,63 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     return d;
 }
 
+Database::Database() = default;
+
 Database::Database(Database&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
       read_only_(o.read_only_),
       file_(std::move(o.file_)),
       lock_wait_(o.lock_wait_),
-      cache_(std::move(o.cache_)) {}
+      waiting_(std::move(o.waiting_)),
+      cache_(std::move(o.cache_)),
+      attached_(std::move(o.attached_)),
+      watch_(std::move(o.watch_)) {}
 
 Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
-        cache_.clear();
-        sqlite3_close_v2(db_);
+        close();
         db_ = std::exchange(o.db_, nullptr);
         read_only_ = o.read_only_;
         file_ = std::move(o.file_);
         lock_wait_ = o.lock_wait_;
+        waiting_ = std::move(o.waiting_);
         cache_ = std::move(o.cache_);
+        attached_ = std::move(o.attached_);
+        watch_ = std::move(o.watch_);
     }
     return *this;
 }
 
-Database::~Database() {
+Database::~Database() { close(); }
+
+// What is kept with the connection goes first: it may hold statements.
+void Database::close() {
+    attached_.clear();
     cache_.clear();
     sqlite3_close_v2(db_);
+    db_ = nullptr;
+    watch_.reset();
+}
+
+Database::TableStamp Database::table_stamp(std::string_view table) const {
+    if (!watch_) return {};
+    Watch& w = *watch_;
+    Statement& version = cached("PRAGMA data_version");
+    std::int64_t v = version.step() ? version.integer(0) : 0;
+    version.reset();
+    if (v != w.data_version) {
+        w.data_version = v;
+        ++w.unknown;
+    }
+    sqlite3_int64 changes = sqlite3_total_changes64(db_);
+    if (static_cast<std::uint64_t>(changes - w.total_changes_seen) != w.hook_calls - w.hook_calls_seen) ++w.unknown;
+    w.total_changes_seen = changes;
+    w.hook_calls_seen = w.hook_calls;
+    for (const auto& [name, count] : w.tables)
+        if (name == table) return {w.unknown, count};
+    // Rows written before the table was watched are not known.
+    w.tables.emplace_back(std::string(table), 0);
+    return {++w.unknown, 0};
 }
 
 Statement& Database::cached(const std::string& sql) const {
@@ -175,14 +272,45 @@ std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
 
 void Database::set_lock_wait(std::chrono::milliseconds wait) {
     lock_wait_ = wait;
+    if (waiting_) {
+        waiting_->limit = wait;
+        sqlite3_busy_handler(db_, &Waiting::on_busy, waiting_.get());
+        return;
+    }
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
     sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+}
+
+void Database::set_wait_observer(WaitObserver observer) {
+    if (observer) {
+        if (!waiting_) waiting_ = std::make_unique<Waiting>();
+        waiting_->observer = std::move(observer);
+    } else {
+        waiting_.reset();
+    }
+    set_lock_wait(lock_wait_);
 }
 
 bool Database::has_table(std::string_view name) const {
     auto st = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     st.bind(1, name);
     return st.step();
+}
+
+// ---------------------------------------------------------------- ReadTransaction
+
+ReadTransaction::ReadTransaction(const Database& db) : db_(db) {
+    if (!sqlite3_get_autocommit(db_.handle())) return;
+    db_.exec("BEGIN");
+    open_ = true;
+}
+
+ReadTransaction::~ReadTransaction() { end(); }
+
+void ReadTransaction::end() {
+    if (open_ && sqlite3_exec(db_.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    open_ = false;
 }
 
 // ---------------------------------------------------------------- WriteTransaction

@@ -4,12 +4,16 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "db/figure.h"
 
@@ -64,6 +68,9 @@ public:
     Statement& bind(int i, int n) { return bind(i, static_cast<std::int64_t>(n)); }
     Statement& bind(int i, Figure f) { return bind(i, f.hundredths()); }
     Statement& bind_null(int i);
+    // Binds the text without a copy: it must stay as it is until the
+    // statement is reset (or the parameter bound again).
+    Statement& bind_static(int i, std::string_view text);
 
     // Advances to the next row; false when there is none. Throws DbError on failure.
     bool step();
@@ -73,6 +80,8 @@ public:
 
     // Columns count from 0.
     std::string text(int col) const;
+    // The same, valid until the statement steps again or is reset.
+    std::string_view text_view(int col) const;
     std::int64_t integer(int col) const;
     Figure figure(int col) const { return Figure::from_hundredths(integer(col)); }
     bool is_null(int col) const;
@@ -90,7 +99,7 @@ public:
     // Opens (ReadWrite: creating when missing) the database file. Throws DbError.
     static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
 
-    Database() = default;
+    Database();
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;
     Database(const Database&) = delete;
@@ -113,16 +122,49 @@ public:
     void set_lock_wait(std::chrono::milliseconds wait);
     std::chrono::milliseconds lock_wait() const { return lock_wait_; }
 
+    // Told between the attempts of a wait for another copy how long the wait
+    // has lasted and how long it may last (a window shows that the program
+    // waits). It must not use this connection. Empty: the wait says nothing.
+    using WaitObserver = std::function<void(std::chrono::milliseconds waited, std::chrono::milliseconds limit)>;
+    void set_wait_observer(WaitObserver observer);
+
     bool has_table(std::string_view name) const;
+
+    // What the connection has seen of a table: equal stamps say the table is
+    // as it was. A stamp moves on when a row of the table is written through
+    // this connection, when the connection writes rows it cannot tell the
+    // table of (a DELETE of a whole table), and when another connection commits.
+    struct TableStamp {
+        std::uint64_t unknown = 0, written = 0;
+        friend bool operator==(const TableStamp&, const TableStamp&) = default;
+    };
+    TableStamp table_stamp(std::string_view table) const;
+
+    // An object of the caller's kind kept with the connection and dropped
+    // with it, made on first use: caches that live as long as the connection.
+    template <class T>
+    T& attached() const {
+        auto& slot = attached_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     sqlite3* handle() const { return db_; }
 
+    struct Watch;
+
 private:
+    void close();
+
     sqlite3* db_ = nullptr;
     bool read_only_ = false;
     std::filesystem::path file_;
     std::chrono::milliseconds lock_wait_{30000};
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting_;  // the observed wait; on the heap, where SQLite finds it
     mutable std::map<std::string, std::unique_ptr<Statement>, std::less<>> cache_;
+    mutable std::map<std::type_index, std::shared_ptr<void>> attached_;
+    std::unique_ptr<Watch> watch_;
 };
 
 // A write transaction: BEGIN IMMEDIATE at construction (waiting for the lock
@@ -138,6 +180,24 @@ public:
 private:
     const Database& db_;
     bool done_ = false;
+};
+
+// A read transaction: BEGIN at construction, ended at destruction. Every read
+// inside it sees one state of the database and the file is locked once, not
+// once per statement; other copies can read meanwhile, and their writes wait
+// for it. Inside a transaction already running it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Database& db);
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+    ~ReadTransaction();
+    // Ends it before its scope does.
+    void end();
+
+private:
+    const Database& db_;
+    bool open_ = false;
 };
 
 // Runs `work` inside one write transaction. A DbError (a failed statement, or

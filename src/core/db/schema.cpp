@@ -190,6 +190,9 @@ void create_schema(const Database& db) {
             sql += std::string("CREATE INDEX IF NOT EXISTS ") + r.table + "_type_of_un ON " + r.table + " (type_of_unit);";
         db.exec(sql);
     }
+    for (const std::string& t : row_name_directories())
+        db.exec("CREATE TABLE IF NOT EXISTS " + t +
+                " (name_of_row TEXT NOT NULL DEFAULT '', num_of_row TEXT NOT NULL, deleted INTEGER NOT NULL DEFAULT 0);");
     for (const auto& c : classifier_tables()) {
         std::string sql = "CREATE TABLE IF NOT EXISTS " + c.table + " (" + c.code_field + " TEXT NOT NULL, " +
                           c.name_field + " TEXT NOT NULL DEFAULT ''";
@@ -200,6 +203,11 @@ void create_schema(const Database& db) {
     }
 }
 
+const std::vector<std::string>& row_name_directories() {
+    static const std::vector<std::string> t{"sl_d8_2", "sl_d8_3", "sl_d8_4", "sl_d8_5"};
+    return t;
+}
+
 bool is_known_table(std::string_view table) {
     static const std::vector<std::string> fixed{
         "allforms", "performs", "row",    "jornform", "jorncorr", "nameform", "razdel", "correct", "region",
@@ -207,6 +215,7 @@ bool is_known_table(std::string_view table) {
     auto eq = [&](const std::string& t) { return t == table; };
     return std::any_of(fixed.begin(), fixed.end(), eq) ||
            std::any_of(register_tables().begin(), register_tables().end(), eq) ||
+           std::any_of(row_name_directories().begin(), row_name_directories().end(), eq) ||
            std::any_of(classifier_tables().begin(), classifier_tables().end(),
                        [&](const ClassifierTable& c) { return c.table == table; });
 }

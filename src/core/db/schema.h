@@ -27,6 +27,10 @@ struct ClassifierTable {
 };
 const std::vector<ClassifierTable>& classifier_tables();
 
+// The row-name directories of single sections (name_of_row, num_of_row,
+// deleted), read by the windows that key those sections in: sl_d8_2 … sl_d8_5.
+const std::vector<std::string>& row_name_directories();
+
 // Whether `table` is one of this schema's tables, and `field` one of its fields:
 // the only names that reach SQL text.
 bool is_known_table(std::string_view table);

@@ -31,7 +31,8 @@ void take(const std::string& razdel, check::CheckResult& res, const PrimaryEdito
 }  // namespace
 
 void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& figures,
-                        const DocumentMessages* messages, DocumentCheck& into, check::Texts texts) {
+                        const DocumentMessages* messages, DocumentCheck& into, check::Texts texts,
+                        const std::string& place) {
     const int count = editor.section_count();
     into.correction_ok = true;
     into.formulas.clear();
@@ -41,6 +42,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
     check::RunOptions options;
     options.width = editor.def().cmust_width;
     options.texts = texts;
+    options.place = place;
     static const check::Messages none;
     auto messages_of = [&](const std::string& razdel) -> const check::Messages* {
         if (!messages) return nullptr;

@@ -43,9 +43,10 @@ DocumentMessages load_document_messages(const Database& db, const PrimaryEditor&
 // of a failed formula turn red, the totals get their tool tips. With
 // `messages` the run is a printed one: the protocol lists each failed formula
 // that has a message (cmust and cis cut at the editor's widths) and, when
-// none failed, the row "По всем формулам коррекции" / "Ошибок нет".
+// none failed, the row "По всем формулам коррекции" / "Ошибок нет". `place`
+// is the document's place, for the formulas that hold only in some places.
 void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& figures,
                         const DocumentMessages* messages, DocumentCheck& into,
-                        check::Texts texts = check::Texts::Failed);
+                        check::Texts texts = check::Texts::Failed, const std::string& place = "");
 
 }  // namespace tesk

@@ -226,7 +226,8 @@ void PrimaryDocument::check(bool printed) {
             messages_ = DocumentMessages{};
         }
     }
-    run_document_check(editor_, grids_, printed ? &*messages_ : nullptr, run_);
+    run_document_check(editor_, grids_, printed ? &*messages_ : nullptr, run_, check::Texts::Failed,
+                       ctx_.current_type_of_place);
     ctx_.current_raz = "00";
 }
 

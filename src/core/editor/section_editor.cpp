@@ -4,6 +4,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "editor/messages_cache.h"
+#include "editor/grid_window.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
 #include "proc/lookups.h"
@@ -65,8 +67,12 @@ std::string SectionEditor::page_caption() const {
 
 Result SectionEditor::load() {
     try {
-        auto stored = mode_ == EditMode::Summary ? Load_Summary_Allforms(db_, ctx_) : Load_Allforms(db_, ctx_);
-        figures_ = grid_of(stored, rows(), cols());
+        if (mode_ == EditMode::Summary) {
+            figures_ = grid_of(Load_Summary_Allforms(db_, ctx_, cols()), rows(), cols());
+        } else {
+            auto stored = load_section_grid(db_, ctx_, ctx_.current_raz, rows(), cols());
+            figures_ = stored ? std::move(*stored) : Grid(rows(), cols());
+        }
     } catch (const DbError& e) {
         return Result::failure(e.what());
     }
@@ -110,20 +116,23 @@ bool SectionEditor::set_figure(int r, int c, Figure f) {
 }
 
 const check::CheckResult& SectionEditor::correction() {
-    def_.rules().run(figures_, def_.mask(), check::RunOptions{}, run_);
+    check::RunOptions on_screen;
+    on_screen.place = ctx_.current_type_of_place;
+    def_.rules().run(figures_, def_.mask(), on_screen, run_);
     return run_;
 }
 
 const check::CheckResult& SectionEditor::print_correction() {
     if (!messages_) {
         try {
-            messages_ = load_messages(db_, ctx_.current_form, ctx_.current_raz);
+            messages_ = cached_messages(db_, ctx_.current_form, ctx_.current_raz);
         } catch (const DbError&) {
             messages_ = check::Messages{};
         }
     }
     check::RunOptions printed;
     printed.messages = &*messages_;
+    printed.place = ctx_.current_type_of_place;
     def_.rules().run(figures_, def_.mask(), printed, run_);
     protocol_ = run_.protocol;
     return run_;
@@ -160,6 +169,11 @@ Result SectionEditor::protocol_prelude() {
 }
 
 HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditorDef& def, Result* journal) {
+    if (auto it = def.def().grid_windows.find(ctx.current_raz); it != def.def().grid_windows.end()) {
+        if (const GridWindowDef* grid = find_grid_window(it->second)) return run_hidden_grid(db, ctx, *grid, journal);
+        if (journal) *journal = Result::failure("Окно " + it->second + " не зарегистрировано.");
+        return {false, {}};
+    }
     SectionEditor e(db, ctx, def, EditMode::Hide);
     Result r = e.open();
     if (journal) *journal = r;

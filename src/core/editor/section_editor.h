@@ -109,6 +109,7 @@ struct HiddenRun {
     bool correction_ok = true;
     std::vector<check::ProtocolRow> protocol;
 };
+// A section that the editor hands to a plain grid window is checked as that window checks it.
 HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditorDef& def, Result* journal = nullptr);
 
 // The section editor's definition for a section: the registered editor the

@@ -50,7 +50,23 @@ const FormInfo* find_form(std::string_view code_of_form) {
 
 std::vector<SectionDef> all_section_defs() {
     std::vector<SectionDef> all;
-    for (auto folder : {rik76_editors, rik76_editors_3_10, rik83_editor_1_1, rik83_editors_1_2_to_2_11}) {
+    for (auto folder : {
+             rik76_editors,
+             rik76_editors_3_10,
+             rik83_editor_1_1,
+             rik83_editors_1_2_to_2_11,
+             d6_editors,
+             d13_editors_1_7,
+             d13_editors_8,
+             rik103_editors_1_2,
+             rik103_editors_3_6,
+             d4_editors,
+             d8_editors,
+             pt1_editors_1_2_6,
+             pt1_editors_3_8,
+             pt2_editors,
+             pt3_editors,
+         }) {
         auto defs = folder();
         std::move(defs.begin(), defs.end(), std::back_inserter(all));
     }

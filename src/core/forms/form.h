@@ -9,6 +9,9 @@ namespace tesk {
 struct SectionSize {
     int rows = 0;
     int cols = 0;  // figure columns, from col_03
+    // The names of the section's rows in the directory `row`, row 1 first;
+    // a section without names has none there.
+    std::vector<std::string> row_names{};
 };
 
 // One row of the form directory nameform with the form's sections (section n

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "util/text.h"
+#include "util/user_folders.h"
 
 extern char** environ;
 
@@ -92,11 +93,16 @@ fs::path templates_folder(const Settings& settings, const fs::path& data_folder)
 
 fs::path output_folder(const Settings& settings) {
     std::string s = settings.get("office_output_folder");
-    fs::path p = s.empty() ? temp_root() / ("tesk-" + std::to_string(::getuid())) : fs::path(s);
+    fs::path p = s.empty() ? documents_folder() : fs::path(s);
+    bool own = false;  // a folder of the program's own in the temporary folder
+    if (p.empty()) {
+        p = temp_root() / ("tesk-" + std::to_string(::getuid()));
+        own = true;
+    }
     std::error_code ec;
     if (!fs::exists(p, ec)) {
         fs::create_directories(p, ec);
-        if (s.empty()) ::chmod(p.c_str(), 0700);
+        if (own) ::chmod(p.c_str(), 0700);
     }
     if (!fs::is_directory(p, ec)) throw std::runtime_error("Папка " + p.string() + " недоступна.");
     return p;
@@ -109,7 +115,14 @@ bool headless(const Settings& settings) {
     return !(x && *x) && !(w && *w);
 }
 
-Result show_document(const fs::path& file, const Settings& settings) {
+std::string saved_note(const fs::path& file, const Showing& showing) {
+    if (showing.opened) return {};
+    std::string note = "Документ сохранен в файле " + file.string() + ".";
+    if (!showing.why.empty()) note += "\n" + showing.why;
+    return note;
+}
+
+Showing show_document(const fs::path& file, const Settings& settings) {
     if (headless(settings)) return {};
     // A child that starts the handler and leaves at once, so that nothing waits
     // for the viewer and no child is left unreaped.
@@ -117,7 +130,7 @@ Result show_document(const fs::path& file, const Settings& settings) {
     char arg0[] = "xdg-open";
     char* argv[] = {arg0, path.data(), nullptr};
     pid_t pid = ::fork();
-    if (pid < 0) return Result::failure("Не удалось открыть " + path + ".");
+    if (pid < 0) return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
     if (pid == 0) {
         ::setsid();
         pid_t viewer = 0;
@@ -127,8 +140,8 @@ Result show_document(const fs::path& file, const Settings& settings) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return Result::failure("Документ сохранен в " + path + ", но открыть его нечем (нет xdg-open).");
-    return {};
+        return {false, "Открыть его нечем: не установлена программа xdg-open, которой рабочий стол открывает документы."};
+    return {true, {}};
 }
 
 }  // namespace tesk::office

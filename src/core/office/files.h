@@ -42,15 +42,26 @@ bool is_workbook_file(const std::filesystem::path& file);
 std::filesystem::path templates_folder(const Settings& settings, const std::filesystem::path& data_folder);
 
 // Where shown documents are saved: the setting "office_output_folder", else
-// "tesk-<user id>" in the temporary folder; made when missing, owner-only.
+// the user's documents folder, else (no home folder) "tesk-<user id>" in the
+// temporary folder, owner-only; made when missing.
 std::filesystem::path output_folder(const Settings& settings);
 
 // Whether documents are only saved, never opened for the user: no display, or
 // the setting "office_headless" is "1".
 bool headless(const Settings& settings);
 
+// What became of showing a saved document.
+struct Showing {
+    bool opened = false;
+    std::string why;  // why the desktop could not open it; empty when opened or headless
+};
+
 // "Makes the window visible": opens the saved file with the desktop's handler
 // (xdg-open), unless headless. The file stays where it is.
-Result show_document(const std::filesystem::path& file, const Settings& settings);
+Showing show_document(const std::filesystem::path& file, const Settings& settings);
+
+// What the user is told of a saved document: nothing when it was opened,
+// else where it was saved and why the desktop did not open it.
+std::string saved_note(const std::filesystem::path& file, const Showing& showing);
 
 }  // namespace tesk::office

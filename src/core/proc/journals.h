@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/database.h"
 #include "proc/context.h"
@@ -13,6 +15,11 @@ namespace tesk {
 Result Write_jornform(const Database& db, const Context& ctx);
 // Records the result of the check run that has just ended for the current section.
 Result Write_jorncorr(const Database& db, const Context& ctx, bool lok);
+// Records the results of the check runs of a document's sections, (section,
+// result) each, in one transaction; all of them or none. Rows that already
+// hold today's result are left as they are.
+Result Write_jorncorr(const Database& db, const Context& ctx,
+                      const std::vector<std::pair<std::string, bool>>& results);
 
 // Today as ISO text (yyyy-mm-dd), the form in which dates are stored.
 std::string today_iso();

@@ -27,7 +27,19 @@ const std::string& allforms_select() {
     return s;
 }
 
-AllformsRow read_allforms(const Statement& st) {
+// The texts of a statement per number of data columns 0 … Max, made once.
+template <int Max = allforms_figure_columns, class Make>
+const std::string& per_width(int n, Make make) {
+    static const auto texts = [&] {
+        std::array<std::string, Max + 1> t;
+        for (int j = 0; j <= Max; ++j) t[static_cast<std::size_t>(j)] = make(j);
+        return t;
+    }();
+    return texts[static_cast<std::size_t>(std::clamp(n, 0, Max))];
+}
+
+// A row of the key columns and data columns 1 … ncols.
+AllformsRow read_allforms(const Statement& st, int ncols = allforms_figure_columns) {
     AllformsRow r;
     r.cur_year = st.text(0);
     r.num_of_region = st.text(1);
@@ -36,7 +48,7 @@ AllformsRow read_allforms(const Statement& st) {
     r.place = st.text(4);
     r.razdel = st.text(5);
     r.num_of_row = st.text(6);
-    for (int j = 0; j < allforms_figure_columns; ++j) r.col[j] = st.figure(7 + j);
+    for (int j = 0; j < ncols; ++j) r.col[static_cast<std::size_t>(j)] = st.figure(7 + j);
     return r;
 }
 
@@ -68,7 +80,7 @@ std::vector<AllformsRow> load_section(const Database& db, const std::string& yea
                          "WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
                          "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row");
     st.bind(1, year).bind(2, reg).bind(3, subreg).bind(4, form).bind(5, place).bind(6, razdel);
-    return collect<AllformsRow>(st, read_allforms);
+    return collect<AllformsRow>(st, [](const Statement& s) { return read_allforms(s); });
 }
 
 bool width_is(const std::string& s, std::size_t n) { return char_count(s) == n; }
@@ -129,33 +141,65 @@ Result check_key(const PerformsKey& k, const std::string& row) {
     return check_key(a, row);
 }
 
+// The upserts of a row with figures for data columns 1 … n.
+const std::string& allforms_upsert(int n) {
+    return per_width(n, [](int j) { return upsert_sql("allforms", allforms_keys, 7, allforms_keys, j); });
+}
+const std::string& performs_upsert(int n) {
+    return per_width<performs_figure_columns>(n, [](int j) {
+        return upsert_sql("performs", performs_keys, 8, performs_keys, j);
+    });
+}
+
+// The key of a row, bound without copies: it stays put until the statement runs.
+void bind_key(Statement& st, const AllformsKey& k, std::string_view row) {
+    st.bind_static(1, k.cur_year).bind_static(2, k.num_of_region).bind_static(3, k.num_of_subreg);
+    st.bind_static(4, k.code_of_form).bind_static(5, k.place).bind_static(6, k.razdel).bind_static(7, row);
+}
+void bind_key(Statement& st, const PerformsKey& k, std::string_view row) {
+    st.bind_static(1, k.cur_year).bind_static(2, k.num_of_region).bind_static(3, k.num_of_subreg);
+    st.bind_static(4, k.num_of_unit).bind_static(5, k.code_of_form).bind_static(6, k.place);
+    st.bind_static(7, k.razdel).bind_static(8, row);
+}
+
 void write_performs_row(const Database& db, const PerformsKey& k, const Astr& astr) {
     int n = std::min<int>(static_cast<int>(astr.figures.size()), performs_figure_columns);
-    Statement& st = db.cached(upsert_sql("performs", performs_keys, 8, performs_keys, n));
-    st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.num_of_unit);
-    st.bind(5, k.code_of_form).bind(6, k.place).bind(7, k.razdel).bind(8, astr.num_of_row);
+    Statement& st = db.cached(performs_upsert(n));
+    bind_key(st, k, astr.num_of_row);
     for (int j = 0; j < n; ++j) st.bind(9 + j, astr.figures[static_cast<std::size_t>(j)]);
     st.run();
+}
+
+// Every row 1 … grid.rows() of a section under its key, its first n columns,
+// through one statement.
+template <class Key>
+void write_section(const Database& db, const std::string& sql, const Key& key, int first_figure, int n,
+                   const Grid& grid, const RowWritten& on_row) {
+    Statement& st = db.cached(sql);
+    for (int r = 1; r <= grid.rows(); ++r) {
+        const std::string row = Get_row_str(r);
+        bind_key(st, key, row);
+        for (int c = 1; c <= n; ++c) st.bind(first_figure + c - 1, grid.at(r, c));
+        st.run();
+        if (on_row) on_row(r);
+    }
+}
+
+// The grid row a stored row code fills, or 0 when the code is not a number.
+int row_number(std::string_view num_of_row) {
+    std::string code = trim(num_of_row);
+    return all_digits(code) ? Get_row_dig(code) : 0;
 }
 
 template <class Row>
 Grid place_rows(const std::vector<Row>& rows, int nrows, int ncols) {
     Grid g(nrows, ncols);
     for (const Row& row : rows) {
-        std::string code = trim(row.num_of_row);
-        if (!all_digits(code)) continue;
-        int r = Get_row_dig(code);
+        int r = row_number(row.num_of_row);
         if (r < 1 || r > nrows) continue;
         for (int c = 1; c <= ncols; ++c) g.at(r, c) = row.figure(c);
     }
     return g;
-}
-
-Astr astr_of_row(const Grid& grid, int r) {
-    Astr a{Get_row_str(r), {}};
-    a.figures.reserve(static_cast<std::size_t>(grid.cols()));
-    for (int c = 1; c <= grid.cols(); ++c) a.figures.push_back(grid.at(r, c));
-    return a;
 }
 
 }  // namespace
@@ -168,15 +212,24 @@ std::vector<AllformsRow> Load_Allforms(const Database& db, const Context& ctx) {
 }
 
 std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx) {
-    static const std::string sql =
-        "SELECT cur_year, num_of_region, MIN(num_of_subreg), code_of_form, place, razdel, num_of_row, " +
-        column_list(allforms_figure_columns, "SUM(", ")") +
-        " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4 "
-        "AND razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
-    auto st = db.prepare(sql);
+    return Load_Summary_Allforms(db, ctx, allforms_figure_columns);
+}
+
+std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx, int ncols) {
+    const std::string& sql = per_width(ncols, [](int n) {
+        return "SELECT cur_year, num_of_region, MIN(num_of_subreg), code_of_form, place, razdel, num_of_row" +
+               std::string(n ? ", " : "") + column_list(n, "SUM(", ")") +
+               " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4 "
+               "AND razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
+    });
+    ncols = std::clamp(ncols, 0, allforms_figure_columns);
+    Statement& st = db.cached(sql);
     st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_form);
     st.bind(4, ctx.current_type_of_place).bind(5, ctx.current_raz);
-    return collect<AllformsRow>(st, read_allforms);
+    std::vector<AllformsRow> rows;
+    while (st.step()) rows.push_back(read_allforms(st, ncols));
+    st.reset();
+    return rows;
 }
 
 std::vector<AllformsRow> Load_Sum_Allforms(const Database& db, const Context& ctx) {
@@ -257,6 +310,27 @@ std::vector<PerformsRow> Load_Performs_document(const Database& db, const Contex
     return load_performs(db, ctx, pr_sum, "");
 }
 
+std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
+                                      int ncols) {
+    ncols = std::clamp(ncols, 0, allforms_figure_columns);
+    Statement& st = db.cached(per_width(ncols, [](int n) {
+        return "SELECT num_of_row" + std::string(n ? ", " : "") + column_list(n) +
+               " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
+               "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row";
+    }));
+    st.bind_static(1, ctx.current_year).bind_static(2, ctx.current_reg).bind_static(3, ctx.current_subreg);
+    st.bind_static(4, ctx.current_form).bind_static(5, ctx.current_type_of_place).bind_static(6, razdel);
+    std::optional<Grid> g;
+    while (st.step()) {
+        if (!g) g.emplace(nrows, ncols);
+        int r = row_number(st.text_view(0));
+        if (r < 1 || r > nrows) continue;
+        for (int c = 1; c <= ncols; ++c) g->at(r, c) = st.figure(c);
+    }
+    st.reset();
+    return g;
+}
+
 bool section_stored(const Database& db, const Context& ctx) {
     Statement& st = db.cached(
         "SELECT 1 FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
@@ -275,9 +349,8 @@ Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols) { retur
 
 void write_allforms_row(const Database& db, const AllformsKey& k, const Astr& astr) {
     int n = std::min<int>(static_cast<int>(astr.figures.size()), allforms_figure_columns);
-    Statement& st = db.cached(upsert_sql("allforms", allforms_keys, 7, allforms_keys, n));
-    st.bind(1, k.cur_year).bind(2, k.num_of_region).bind(3, k.num_of_subreg).bind(4, k.code_of_form);
-    st.bind(5, k.place).bind(6, k.razdel).bind(7, astr.num_of_row);
+    Statement& st = db.cached(allforms_upsert(n));
+    bind_key(st, k, astr.num_of_row);
     for (int j = 0; j < n; ++j) st.bind(8 + j, astr.figures[static_cast<std::size_t>(j)]);
     st.run();
 }
@@ -301,10 +374,8 @@ Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid
     AllformsKey key = key_of(ctx);
     if (auto bad = check_key(key, "0001"); !bad) return bad;
     return in_transaction(db, [&] {
-        for (int r = 1; r <= grid.rows(); ++r) {
-            write_allforms_row(db, key, astr_of_row(grid, r));
-            if (on_row) on_row(r);
-        }
+        const int n = std::min(grid.cols(), allforms_figure_columns);
+        write_section(db, allforms_upsert(n), key, 8, n, grid, on_row);
     });
 }
 
@@ -312,10 +383,8 @@ Result Store_Performs_section(const Database& db, const Context& ctx, const Grid
     PerformsKey key = performs_key_of(ctx);
     if (auto bad = check_key(key, "0001"); !bad) return bad;
     return in_transaction(db, [&] {
-        for (int r = 1; r <= grid.rows(); ++r) {
-            write_performs_row(db, key, astr_of_row(grid, r));
-            if (on_row) on_row(r);
-        }
+        const int n = std::min(grid.cols(), performs_figure_columns);
+        write_section(db, performs_upsert(n), key, 9, n, grid, on_row);
     });
 }
 
@@ -326,7 +395,8 @@ Result Store_Performs_document(const Database& db, const Context& ctx, const std
     return in_transaction(db, [&] {
         for (std::size_t n = 0; n < sections.size(); ++n) {
             key.razdel = Get_razdel_str(static_cast<int>(n + 1));
-            for (int r = 1; r <= sections[n].rows(); ++r) write_performs_row(db, key, astr_of_row(sections[n], r));
+            const int cols = std::min(sections[n].cols(), performs_figure_columns);
+            write_section(db, performs_upsert(cols), key, 9, cols, sections[n], {});
         }
     });
 }

@@ -58,6 +58,8 @@ std::vector<AllformsRow> Load_Allforms(const Database& db, const Context& ctx);
 // The current section summed over every district of the region that stores it
 // (the current district plays no part; the place is compared exactly).
 std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx);
+// The same reading and summing only data columns 1 … ncols (those past it are zero).
+std::vector<AllformsRow> Load_Summary_Allforms(const Database& db, const Context& ctx, int ncols);
 // The same total with only the row code filled among the key columns.
 std::vector<AllformsRow> Load_Sum_Allforms(const Database& db, const Context& ctx);
 // Section `crazdel` of the current document.
@@ -80,6 +82,12 @@ std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, 
 // total over the region's institutions (any other value; the district plays
 // no part, 38 columns as Load_Performs1 sums them), ordered by section and row code.
 std::vector<PerformsRow> Load_Performs_document(const Database& db, const Context& ctx, int pr_sum);
+
+// Section `razdel` of the current document placed on a grid of nrows × ncols
+// as grid_of places it, reading only those columns; nothing when no row of
+// the section is stored.
+std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
+                                      int ncols);
 
 // Whether any row of the current section of the current document is stored.
 bool section_stored(const Database& db, const Context& ctx);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "db/schema.h"
+#include "editor/grid_window_def.h"
 #include "forms/catalog.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
@@ -97,6 +98,23 @@ void fill_forms(const Database& db) {
             rz.run();
         }
     }
+    auto rn = db.prepare("INSERT INTO \"row\" (code_of_form, razdel, num_of_row, name_of_row) VALUES (?1, ?2, ?3, ?4)");
+    for (const FormInfo& f : form_catalog())
+        for (std::size_t i = 0; i < f.sections.size(); ++i)
+            for (std::size_t r = 0; r < f.sections[i].row_names.size(); ++r) {
+                rn.bind(1, f.code_of_form).bind(2, Get_razdel_str(static_cast<int>(i) + 1));
+                rn.bind(3, Get_row_str(static_cast<int>(r) + 1)).bind(4, f.sections[i].row_names[r]);
+                rn.run();
+            }
+    // The entry windows' own directories hold the names of their sections' rows.
+    for (const GridWindowDef& w : grid_windows()) {
+        if (w.directory.empty()) continue;
+        auto st = db.prepare("INSERT INTO " + w.directory +
+                             " (name_of_row, num_of_row) SELECT name_of_row, num_of_row FROM \"row\" "
+                             "WHERE code_of_form = ?1 AND razdel = ?2 ORDER BY num_of_row");
+        st.bind(1, w.form).bind(2, w.section);
+        st.run();
+    }
     auto cm = db.prepare("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES (?1, ?2, ?3, ?4)");
     for (const CheckMessage& m : catalog_messages()) {
         cm.bind(1, m.code_of_form).bind(2, m.razdel).bind(3, m.num_of_formula).bind(4, m.comment);
@@ -127,8 +145,9 @@ void fill_default_database(const Database& db, const std::string& today) {
     setup.bind(1, year).run();
     auto period = db.prepare("INSERT INTO period (cur_year, visible) VALUES (?1, 1), (?2, 1)");
     period.bind(1, previous_year(year)).bind(2, year).run();
-    auto about = db.prepare("INSERT INTO about (ver, url, history, gratitude, essentiale) VALUES (?1, '', '', '', ?2)");
-    about.bind(1, database_format_version()).bind(2, "Программный комплекс \"ТЕСК\"").run();
+    // The texts stay empty: the About window shows the program's own until texts are delivered.
+    auto about = db.prepare("INSERT INTO about (ver, url, history, gratitude, essentiale) VALUES (?1, '', '', '', '')");
+    about.bind(1, database_format_version()).run();
 }
 
 namespace {

@@ -25,7 +25,7 @@ Shown export_protocol(const OfficePlace& place, const std::vector<check::Protoco
 SectionExportOutcome section_export_workbook(const OfficePlace& place, const Database& db, const Context& ctx,
                                              const fs::path& chosen) {
     auto fail = [](SectionExport kind, std::string message) {
-        return SectionExportOutcome{kind, Result::failure(std::move(message)), {}};
+        return SectionExportOutcome{kind, Result::failure(std::move(message)), {}, {}};
     };
     if (chosen.empty())
         return fail(SectionExport::NoFile, "Преобразование не выполнено! Файлов с данными не обнаруженно!");
@@ -33,7 +33,8 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     if (!fs::is_regular_file(chosen, ec) || !office::is_workbook_file(chosen))
         return fail(SectionExport::NotWorkbook,
                     std::string(section_lead) + "Файл " + chosen.string() + " не является рабочей книгой.");
-    const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx);
+    const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
+    const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx, ncols);
     const int section = Get_razdel_dig(ctx.current_raz);
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
@@ -44,7 +45,6 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
 
     const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
                                     static_cast<int>(total.size()));
-    const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
     const int first_row = trim(ctx.current_form) == "nd1" ? 5 : 4;
     office::Format format = office::format_of(chosen);
     std::string ext = chosen.extension().string();
@@ -59,15 +59,19 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         for (int j = 1; j <= block.rows(); ++j)
             for (int c = 1; c <= block.cols(); ++c)
                 block.at(j, c) = office::Cell::of(total[static_cast<std::size_t>(j - 1)].figure(c));
-        book->write_unlocked(section, first_row, 3, block);
+        // Every cell is marked locked until a workbook says otherwise: only a
+        // protected sheet keeps its locked cells.
+        book->write(section, first_row, 3, block);
         fs::path file = office::output_folder(place.settings) /
                         (office::safe_file_name(chosen.stem().string()) + office::unique_suffix() + ext);
         book->save(file, format);
         saved = file;
     });
-    if (!done) return {SectionExport::Failed, done, {}};
-    Result shown = office::show_document(saved, place.settings);
-    return {SectionExport::Done, shown, saved};
+    if (!done) return {SectionExport::Failed, done, {}, {}};
+    office::Showing showing = office::show_document(saved, place.settings);
+    std::string note = "Итог региона по разделу " + std::to_string(section) + " выгружен в файл " + saved.string() + ".";
+    if (!showing.why.empty()) note += "\n" + showing.why;
+    return {SectionExport::Done, {}, saved, note};
 }
 
 }  // namespace tesk

@@ -25,13 +25,14 @@ struct SectionExportOutcome {
     SectionExport kind = SectionExport::Failed;
     Result result;               // the message for the user when not done
     std::filesystem::path file;  // the filled workbook, when done
+    std::string note;            // when done: where the workbook is, and why the desktop did not open it
 };
 
 // "Выгрузка в формат ЖРН": the region total of the current section (ctx's
 // current_raz) into a new workbook made from the chosen file, on the sheet whose
-// number is the section's number, from row 4 (form nd1: row 5), column 3;
-// cells the workbook locks keep their content. The chosen file stays as it
-// was; the filled workbook is saved beside the other shown documents and shown.
+// number is the section's number, from row 4 (form nd1: row 5), column 3; on a
+// protected sheet the cells it locks keep their content. The chosen file stays
+// as it was; the filled workbook is saved beside the other shown documents and shown.
 SectionExportOutcome section_export_workbook(const OfficePlace& place, const Database& db, const Context& ctx,
                                              const std::filesystem::path& chosen_file);
 

@@ -37,7 +37,7 @@ std::string office_missing_message(std::string_view lead, std::string_view why) 
 Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
                     const ReportBody& body) {
     Result started = place.office.start();
-    if (!started) return {Result::failure(office_missing_message(lead, started.message())), {}};
+    if (!started) return {Result::failure(office_missing_message(lead, started.message())), {}, {}};
     fs::path saved;
     Result done = place.office.run([&](office::Session& session) {
         office::PrivateFolder work;
@@ -47,9 +47,8 @@ Shown make_and_show(const OfficePlace& place, const Database* db, const Context&
         fs::path folder = office::output_folder(place.settings);
         saved = save_report(doc, folder);
     });
-    if (!done) return {done, {}};
-    Result shown = office::show_document(saved, place.settings);
-    return {shown, saved};
+    if (!done) return {done, {}, {}};
+    return {{}, saved, office::saved_note(saved, office::show_document(saved, place.settings))};
 }
 
 }  // namespace tesk

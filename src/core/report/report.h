@@ -66,6 +66,7 @@ inline constexpr const char* report_lead = "Формирование отчет�
 struct Shown {
     Result result;
     std::filesystem::path file;  // the saved document, when done
+    std::string note;            // when done but not opened: where it was saved, and why (information)
 };
 
 // Runs a report job in the office and shows its document: saves it into the

@@ -35,6 +35,30 @@ std::optional<std::string> read_whole(const std::filesystem::path& file, Result&
 
 }  // namespace
 
+AboutTexts program_about_texts() {
+    AboutTexts t;
+    t.essentiale =
+        "Программный комплекс \"ТЕСК\" — программа органов управления образованием субъекта Российской "
+        "Федерации и его муниципальных районов для форм государственной статистической отчетности системы "
+        "образования.\n\nВерсия " +
+        product_version() + ".";
+    t.readme =
+        "ТЕСК хранит сводные и первичные формы статистической отчетности системы образования: цифры вводятся "
+        "в окнах разделов или загружаются из рабочих книг Excel, проверяются формулами контроля, суммируются "
+        "по району и по региону, печатаются в шаблоны отчетов и выгружаются в хранилище данных.\n\n"
+        "Первые шаги: \"Сервис\" › \"Выбор региона\" и \"Смена отчетного периода\"; документ района "
+        "загружается через \"Файл\" › \"Загрузка данных из шаблона Excel\"; разделы документа открываются "
+        "в окне выбора раздела, их контроль — кнопкой \"Коррекция\"; \"Сервис\" › \"Проверка свода\" "
+        "показывает итог региона.";
+    t.history = "Версия " + product_version() +
+                ".\n\nИстория версий поставляется в файле version.txt рядом с программой и заносится в базу "
+                "данных при открытии этого окна.";
+    t.gratitude =
+        "Программа построена на свободных программах и библиотеках: SQLite, Qt, LibreOffice, unixODBC, zint, "
+        "libzip, pugixml, libgsf. Благодарим их авторов.";
+    return t;
+}
+
 AboutTexts about_texts(const Database& db) {
     AboutTexts t;
     bool readme = has_readme(db);
@@ -48,6 +72,9 @@ AboutTexts about_texts(const Database& db) {
         if (!st.is_null(4)) t.logo = st.text(4);
         if (readme) t.readme = st.text(5);
     }
+    const AboutTexts own = program_about_texts();
+    for (auto field : {&AboutTexts::history, &AboutTexts::readme, &AboutTexts::gratitude, &AboutTexts::essentiale})
+        if (trim(t.*field).empty()) t.*field = own.*field;
     return t;
 }
 

@@ -13,7 +13,12 @@ struct AboutTexts {
     std::string url, history, readme, gratitude, essentiale;
     std::string logo;  // the picture's bytes, or empty
 };
+// The stored texts; a text the table leaves empty (a new database) is the
+// program's own (program_about_texts).
 AboutTexts about_texts(const Database& db);
+// What the program says of itself: what it is and does, its version, the
+// libraries it is built on. No link and no picture.
+AboutTexts program_about_texts();
 
 // "version.txt" replaces the stored history and "readme.txt" the stored brief
 // information, each when the file exists in `folder`; the files are only read.

@@ -20,7 +20,7 @@ const std::map<std::string, std::string>& defaults() {
         {"office_call_seconds", "120"},
         // "1": never open a finished document with the desktop's handler, only save it.
         {"office_headless", "0"},
-        // Where shown documents are saved ("": tesk-<user id> in the temporary folder)
+        // Where shown documents are saved ("": the user's documents folder)
         // and where the report templates lie ("": the folder templates beside the data folder).
         {"office_output_folder", ""},
         {"templates_folder", ""},

@@ -12,11 +12,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void preview(QWidget* parent, const QString& caption, const std::vector<ReportRow>& rows, bool with_sections,
-             bool maximised) {
+void preview(QWidget* parent, const QString& caption, const std::vector<ReportRow>& rows, bool with_sections) {
     ProtocolPreview window(parent, caption, QStringLiteral("Протокол контроля"), rows, with_sections);
-    if (maximised) window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    else window.resize(900, 700);
     window.exec();
 }
 
@@ -45,15 +42,15 @@ std::vector<ReportRow> report_rows(const std::vector<YearRow>& rows) {
 }
 
 void show_control_protocol(QWidget* parent, const std::vector<ControlRow>& rows) {
-    preview(parent, QStringLiteral("ВЕРП"), report_rows(rows), true, true);
+    preview(parent, QStringLiteral("ВЕРП"), report_rows(rows), true);
 }
 
 void show_check_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& rows) {
-    preview(parent, QStringLiteral("Протокол контроля"), report_rows(rows), false, false);
+    preview(parent, QStringLiteral("Протокол контроля"), report_rows(rows), false);
 }
 
 void show_year_comparison(QWidget* parent, const std::vector<YearRow>& rows) {
-    preview(parent, QStringLiteral("Сравнение с предыдущим годом"), report_rows(rows), false, false);
+    preview(parent, QStringLiteral("Сравнение с предыдущим годом"), report_rows(rows), false);
 }
 
 ControlRun Correction_all_click(QWidget* parent, const Database& db, Context& ctx,

@@ -22,10 +22,16 @@ struct ReportRow {
 };
 
 // The report as HTML: a heading and a table of the rows, the section column
-// only when `with_sections`.
+// only when `with_sections`. The values texts may break between their terms,
+// never inside a number.
 QString protocol_html(const QString& title, const std::vector<ReportRow>& rows, bool with_sections);
+// The document of the report, in the report's font.
+void fill_protocol_document(QTextDocument& document, const QString& title, const std::vector<ReportRow>& rows,
+                            bool with_sections);
 
-// A window that previews the report, with buttons to print, zoom and close.
+// A window that previews the report on its printed pages, with buttons to
+// print, zoom and close. Every protocol opens the same way: maximised, the
+// page at its actual size.
 class ProtocolPreview : public QDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,13 @@
 #include "editor/cells.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -12,6 +17,14 @@
 namespace tesk::ui {
 
 CellHost* host_of(const QWidget* w) { return w ? dynamic_cast<CellHost*>(w->window()) : nullptr; }
+
+int widest_figure_width(const QFontMetrics& fm) {
+    QChar digit = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QString(8, QLatin1Char(d))) > fm.horizontalAdvance(QString(8, digit))) digit = QLatin1Char(d);
+    auto with = [&](char mark) { return fm.horizontalAdvance(QString(13, digit) + QLatin1Char(mark) + QString(2, digit)); };
+    return std::max(with('.'), with(','));
+}
 
 namespace {
 
@@ -35,6 +48,7 @@ stattext::stattext(int row, int col, QWidget* parent) : QLineEdit(parent), row_(
     setValidator(new QRegularExpressionValidator(QRegularExpression("-?\\d{0,13}([.,]\\d{0,2})?"), this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setForeColor(0);
+    base_font_ = font();
     connect(this, &QLineEdit::textEdited, this, &stattext::take_text);
 }
 
@@ -131,7 +145,50 @@ void stattext::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // Enter goes on as Tab does; leaving the cell checks its text.
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        focusNextPrevChild(true);
+        return;
+    }
     QLineEdit::keyPressEvent(e);
+}
+
+void stattext::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    fit_widest_figure();
+}
+
+void stattext::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() != QEvent::FontChange || fitting_) return;
+    base_font_ = font();
+    fit_widest_figure();
+}
+
+// The font as given when the widest figure fits the cell, else made smaller
+// until it does.
+void stattext::fit_widest_figure() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // The line edit keeps two pixels on each side, and one for the cursor.
+    const int room = contents.width() - 5;
+    QFont f = base_font_;
+    const bool points = f.pointSizeF() > 0;
+    qreal size = points ? f.pointSizeF() : f.pixelSize();
+    const qreal smallest = points ? 5.0 : 7.0;
+    while (room > 0 && size > smallest && widest_figure_width(QFontMetrics(f)) > room) {
+        size -= points ? 0.5 : 1.0;
+        if (points)
+            f.setPointSizeF(size);
+        else
+            f.setPixelSize(static_cast<int>(size));
+    }
+    if (f == font()) return;
+    fitting_ = true;
+    setFont(f);
+    fitting_ = false;
 }
 
 stattext* stattext::sibling(int row, int col) const {

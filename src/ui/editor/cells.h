@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +33,15 @@ public:
 // The window of a control as a cell host, when it is one.
 CellHost* host_of(const QWidget* w);
 
+// The width of the widest figure a cell takes (thirteen digits, a decimal
+// mark and two decimals) in these metrics.
+int widest_figure_width(const QFontMetrics& fm);
+
 // A figure cell named "text" + row + "_" + column: at most 13 digits (and two
 // decimals); a negative figure is refused with "Недопустимое значение!" and
-// the focus stays; Up and Down move along the column.
+// the focus stays; Up and Down move along the column, Enter goes on to the
+// next cell as Tab does. Every figure it takes is shown whole: where the cell
+// is too narrow for the widest one, its font is made smaller.
 class stattext : public QLineEdit {
     Q_OBJECT
 public:
@@ -71,8 +78,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void fit_widest_figure();
     void take_text(const QString& text);
     void move_vertically(bool up);
     void keep_focus();
@@ -82,6 +92,8 @@ private:
     Figure value_{};
     int fore_color_ = 0;
     bool refocusing_ = false;
+    bool fitting_ = false;
+    QFont base_font_;  // the font before it was made smaller
 };
 
 // A yes/no cell: caption "Да" when checked, "Нет" otherwise; a change or

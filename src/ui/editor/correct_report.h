@@ -9,7 +9,6 @@
 
 #include "check/engine.h"
 
-class QPrinter;
 class QTextDocument;
 class QWidget;
 
@@ -18,8 +17,7 @@ namespace tesk::ui {
 // The report as a document: the heading, then a table headed "Формула
 // проверки" / "Результат проверки" with one line per protocol row.
 std::unique_ptr<QTextDocument> correct_document(const QString& heading, const std::vector<check::ProtocolRow>& rows);
-void print_correct(QPrinter* printer, const QString& heading, const std::vector<check::ProtocolRow>& rows);
-// The print preview of the report; returns when the user closes it.
+// The print preview of the report, opened as every protocol's; returns when the user closes it.
 void preview_correct(QWidget* parent, const QString& heading, const std::vector<check::ProtocolRow>& rows);
 
 }  // namespace tesk::ui

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace tesk::ui {
 
 namespace {
@@ -35,8 +37,18 @@ Notice* show_notice(QWidget* over, const QString& text) {
     auto* n = new Notice(text);
     n->adjustSize();
     QWidget* w = over ? over->window() : nullptr;
-    QRect area = w ? w->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    n->move(area.right() - n->width() - 16, area.top() + 16);
+    if (over && !over->isWindow()) {
+        // Just below the control it speaks of, kept on its screen.
+        QPoint at = over->mapToGlobal(QPoint(0, over->height() + 2));
+        QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+        QRect room = screen->availableGeometry();
+        if (at.y() + n->height() > room.bottom()) at.setY(over->mapToGlobal(QPoint(0, 0)).y() - n->height() - 2);
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - n->width())));
+        n->move(at);
+    } else {
+        QRect area = w ? w->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+        n->move(area.right() - n->width() - 16, area.top() + 16);
+    }
     n->show();
     shown = n;
     return n;

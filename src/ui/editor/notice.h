@@ -16,8 +16,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Shows the notice at the top right of the window of `over`, replacing a
-// notice still shown. The notice is named "notice".
+// Shows the notice just below `over` when it is a control of a window (a
+// cell), at the top right when it is the window itself; a notice still shown
+// goes. The notice is named "notice".
 Notice* show_notice(QWidget* over, const QString& text);
 // The notice on screen, if any.
 Notice* current_notice();

@@ -2,6 +2,7 @@
 
 #include "editor/messages.h"
 #include "editor/svod_stat_form.h"
+#include "grid/grid_window.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -19,6 +20,12 @@ bool open_section_editor(QWidget* parent, const Database& db, const Context& ctx
         critical(parent, "Для раздела " + qs(shown_section(ctx.current_form, ctx.current_raz)) + " формы \"" +
                              qs(trim(ctx.current_form)) + "\" нет окна ввода.");
         return false;
+    }
+    // A section that its editor hands to a plain grid window opens there, in the chooser's mode.
+    if (auto it = def->def().grid_windows.find(ctx.current_raz); it != def->def().grid_windows.end() &&
+                                                                 mode != EditMode::Hide) {
+        open_grid_window(parent, db, ctx, it->second, edit_mode_name(mode), true);
+        return true;
     }
     if (mode == EditMode::Hide) {
         Result journal;

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "editor/correct_report.h"
 #include "editor/messages.h"
+#include "editor/section_area.h"
 
 namespace tesk::ui {
 
@@ -48,11 +48,9 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
                     });
                 }
             }
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName("Page" + QString::number(n));
-        scroll->setWidget(p);
-        scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        pages_->addTab(scroll, QString::fromStdString(s.tab));
+        auto* area = new section_area(p);
+        area->setObjectName("Page" + QString::number(n));
+        pages_->addTab(area, QString::fromStdString(s.tab));
         pages_->setTabEnabled(n - 1, s.page_enabled);
     }
 
@@ -110,7 +108,7 @@ primary_page* primary_form_window::page(int n) const {
 
 QWidget* primary_form_window::cell(int n, int r, int c) const {
     primary_page* p = page(n);
-    return p ? p->cell(r, c) : nullptr;
+    return p ? p->widget_at(r, c) : nullptr;
 }
 
 stattext* primary_form_window::number(int n, int r, int c) const { return qobject_cast<stattext*>(cell(n, r, c)); }
@@ -133,7 +131,7 @@ void primary_form_window::show_figures(int n) {
     primary_page* p = page(n);
     for (int r = 1; r <= p->rows(); ++r)
         for (int c = 1; c <= p->cols(); ++c) {
-            QWidget* w = p->cell(r, c);
+            QWidget* w = p->widget_at(r, c);
             Figure f = model_.figure(n, r, c);
             if (stattext* t = p->number(r, c)) {
                 if (model_.blank(n, r, c)) t->clearValue();
@@ -173,7 +171,7 @@ void primary_form_window::paint() {
             }
         // The tool tips this run set replace the earlier ones; the others stay.
         for (const auto& [at, tip] : marks.tooltips)
-            if (QWidget* w = p->cell(at.first, at.second)) w->setToolTip(qs(tip));
+            if (QWidget* w = p->widget_at(at.first, at.second)) w->setToolTip(qs(tip));
     }
 }
 

@@ -1,50 +1,39 @@
 #include "editor/primary_page.h"
 
-#include <QPainter>
-
 namespace tesk::ui {
 
 namespace {
+
 constexpr int label_width = 220;
+
+section_canvas::CellMaker maker(const PrimaryEditor& editor, int n) {
+    return [&editor, n](int r, int c, QWidget* canvas) -> QWidget* {
+        switch (editor.kind(n, r, c)) {
+            case CellKind::Number: return nullptr;  // the canvas's own entry cell
+            case CellKind::YesNo: return new statanswer(r, c, canvas);
+            case CellKind::Spinner: {
+                const SpinnerCell* s = editor.spinner(n, r, c);
+                return new statspinner(r, c, s->low, s->high, QString::fromStdString(s->refusal), canvas);
+            }
+        }
+        return nullptr;
+    };
 }
 
-primary_page::primary_page(const PrimaryEditor& editor, int n, const QString& picture, QWidget* parent)
-    : QWidget(parent), n_(n), rows_(editor.rows(n)), cols_(editor.cols(n)) {
-    setObjectName("section");
-    if (!picture.isEmpty()) picture_.load(picture);
-    bool any_label = false;
-    for (const PageLabel& l : editor.def().labels) any_label = any_label || l.section == n;
-    QSize grid(geometry_.left + cols_ * geometry_.width + 1 + (any_label ? label_width + 8 : 0),
-               geometry_.top + rows_ * geometry_.height + 1);
-    setFixedSize(has_picture() ? grid.expandedTo(picture_.size()) : grid);
+}  // namespace
 
-    // Created row by row: that is the entry order.
-    cells_.reserve(static_cast<std::size_t>(rows_ * cols_));
-    for (int r = 1; r <= rows_; ++r)
-        for (int c = 1; c <= cols_; ++c) {
-            QWidget* w = nullptr;
-            switch (editor.kind(n, r, c)) {
-                case CellKind::Number: {
-                    auto* t = new stattext(r, c, this);
-                    t->setFrame(false);
-                    w = t;
-                    break;
-                }
-                case CellKind::YesNo: w = new statanswer(r, c, this); break;
-                case CellKind::Spinner: {
-                    const SpinnerCell* s = editor.spinner(n, r, c);
-                    w = new statspinner(r, c, s->low, s->high, QString::fromStdString(s->refusal), this);
-                    break;
-                }
-            }
-            w->setGeometry(geometry_.place(r, c).adjusted(1, 1, 0, 0));
+primary_page::primary_page(const PrimaryEditor& editor, int n, const QString& picture, QWidget* parent)
+    : section_canvas(editor.rows(n), editor.cols(n), picture, maker(editor, n), parent), n_(n) {
+    for (int r = 1; r <= rows(); ++r)
+        for (int c = 1; c <= cols(); ++c)
             if (editor.hidden(n, r, c)) {
+                QWidget* w = widget_at(r, c);
                 w->setEnabled(false);
                 w->hide();
             }
-            cells_.push_back(w);
-        }
 
+    // The captions stand to the right of the cells, each beside its row.
+    const CellGeometry& g = geometry_of_cells();
     int number = 0;
     for (const PageLabel& l : editor.def().labels) {
         ++number;
@@ -53,28 +42,11 @@ primary_page::primary_page(const PrimaryEditor& editor, int n, const QString& pi
         label->setObjectName("Statlabel" + QString::number(number));
         label->setText({});
         label->setWordWrap(l.wrap);
-        label->setGeometry(geometry_.left + cols_ * geometry_.width + 8, geometry_.top + (l.row - 1) * geometry_.height,
-                           label_width, geometry_.height * (l.wrap ? 2 : 1));
+        label->setGeometry(g.left + cols() * g.width + 8, g.top + (l.row - 1) * g.height, label_width,
+                           g.height * (l.wrap ? 2 : 1));
         labels_.push_back(label);
     }
-}
-
-QWidget* primary_page::cell(int r, int c) const {
-    if (r < 1 || r > rows_ || c < 1 || c > cols_) return nullptr;
-    return cells_[static_cast<std::size_t>((r - 1) * cols_ + c - 1)];
-}
-
-void primary_page::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (has_picture()) {
-        p.fillRect(rect(), Qt::white);
-        p.drawPixmap(0, 0, picture_);
-        return;
-    }
-    paint_cell_grid(p, rect(), geometry_, rows_, cols_, [this](int r, int c) {
-        QWidget* w = cell(r, c);
-        return w->isVisibleTo(this) && w->isEnabled();
-    });
+    if (!labels_.empty()) setFixedWidth(std::max(width(), g.left + cols() * g.width + label_width + 16));
 }
 
 }  // namespace tesk::ui

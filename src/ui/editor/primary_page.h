@@ -1,8 +1,6 @@
-// A section page of a primary-form editor: the picture of the printed section with a cell of its kind
-// over each figure (or the drawn grid when the picture is missing) and the captions beside rows.
+// A section page of a primary-form editor: the section's canvas with a cell of its kind over each
+// figure (entry cell, yes/no cell or spinner) and the captions the form puts beside its rows.
 #pragma once
-
-#include <QWidget>
 
 #include <vector>
 
@@ -13,7 +11,7 @@
 
 namespace tesk::ui {
 
-class primary_page : public QWidget {
+class primary_page : public section_canvas {
     Q_OBJECT
 public:
     // Section `n` of the editor, its cells by kind, hidden ones hidden and
@@ -22,26 +20,14 @@ public:
     primary_page(const PrimaryEditor& editor, int n, const QString& picture, QWidget* parent = nullptr);
 
     int section() const { return n_; }
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    bool has_picture() const { return !picture_.isNull(); }
-
-    // The cell of (r, c): a stattext, a statanswer or a statspinner.
-    QWidget* cell(int r, int c) const;
-    stattext* number(int r, int c) const { return qobject_cast<stattext*>(cell(r, c)); }
-    statanswer* answer(int r, int c) const { return qobject_cast<statanswer*>(cell(r, c)); }
-    statspinner* spinner(int r, int c) const { return qobject_cast<statspinner*>(cell(r, c)); }
+    stattext* number(int r, int c) const { return cell(r, c); }
+    statanswer* answer(int r, int c) const { return qobject_cast<statanswer*>(widget_at(r, c)); }
+    statspinner* spinner(int r, int c) const { return qobject_cast<statspinner*>(widget_at(r, c)); }
     // The captions on the page, in the order of their numbers.
     const std::vector<statlabel*>& labels() const { return labels_; }
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
 private:
-    int n_, rows_, cols_;
-    CellGeometry geometry_;
-    QPixmap picture_;
-    std::vector<QWidget*> cells_;
+    int n_;
     std::vector<statlabel*> labels_;
 };
 

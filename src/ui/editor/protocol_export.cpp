@@ -13,7 +13,10 @@ void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& row
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Shown shown = tesk::export_protocol(office_place(data_folder), rows);
     QApplication::restoreOverrideCursor();
-    if (!shown.result) critical(parent, QString::fromStdString(shown.result.message()));
+    if (!shown.result)
+        critical(parent, QString::fromStdString(shown.result.message()));
+    else if (!shown.note.empty())
+        information(parent, QString::fromStdString(shown.note));  // made, but not opened
 }
 
 }  // namespace tesk::ui

@@ -11,7 +11,8 @@ class QWidget;
 namespace tesk::ui {
 
 // Fills a new workbook from "result.xlt" (in the templates folder beside the
-// data folder) with the protocol and shows it; a failure is told to the user.
+// data folder) with the protocol and shows it; a failure is told to the user,
+// and where the workbook was saved when the desktop did not open it.
 void export_protocol(QWidget* parent, const std::vector<check::ProtocolRow>& rows,
                      const std::filesystem::path& data_folder);
 

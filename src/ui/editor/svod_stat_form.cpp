@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "editor/correct_report.h"
 #include "editor/header_picture.h"
 #include "editor/messages.h"
 #include "editor/protocol_export.h"
+#include "editor/section_area.h"
 
 namespace tesk::ui {
 
@@ -35,10 +35,9 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
             connect(t, &stattext::valueChanged, this,
                     [this](int row, int col, Figure f) { model_.set_figure(row, col, f); });
         }
-    auto* scroll = new QScrollArea;
+    // The cells scroll under their column and row numbers, which stay in view.
+    auto* scroll = new section_area(section_);
     scroll->setObjectName("Page1");
-    scroll->setWidget(section_);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (section_->has_picture())
         if (QString header = section_picture(def.def().header_picture); !header.isEmpty())
             pin_header_picture(scroll, QPixmap(header));
@@ -79,7 +78,7 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
 
     // As large as the section needs, room for the protocol, within the screen.
     QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    QSize want = (section_->size() + QSize(48, 96)).expandedTo(QSize(720, 420));
+    QSize want = (scroll->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
     resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
 }
 

@@ -9,6 +9,7 @@
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
+#include "shell/database_wait.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/services.h"
@@ -45,6 +46,7 @@ bool application::Init(const std::string& caption, const std::string& icon_file,
     ctx.current_status = status;
     try {
         db_ = open_tesk(data_folder_);
+        show_database_waits(db_);
         init_interactive(ctx, read_setup(db_), read_about_ver(db_));
     } catch (const DbError& e) {
         message_box(window_.get(), Icon::Critical, qs(caption_), qs(e.what()));

@@ -31,11 +31,17 @@ protected:
 
     bool event(QEvent* e) override;
     void reject() override;
+    // Sized to its content when first shown.
+    void showEvent(QShowEvent* e) override;
+    void fit_to_content();
 
     QVBoxLayout* layout_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton* choose_button_ = nullptr;
     QPushButton* exit_button_ = nullptr;
+
+private:
+    bool fitted_ = false;
 };
 
 }  // namespace tesk::ui

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 
 #include "shell/application.h"
+#include "shell/keyboard_layouts.h"
 #include "shell/messages.h"
 
 namespace tesk::ui {
@@ -33,19 +35,36 @@ QString with_access_key(const std::string& prompt, const std::string& access) {
 
 MainWindow::MainWindow(application& app) : app_(app) {
     setObjectName("tesk");
-    // The program is left through "Выход": no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    answer_access_keys_on_both_layouts(menuBar());
+    // F10 opens the menu bar at its first pad that can be chosen.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (const PadKey& p : pad_keys_)
+            if (p.pad->isEnabled()) {
+                open_pad(p.pad);
+                return;
+            }
+    });
     status_ = new QLabel(this);
     status_->setObjectName("statusbar_text");
     status_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_, 1);
 }
 
+// The close box and Alt+F4 of the window manager choose "Выход"; the window
+// itself goes when the run ends.
 void MainWindow::closeEvent(QCloseEvent* e) {
-    if (closing_allowed_)
+    if (closing_allowed_) {
         e->accept();
-    else
-        e->ignore();
+        return;
+    }
+    e->ignore();
+    for (const auto& [at, action] : bars_)
+        if (const Popup* p = main_menu().popup(at.first); p && p->bar(at.second)->command == Command::Exit) {
+            app_.choose(at.first, at.second);
+            return;
+        }
+    app_.exit_loop();
 }
 
 void MainWindow::set_status_text(const QString& text) { status_->setText(text); }
@@ -69,6 +88,7 @@ QAction* MainWindow::bar_action(const std::string& popup, int bar) const {
 void MainWindow::fill(QMenu* menu, const MainMenu& all, const Popup& popup, QAction* parent) {
     menus_[popup.name] = menu;
     menu->setObjectName(qs(popup.name));
+    answer_access_keys_on_both_layouts(menu);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::refresh_enabling);
     for (const MenuBarItem& b : popup.bars) {
         if (b.separator) {
@@ -102,20 +122,46 @@ void MainWindow::build_menu(const MainMenu& menu) {
     menus_.clear();
     pads_.clear();
     bars_.clear();
-    for (QShortcut* s : findChildren<QShortcut*>()) delete s;
+    pad_keys_.clear();
     for (const Pad& pad : menu.pads) {
         QMenu* m = menuBar()->addMenu(with_access_key(pad.prompt, pad.access));
         QAction* pad_action = m->menuAction();
         pads_[pad.popup] = pad_action;
         entries_.push_back({pad_action, pad.enabling, nullptr});
         if (const Popup* p = menu.popup(pad.popup)) fill(m, menu, *p, pad_action);
-        // The pad's key on the Latin layout opens it too.
-        auto* shortcut = new QShortcut(QKeySequence(qs(pad.shortcut)), this);
-        connect(shortcut, &QShortcut::activated, this, [this, pad_action] {
-            if (pad_action->isEnabled()) menuBar()->setActiveAction(pad_action);
-        });
+        // Alt with the underlined letter is the menu bar's own; the pad's key
+        // on the other layout and its shortcut are taken in keyPressEvent, so
+        // that no key stands for two things.
+        QKeySequence shortcut(qs(pad.shortcut));
+        const QString access = qs(pad.access);
+        pad_keys_.push_back({pad_action, access.isEmpty() ? QChar() : access.at(0),
+                             shortcut.isEmpty() ? QChar() : QChar(static_cast<char16_t>(shortcut[0].key()))});
     }
     refresh_enabling();
+}
+
+void MainWindow::open_pad(QAction* pad) {
+    if (pad && pad->isEnabled()) menuBar()->setActiveAction(pad);
+}
+
+// Alt with a pad's key on either layout, or with its shortcut, opens the pad
+// when the menu bar's own access keys have not taken it.
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods == Qt::AltModifier && e->key() > 0 && e->key() < 0xffff) {
+        const QChar key(static_cast<char16_t>(e->key()));
+        const QChar text = e->text().size() == 1 ? e->text().at(0) : QChar();
+        for (const PadKey& p : pad_keys_) {
+            bool access = !p.access.isNull() && (same_key(key, p.access) || (!text.isNull() && same_key(text, p.access)));
+            bool shortcut = !p.shortcut.isNull() && (key.toUpper() == p.shortcut.toUpper() || text == p.shortcut);
+            if ((access || shortcut) && p.pad->isEnabled()) {
+                open_pad(p.pad);
+                e->accept();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void MainWindow::refresh_enabling() {

@@ -35,13 +35,21 @@ public:
     void set_status_text(const QString& text);
     QString status_text() const;
 
-    // "Выход" lets the window close; its close box is taken away otherwise.
+    // Once the run ends the window may close; before, its close box chooses "Выход".
     void allow_close() { closing_allowed_ = true; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    struct PadKey {
+        QAction* pad;
+        QChar access;    // the underlined letter
+        QChar shortcut;  // the key of its Alt shortcut ("A" of Alt+A)
+    };
+    void open_pad(QAction* pad);
+
     struct Entry {
         QAction* action;
         Enabling enabling;
@@ -55,6 +63,7 @@ private:
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> pads_;
     std::map<std::pair<std::string, int>, QAction*> bars_;
+    std::vector<PadKey> pad_keys_;
     bool closing_allowed_ = false;
 };
 

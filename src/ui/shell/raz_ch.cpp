@@ -12,7 +12,6 @@
 #include "shell/choosers.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
-#include "office/current_office.h"
 #include "report/exports.h"
 #include "shell/services.h"
 #include "shell/windows.h"
@@ -98,14 +97,17 @@ private:
     }
 
     // "Выгрузка в формат ЖРН": the region's total of the section into a workbook
-    // made from the chosen file. False when the status bar is not to be reset.
+    // made from the chosen file; the user is told where it is, or why nothing
+    // was written. False when the status bar is not to be reset.
     bool section_export_workbook() {
         std::filesystem::path file = shell_services().choose_workbook(this, "xlsx (*.xlsx)");
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        SectionExportOutcome out =
-            tesk::section_export_workbook(office_place(app_.data_folder()), app_.db(), app_.ctx, file);
+        SectionExportOutcome out = shell_services().section_export(app_, file);
         QApplication::restoreOverrideCursor();
-        if (out.kind == SectionExport::Done) return true;
+        if (out.kind == SectionExport::Done) {
+            message_box(this, Icon::Information, qs(app_.caption()), qs(out.note));
+            return true;
+        }
         message_box(this, Icon::Critical, qs(app_.caption()), qs(out.result.message()));
         return out.kind == SectionExport::NoFile;
     }

@@ -9,10 +9,12 @@
 #include <QUrl>
 
 #include "control/control_windows.h"
+#include "control/printed_page.h"
 #include "exchange/import.h"
 #include "editor/open_editor.h"
 #include "editor/open_primary_editor.h"
 #include "editor/primary_def.h"
+#include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
@@ -36,10 +38,11 @@ void preview_dialog(QWidget* parent, const QString& title, const QString& html) 
     QTextDocument doc;
     doc.setHtml(html);
     QPrinter printer(QPrinter::HighResolution);
+    set_protocol_page(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&doc](QPrinter* p) { doc.print(p); });
+                     [&doc](QPrinter* p) { print_on_page(doc, p); });
     preview.showMaximized();
     preview.exec();
 }
@@ -100,6 +103,9 @@ ShellServices defaults() {
     };
     s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
         not_built_yet(w, trim(choice.prompt));
+    };
+    s.section_export = [](application& app, const std::filesystem::path& chosen) {
+        return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
     };
     s.choose_workbook = &choose_workbook_dialog;
     s.preview_report = &preview_dialog;

@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "editor/section_editor.h"
 #include "proc/context.h"
+#include "report/exports.h"
 #include "shell/choosers.h"
 #include "shell/menu.h"
 
@@ -67,6 +68,9 @@ struct ShellServices {
     // the institution chooser, the region check and, for do1pr and od1pr, the single-chooser start.
     std::function<void(QWidget*, application&, const std::string& editor, const std::vector<std::string>& args)>
         primary_editor;
+
+    // "Выгрузка в формат ЖРН": the current section's region total into a workbook made from the chosen file.
+    std::function<SectionExportOutcome(application&, const std::filesystem::path& chosen)> section_export;
 
     // Menu entries whose windows belong to other parts (registers, lists, queries, transfers, merges, exports).
     std::function<void(QWidget*, application&, Command, const MenuChoice&)> menu_command;

@@ -82,7 +82,10 @@ public:
         fl->addWidget(logo);
         fl->addWidget(plain_label("Программный комплекс \"ТЕСК\"", first, "product"));
         fl->addWidget(plain_label(qs("Версия: " + product_version()), first, "version"));
-        fl->addWidget(new LinkLabel(qs(t.url), first));
+        // A link only when one is set.
+        auto* link = new LinkLabel(qs(t.url), first);
+        link->setVisible(!t.url.empty());
+        fl->addWidget(link);
         fl->addWidget(plain_label(qs(build_line()), first, "cr"));
         fl->addStretch();
         pages_->addTab(first, "О программе");

@@ -58,7 +58,9 @@ TEST(About, DeliveredFilesReplaceTheStoredTextsForGood) {
     db.exec("UPDATE about SET history = 'старая история', gratitude = 'спасибо'");
     ASSERT_TRUE(refresh_about(db, dir.path()));  // no files: nothing changes
     EXPECT_EQ(about_texts(db).history, "старая история");
-    EXPECT_EQ(about_texts(db).readme, "");
+    // What the table leaves empty is the program's own text.
+    EXPECT_EQ(about_texts(db).readme, program_about_texts().readme);
+    EXPECT_NE(about_texts(db).readme.find("рабочих книг"), std::string::npos);
 
     std::ofstream(dir / "version.txt") << "12.01.0.1: новая история\n";
     std::ofstream(dir / "readme.txt") << "кратко";

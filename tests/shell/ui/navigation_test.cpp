@@ -121,6 +121,55 @@ TEST_F(ShellUi, RegionCheckOpensTheChosenFormsSectionsInSummaryModeForTheRegion)
     EXPECT_EQ(app->ctx.current_type_of_place, "1");
 }
 
+TEST_F(ShellUi, SectionExportSaysWhereTheWorkbookIsOrWhyNothingWasWritten) {
+    prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
+    start();
+    shell_services().choose_workbook = [](QWidget*, const QString&) { return std::filesystem::path("/srv/ЖРН.xlsx"); };
+    struct Case {
+        SectionExportOutcome out;
+        QMessageBox::Icon icon;
+        QString says;
+    };
+    const std::vector<Case> cases{
+        {{SectionExport::Done, {}, "/home/u/Документы/ЖРН_1.xlsx", "Итог региона по разделу 2 выгружен в файл /home/u/Документы/ЖРН_1.xlsx."},
+         QMessageBox::Information, "/home/u/Документы/ЖРН_1.xlsx"},
+        {{SectionExport::NoRows, Result::failure("В регионе нет сохраненных строк раздела 2."), {}, {}},
+         QMessageBox::Critical, "нет сохраненных строк"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::path chosen;
+        std::string section;
+        shell_services().section_export = [&](application& a, const std::filesystem::path& file) {
+            chosen = file;
+            section = a.ctx.current_raz;
+            return c.out;
+        };
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        Script s;
+        s.when("pr_input", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "choose"); })
+            .when("raz_ch", [] { return modal("raz_ch"); },
+                  [] {
+                      list_of(modal("raz_ch"), "List_of_razdel")->setCurrentRow(1);
+                      click(modal("raz_ch"), "choose");
+                  })
+            .when("the message", [] { return message_box_up(); },
+                  [&] {
+                      icon = message_box_up()->icon();
+                      text = message_box_up()->text();
+                      answer(QMessageBox::Ok);
+                  })
+            .when("raz_ch again", [] { return modal("raz_ch"); }, [] { click(modal("raz_ch"), "exit"); })
+            .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); });
+        run(s, [&] { choose_in_menu("SERVICE", 37); });
+        EXPECT_EQ(chosen, "/srv/ЖРН.xlsx");
+        EXPECT_EQ(section, "02");
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_TRUE(text.contains(c.says)) << ss(text);
+        EXPECT_TRUE(opened.empty());
+    }
+}
+
 TEST_F(ShellUi, LeavingTheRegionChooserPutsTheStoredRegionBack) {
     prepare([](const Database& db) {
         db.exec("INSERT INTO region (num_of_region, name_of_region, num_of_area) VALUES ('002', 'Вторая область', '01')");
@@ -192,6 +241,35 @@ TEST_F(ShellUi, PeriodChooserStoresTheYearWithinItsRange) {
     EXPECT_EQ(app->ctx.current_year, "2004");
     EXPECT_EQ(app->setup().cur_year, "2004");
     EXPECT_TRUE(app->main_window()->status_text().contains("2004 - 2005"));
+}
+
+TEST_F(ShellUi, ChoosersAreSizedToTheirContent) {
+    prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
+    start();
+    // The whole caption and every entry of the list are shown; a window
+    // without a list is as small as its controls.
+    auto fits = [](QWidget* w) {
+        EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(w->windowTitle()) + 60) << ss(w->windowTitle());
+        if (auto* list = w->findChild<QListWidget*>()) {
+            EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+            EXPECT_GE(list->height(), std::min(list->count(), 15) * list->sizeHintForRow(0));
+        } else {
+            EXPECT_LE(w->height(), w->sizeHint().height());
+        }
+        qobject_cast<QDialog*>(w)->reject();
+    };
+    struct Case {
+        const char* window;
+        const char* popup;
+        int bar;
+    } cases[] = {{"pr_input", "SERVICE", 37}, {"pr_input", "SERVICE", 16}, {"ch_period", "SERVICE", 2},
+                 {"form_ch", "FILE", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Script s;
+        s.when(c.window, [&] { return modal(c.window); }, [&] { fits(modal(c.window)); });
+        run(s, [&] { choose_in_menu(c.popup, c.bar); });
+    }
 }
 
 }  // namespace

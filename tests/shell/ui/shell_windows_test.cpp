@@ -239,6 +239,21 @@ TEST_F(ShellUi, AboutShowsTheDeliveredHistoryAndOpensOnlyWebLinks) {
     EXPECT_EQ(opened_urls, (std::vector<QString>{"https://example.org/tesk"}));
 }
 
+TEST_F(ShellUi, AboutInANewDatabaseShowsTheProgramsOwnTextsAndNoLink) {
+    start(false);
+    Script s;
+    s.when("zastav", [] { return modal("zastav"); },
+           [] {
+               QWidget* w = modal("zastav");
+               EXPECT_FALSE(w->findChild<QLabel*>("url")->isVisibleTo(w));
+               for (const char* page : {"essentiale", "history", "readme", "gratitude"})
+                   EXPECT_FALSE(w->findChild<QPlainTextEdit*>(page)->toPlainText().trimmed().isEmpty()) << page;
+               EXPECT_TRUE(w->findChild<QPlainTextEdit*>("essentiale")->toPlainText().contains("12.01.0.1"));
+               qobject_cast<QDialog*>(w)->accept();
+           });
+    run(s, [&] { open_zastav(nullptr, *app); });
+}
+
 TEST_F(ShellUi, RefusedDatabaseFormatIsSaidAndNothingElseRuns) {
     prepare([](const Database& db) { db.exec("UPDATE about SET ver = '11.02'"); });
     start(false);
@@ -277,12 +292,29 @@ TEST_F(ShellUi, ConversionQuestionAnswersOneOnlyForYes) {
     }
 }
 
-TEST_F(ShellUi, OnlyExitLetsTheMainWindowClose) {
+TEST_F(ShellUi, TheCloseBoxAndAltF4EndTheRunAsExitDoes) {
     prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
-    start();
-    EXPECT_FALSE(app->main_window()->close());
-    choose_in_menu("FILE", 13);
-    EXPECT_TRUE(app->main_window()->close());
+    for (bool close_box : {true, false}) {
+        SCOPED_TRACE(close_box ? "close box" : "Alt+F4");
+        start();
+        app->main_window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app->main_window()));
+        QTimer::singleShot(0, app->main_window(), [&] {
+            if (close_box)
+                app->main_window()->close();
+            else
+                QTest::keyClick(app->main_window(), Qt::Key_F4, Qt::AltModifier);
+        });
+        QTimer guard;  // the run did not end
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+        guard.start(3000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(app->last_choice.popup, "FILE");
+        EXPECT_EQ(app->last_choice.prompt, "Выход");
+        EXPECT_EQ(app->last_choice.bar, 13);
+        app.reset();
+    }
 }
 
 }  // namespace

@@ -59,19 +59,19 @@ Table cross_checks() {
         unpainted(cmp("51-56", "m=1..6", "s04:(m+19,1) >= s22:(m,1)")),
         unpainted(cmp("57-62", "m=1..6", "s04:(m+19,1) >= s22:(m,3)")),
         // Section 03, column 2, against the even columns 6–20 of section 04.
-        sides("63", "", "s03:(1,2) <= " + every_second_of_04("1..6", 6)),
-        sides("64", "", "s03:(2,2) <= " + every_second_of_04("7..11", 6)),
-        sides("65", "", "s03:(3,2) <= " + every_second_of_04("12..14", 6)),
-        sides("66", "", "s03:(4,2) <= " + every_second_of_04("15", 6)),
+        sides_only(cmp("63", "", "s03:(1,2) <= " + every_second_of_04("1..6", 6))),
+        sides_only(cmp("64", "", "s03:(2,2) <= " + every_second_of_04("7..11", 6))),
+        sides_only(cmp("65", "", "s03:(3,2) <= " + every_second_of_04("12..14", 6))),
+        sides_only(cmp("66", "", "s03:(4,2) <= " + every_second_of_04("15", 6))),
         // Section 20, column 1, against the odd columns 7–21 of section 04.
-        sides("67-81", "i=1..15", "s20:(i,1) = " + every_second_of_04("i", 7)),
+        sides_only(cmp("67-81", "i=1..15", "s20:(i,1) = " + every_second_of_04("i", 7))),
         // Section 04 against section 21.
         cmp("82-96", "i=1..15", "s04:(i,2) >= s21:(i,1)"),
         cmp("97", "", "s04:(27,1) >= s21:(15,2)"),
         cmp("98", "", "s04:(28,1) >= s21:(15,11)"),
         // The 12th grade: section 02 rows 13 and 14 against section 04 row 14.
-        first_words(both_or_none("99", "", "s02:(13,1) + s02:(14,1) & s04:(14,2)", "  Раздел 4 12 класс = "),
-                    "Раздел 2 сумма строк (13 + 14) 12 класс = "),
+        both_or_none("99", "", "s02:(13,1) + s02:(14,1) & s04:(14,2)", "Раздел 2 сумма строк (13 + 14) 12 класс = ",
+                     "  Раздел 4 12 класс = "),
     };
 }
 

@@ -24,11 +24,6 @@ inline check::Block no_tip(check::Block b) {
     b.tooltip = false;
     return b;
 }
-// Words before the first figure of a labelled text.
-inline check::Block first_words(check::Block b, std::string first) {
-    b.label_first = std::move(first);
-    return b;
-}
 
 // The check formulas of each section, in evaluation order.
 check::Table checks_01();

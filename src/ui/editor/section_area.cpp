@@ -1,0 +1,117 @@
+#include "editor/section_area.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tesk::ui {
+
+namespace {
+const QColor heading_colour(235, 235, 235);
+const QColor line_colour(120, 120, 120);
+}  // namespace
+
+section_heading::section_heading(Qt::Orientation orientation, int count, int step, QWidget* parent)
+    : QWidget(parent), orientation_(orientation), count_(count), step_(step) {
+    setObjectName(orientation == Qt::Horizontal ? "column_numbers" : "row_numbers");
+    setAutoFillBackground(false);
+}
+
+int section_heading::number_at(int along) const {
+    if (step_ <= 0) return 0;
+    int at = along + offset_;
+    if (at < 0) return 0;
+    int n = at / step_ + 1;
+    return n <= count_ ? n : 0;
+}
+
+void section_heading::set_offset(int offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    update();
+}
+
+void section_heading::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), heading_colour);
+    const bool across = orientation_ == Qt::Horizontal;
+    const int length = across ? width() : height();
+    int first = std::max(1, offset_ / std::max(step_, 1) + 1);
+    for (int n = first; n <= count_; ++n) {
+        int start = (n - 1) * step_ - offset_;
+        if (start > length) break;
+        QRect box = across ? QRect(start, 0, step_, height()) : QRect(0, start, width(), step_);
+        p.setPen(line_colour);
+        if (across)
+            p.drawLine(box.left(), 0, box.left(), height());
+        else
+            p.drawLine(0, box.top(), width(), box.top());
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, QString::number(n));
+    }
+    int end = count_ * step_ - offset_;
+    p.setPen(line_colour);
+    if (across) {
+        if (end <= length) p.drawLine(end, 0, end, height());
+        p.drawLine(0, height() - 1, width(), height() - 1);
+    } else {
+        if (end <= length) p.drawLine(0, end, width(), end);
+        p.drawLine(width() - 1, 0, width() - 1, height());
+    }
+}
+
+section_area::section_area(section_canvas* canvas, QWidget* parent) : QScrollArea(parent), canvas_(canvas) {
+    setWidget(canvas);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A cell reached by the keyboard comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
+    if (canvas->has_picture()) return;
+    const CellGeometry& g = canvas->geometry_of_cells();
+    heading_ = heading_size(canvas->font(), canvas->rows());
+    columns_ = new section_heading(Qt::Horizontal, canvas->cols(), g.width, this);
+    rows_ = new section_heading(Qt::Vertical, canvas->rows(), g.height, this);
+    corner_ = new QWidget(this);
+    corner_->setObjectName("heading_corner");
+    corner_->setAutoFillBackground(true);
+    QPalette pal = corner_->palette();
+    pal.setColor(QPalette::Window, heading_colour);
+    corner_->setPalette(pal);
+    setViewportMargins(heading_.width(), heading_.height(), 0, 0);
+    place_headings();
+}
+
+QSize section_area::whole_size() const {
+    int frame = 2 * frameWidth();
+    return canvas_->size() + heading_ + QSize(frame, frame);
+}
+
+void section_area::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    place_headings();
+}
+
+void section_area::scrollContentsBy(int dx, int dy) {
+    QScrollArea::scrollContentsBy(dx, dy);
+    if (!columns_) return;
+    columns_->set_offset(horizontalScrollBar()->value());
+    rows_->set_offset(verticalScrollBar()->value());
+}
+
+void section_area::place_headings() {
+    if (!columns_) return;
+    QRect vp = viewport()->geometry();
+    const int w = heading_.width(), h = heading_.height();
+    columns_->setGeometry(vp.left(), vp.top() - h, vp.width(), h);
+    rows_->setGeometry(vp.left() - w, vp.top(), w, vp.height());
+    corner_->setGeometry(vp.left() - w, vp.top() - h, w, h);
+    columns_->set_offset(horizontalScrollBar()->value());
+    rows_->set_offset(verticalScrollBar()->value());
+}
+
+void section_area::follow_focus(QWidget* now) {
+    if (now && now->parentWidget() == canvas_) ensureWidgetVisible(now, 8, 8);
+}
+
+}  // namespace tesk::ui

@@ -1,0 +1,60 @@
+// The scrolling page of a section: its cells scroll both ways while the row
+// of column numbers above them and the column of row numbers beside them stay
+// in view. Every section editor shows its section through one.
+#pragma once
+
+#include <QScrollArea>
+
+#include "editor/section_canvas.h"
+
+namespace tesk::ui {
+
+// One strip of heading numbers: the column numbers (Qt::Horizontal) or the
+// row numbers (Qt::Vertical), each over or beside its cells, moved with them.
+class section_heading : public QWidget {
+    Q_OBJECT
+public:
+    section_heading(Qt::Orientation orientation, int count, int step, QWidget* parent);
+    Qt::Orientation orientation() const { return orientation_; }
+    // The number shown at a position of the strip, 0 where none stands.
+    int number_at(int along) const;
+    void set_offset(int offset);
+    int offset() const { return offset_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Qt::Orientation orientation_;
+    int count_, step_, offset_ = 0;
+};
+
+class section_area : public QScrollArea {
+    Q_OBJECT
+public:
+    // Takes the canvas. A section shown by its picture carries its own
+    // headings: then the area has none.
+    explicit section_area(section_canvas* canvas, QWidget* parent = nullptr);
+
+    section_canvas* canvas() const { return canvas_; }
+    section_heading* column_heading() const { return columns_; }
+    section_heading* row_heading() const { return rows_; }
+    // The size that shows the whole section with its headings.
+    QSize whole_size() const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void place_headings();
+    void follow_focus(QWidget* now);
+
+    section_canvas* canvas_;
+    section_heading* columns_ = nullptr;
+    section_heading* rows_ = nullptr;
+    QWidget* corner_ = nullptr;
+    QSize heading_;
+};
+
+}  // namespace tesk::ui

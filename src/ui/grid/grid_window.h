@@ -1,0 +1,100 @@
+// The plain grid window: one section as a grid whose rows come from a directory, headings above it,
+// "Коррекция" (editors) and "Выход"; no picture, no colours. Filled with a form folder's data.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QPushButton>
+#include <QTableView>
+
+#include <string>
+#include <string_view>
+
+#include "editor/grid_window.h"
+
+namespace tesk::ui {
+
+// The grid's rows over the window's model: column 1 the row name, 2 the row
+// code (read-only), 3 … the figures.
+class GridRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    GridRowsModel(GridWindowModel& rows, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void reset();
+
+private:
+    GridWindowModel& rows_;
+};
+
+// The grid: a figure being keyed in can be taken before the window acts on the figures.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    using QTableView::QTableView;
+    void commit_edit();
+};
+
+class grid_window : public QDialog {
+    Q_OBJECT
+public:
+    grid_window(const Database& db, const Context& ctx, const GridWindowDef& def, const std::string& mode,
+                QWidget* parent = nullptr);
+
+    GridWindowModel& model() { return model_; }
+    // Init: fills the grid; a failure is returned and the grid stays empty.
+    Result Init();
+
+    GridView* Grid1() const { return grid_; }
+    QPushButton* Command1() const { return exit_; }     // "Выход"
+    QPushButton* Command2() const { return check_; }    // "Коррекция"; nullptr in an entry window
+
+    // The caption of an activation: the form, the section number, the district.
+    void Activate();
+    // The form and the district alone; the next activation replaces it.
+    void init_caption();
+
+    // "Коррекция": the check run and the preview of its protocol.
+    void Command2_click();
+    // "Выход": "Сохранить данные ?" with Yes, No and Cancel; Yes or No releases the window.
+    void Command1_click();
+    // Stores and records according to the answer (6 Yes, 7 No), then closes;
+    // a failure is shown and the window stays open with its figures.
+    void Release(int exitstatus);
+
+public slots:
+    // Escape and the window manager's close ask the closing question too.
+    void reject() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* build_headings();
+
+    GridWindowModel model_;
+    GridRowsModel* rows_;
+    GridView* grid_;
+    QPushButton* check_ = nullptr;
+    QPushButton* exit_;
+    bool closing_ = false;
+};
+
+// Opens the grid window registered as `name` for the document of `ctx`, with
+// an editor's mode. With `wait` it returns when the window has closed (and
+// nullptr); otherwise the window stays open on its own, deletes itself when
+// closed, and is returned. An unknown name or a failed filling is told to
+// the user and gives nullptr.
+grid_window* open_grid_window(QWidget* parent, const Database& db, const Context& ctx, std::string_view name,
+                              const std::string& mode, bool wait);
+
+// The caption of the program's main window, which the closing question carries.
+QString main_window_caption();
+
+}  // namespace tesk::ui

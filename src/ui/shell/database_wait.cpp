@@ -1,0 +1,104 @@
+#include "shell/database_wait.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace tesk::ui {
+
+namespace {
+
+// The wait in progress. It ends when the program is back in its event loop:
+// the timer fires outside a wait's own repainting only once the database call
+// that waited has returned.
+struct Wait {
+    QPointer<QLabel> line;
+    QPointer<QTimer> end;
+    bool repainting = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> after;  // when_not_waiting
+};
+
+Wait& wait() {
+    static Wait w;
+    return w;
+}
+
+QString wait_text(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+    return QString("База данных занята другой копией программы. Программа ждет ее освобождения: %1 с из %2 с.")
+        .arg(waited.count() / 1000)
+        .arg((limit.count() + 999) / 1000);
+}
+
+void finish() {
+    Wait& w = wait();
+    if (w.end) w.end->deleteLater();
+    if (w.line) w.line->deleteLater();
+    w.end = nullptr;
+    w.line = nullptr;
+    QApplication::restoreOverrideCursor();
+    auto after = std::move(w.after);
+    w.after.clear();
+    for (auto& [context, work] : after)
+        if (context) work();
+}
+
+void begin() {
+    Wait& w = wait();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* line = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    line->setObjectName("database_wait");
+    line->setAttribute(Qt::WA_ShowWithoutActivating);
+    line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setMargin(8);
+    line->setAutoFillBackground(true);
+    w.line = line;
+    auto* end = new QTimer;
+    end->setInterval(50);
+    QObject::connect(end, &QTimer::timeout, [] {
+        if (!wait().repainting) finish();
+    });
+    end->start();
+    w.end = end;
+}
+
+void place_line(QLabel* line) {
+    line->adjustSize();
+    QWidget* over = QApplication::activeWindow();
+    QRect area = over ? over->frameGeometry()
+                      : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 800, 600));
+    line->move(area.center().x() - line->width() / 2, area.bottom() - line->height() - 24);
+}
+
+void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+    Wait& w = wait();
+    if (!w.line) begin();
+    w.line->setText(wait_text(waited, limit));
+    place_line(w.line);
+    w.line->show();
+    w.repainting = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    w.repainting = false;
+}
+
+}  // namespace
+
+void show_database_waits(Database& db) { db.set_wait_observer(&on_wait); }
+
+QLabel* database_wait_line() { return wait().line; }
+
+void when_not_waiting(QObject* context, std::function<void()> work) {
+    Wait& w = wait();
+    if (!w.line) {
+        work();
+        return;
+    }
+    w.after.emplace_back(context, std::move(work));
+}
+
+}  // namespace tesk::ui

@@ -1,0 +1,148 @@
+// The section page: headings that stay in view while the cells scroll, and
+// cells that show every figure they take whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+#include "check/section.h"
+#include "editor/section_area.h"
+#include "editor/svod_stat_form.h"
+#include "proc/store.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
+
+namespace tesk::ui {
+namespace {
+
+// Whether the line edit shows its whole text: from its first character to its
+// last the cursor moves by the text's whole width, nothing scrolled away.
+bool shows_whole(stattext* t) {
+    auto x_at = [t](int pos) {
+        t->setCursorPosition(pos);
+        t->repaint();  // the line edit scrolls its text as it paints
+        return t->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int start = x_at(0), end = x_at(static_cast<int>(t->text().size()));
+    const int width = t->fontMetrics().horizontalAdvance(t->text());
+    return std::abs(end - start - width) <= 1 && t->rect().contains(QPoint(start, 1)) &&
+           t->rect().contains(QPoint(end, 1));
+}
+
+// Dark pixels of a widget's picture: its numbers are drawn.
+int ink(QWidget* w) {
+    QImage img = w->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 80;
+    return dark;
+}
+
+class SectionArea : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+    Context c = test::context("001", "001001", "76rik ", "1", "04");
+
+    std::unique_ptr<svod_stat_form> open(const SectionEditorDef& def) {
+        auto w = std::make_unique<svod_stat_form>(db, c, def, EditMode::New, ChooserState{});
+        EXPECT_TRUE(w->Activate().ok());
+        w->resize(720, 480);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    static section_area* area_of(svod_stat_form& w) { return w.findChild<section_area*>(); }
+};
+
+TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {
+    struct Size {
+        int rows, cols;
+    } sizes[] = {{46, 28}, {64, 12}, {35, 31}};
+    for (Size s : sizes) {
+        SCOPED_TRACE(std::to_string(s.rows) + "x" + std::to_string(s.cols));
+        auto def = plain_section_editor("t", "76rik ", "04", s.rows, s.cols);
+        auto w = open(*def);
+        section_area* area = area_of(*w);
+        ASSERT_NE(area, nullptr);
+        section_heading* columns = area->column_heading();
+        section_heading* rows = area->row_heading();
+        ASSERT_NE(columns, nullptr);
+        ASSERT_NE(rows, nullptr);
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        ASSERT_GT(down->maximum(), 0);
+        const QRect columns_at = columns->geometry(), rows_at = rows->geometry();
+
+        for (QPoint to : {QPoint(across->maximum(), down->maximum()), QPoint(across->maximum() / 2, 0),
+                          QPoint(0, down->maximum() / 2)}) {
+            across->setValue(to.x());
+            down->setValue(to.y());
+            QApplication::processEvents();
+            // The headings stand where they stood, above and beside the cells.
+            EXPECT_EQ(columns->geometry(), columns_at);
+            EXPECT_EQ(rows->geometry(), rows_at);
+            EXPECT_TRUE(columns->isVisible());
+            EXPECT_TRUE(rows->isVisible());
+            EXPECT_LE(columns->geometry().bottom(), area->viewport()->geometry().top());
+            EXPECT_LE(rows->geometry().right(), area->viewport()->geometry().left());
+            EXPECT_GT(ink(columns), 0);
+            EXPECT_GT(ink(rows), 0);
+            // Over and beside each cell in view stand its column's and its row's numbers.
+            for (QPoint probe : {QPoint(10, 10), QPoint(area->viewport()->width() - 10, area->viewport()->height() - 10)}) {
+                QWidget* hit = area->viewport()->childAt(probe);
+                QWidget* under = hit ? hit : nullptr;
+                while (under && !qobject_cast<stattext*>(under)) under = under->parentWidget();
+                auto* t = qobject_cast<stattext*>(under);
+                ASSERT_NE(t, nullptr) << probe.x() << "," << probe.y();
+                EXPECT_EQ(columns->number_at(probe.x()), t->col());
+                EXPECT_EQ(rows->number_at(probe.y()), t->row());
+            }
+        }
+        // The last cell, reached by the keyboard, comes into view.
+        across->setValue(0);
+        down->setValue(0);
+        stattext* last = w->cell(s.rows, s.cols);
+        last->setFocus();
+        QApplication::processEvents();
+        QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    }
+}
+
+TEST_F(SectionArea, EveryFigureACellTakesIsShownWhole) {
+    auto def = plain_section_editor("t", "76rik ", "04", 4, 3);
+    auto w = open(*def);
+    const QFont window_font = w->font();
+    for (const char* figure : {"1234567890123", "9999999999999.99", "8888888888888,88"}) {
+        stattext* t = w->cell(1, 1);
+        t->setFocus();
+        t->clear();
+        QTest::keyClicks(t, figure);
+        EXPECT_EQ(t->text(), figure);
+        EXPECT_TRUE(shows_whole(t)) << figure;
+    }
+    // The drawn grid is made wide enough: its cells keep the window's font.
+    EXPECT_EQ(w->cell(1, 1)->font().pointSizeF(), window_font.pointSizeF());
+
+    // A cell placed narrower (over a picture of the printed section) makes its font smaller.
+    QWidget page;
+    auto* narrow = new stattext(1, 1, &page);
+    narrow->setFrame(false);
+    narrow->setGeometry(CellGeometry{}.place(1, 1).adjusted(1, 1, 0, 0));
+    narrow->setText("9999999999999.99");
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_LT(narrow->font().pointSizeF(), window_font.pointSizeF());
+    EXPECT_TRUE(shows_whole(narrow));
+    // Made wide again, it takes its font back.
+    narrow->resize(400, 22);
+    EXPECT_EQ(narrow->font().pointSizeF(), page.font().pointSizeF());
+}
+
+}  // namespace
+}  // namespace tesk::ui
