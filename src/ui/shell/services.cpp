@@ -13,6 +13,8 @@
 #include "exchange/import.h"
 #include "exchange/statistics_export.h"
 #include "editor/open_editor.h"
+#include "editor/open_primary_editor.h"
+#include "editor/primary_def.h"
 #include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
@@ -87,8 +89,16 @@ ShellServices defaults() {
         not_built_yet(w, "Загрузка справочников и документов");
     };
     s.export_to_goskomstat = &export_to_goskomstat_click;
-    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
-        not_built_yet(w, "Редактор первичной формы " + editor);
+    s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
+                          const std::vector<std::string>& args) {
+        if (!find_primary_editor(editor)) {
+            not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+            const Context& c = app.ctx;
+            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+        });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
