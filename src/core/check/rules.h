@@ -37,6 +37,8 @@ enum class ValuesText {
     Terms,      // "9=4+3+2=9", "3+4=7>=5": the terms and the sums
     Spaced,     // sums: "9 = 4+3+2 = 9", the relation and the sum's "=" between blanks
     SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
+    LeftSum,    // comparisons: the first side as its sum alone, the second as its terms and sum, "100>=50+60=110"
+    SideTerms,  // chains: each side as a comparison writes it, "7=9=2+3+1=6"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -84,6 +86,9 @@ struct Block {
     // LowerLimit: the limit of every column, column 1 first.
     std::vector<Figure> limits;
     ValuesText values_text = ValuesText::Terms;
+    // Comparisons: the sign the values text writes for the relation ("=>" for
+    // ">="); empty: the relation's own.
+    std::string written_relation;
 };
 
 using Table = std::vector<Block>;
@@ -189,6 +194,22 @@ inline Block spaced(Block b) {
 // A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
 inline Block sides_only(Block b) {
     b.values_text = ValuesText::SidesOnly;
+    return b;
+}
+
+// A comparison whose values text gives the first side as its sum alone, then
+// `sign` (the relation's own when empty), then the terms of the second side
+// and their sum: "100=>50+60=110".
+inline Block left_sum(Block b, std::string sign = {}) {
+    b.values_text = ValuesText::LeftSum;
+    b.written_relation = std::move(sign);
+    return b;
+}
+// "A = B = C": every side must equal the first; the values text writes each
+// side as a comparison does, one cell as its figure, more as terms and sum: "7=9=2+3+1=6".
+inline Block chain_of_sides(std::string numbers, std::string loop, std::string formula) {
+    Block b = block(Kind::Chain, std::move(numbers), std::move(loop), std::move(formula));
+    b.values_text = ValuesText::SideTerms;
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "check/section.h"
+#include "control/between_forms.h"
 #include "control/form_level.h"
 #include "editor/primary_def.h"
 #include "forms/editors_list.h"
@@ -93,6 +94,8 @@ std::vector<CheckMessage> catalog_messages() {
     for (const auto& m : form_level_members())
         for (const std::string& form : m->def().forms)
             for (CheckMessage& msg : m->messages(form)) out.push_back(std::move(msg));
+    // The inter-form groups, under form "000000" and the group code.
+    for (CheckMessage& msg : between_forms_messages()) out.push_back(std::move(msg));
     return out;
 }
 

@@ -84,7 +84,9 @@ ShellServices defaults() {
     s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
         not_built_yet(w, "Свод первичных форм");
     };
-    s.between_form_correction = [](QWidget* w, application&) { not_built_yet(w, "Межформенный контроль"); };
+    s.between_form_correction = [](QWidget* w, application& app) {
+        between_form_correction_click(w, app.db(), app.ctx);
+    };
     s.load_list = [](QWidget* w, application&, const std::string&, const std::string&) {
         not_built_yet(w, "Загрузка справочников и документов");
     };
