@@ -1,6 +1,9 @@
 // Replacing a region's or a district's registers and documents with another copy's, and emptying tables.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include "exchange/load_list.h"
@@ -342,6 +345,30 @@ TEST(Emptying, TheDataTablesOrEveryTableOfTheNamedDatabase) {
     EXPECT_GT(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
     ASSERT_TRUE(zap_rec(copies.db));
     for (const std::string& t : every_table(copies.db)) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM \"" + t + "\""), 0) << t;
+}
+
+TEST(Emptying, TheToolEmptiesOnlyTheNamedDatabaseAndOnlyWhenConfirmed) {
+    test::Copies copies;
+    unit_row(copies.db, "unit_osh1", "001003", "001003000005", "Школа");
+    auto run = [&](const std::string& answer, const std::string& args) {
+        const std::string cmd = "printf '" + answer + "\\n' | '" + std::string(TESK_ZAP) + "' " + args +
+                                " > '" + (copies.dir / "out.txt").string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string target = "'" + copies.target.string() + "'";
+    EXPECT_EQ(run("нет", "inlist " + target), 1);
+    EXPECT_NE(test::read_file(copies.dir / "out.txt").find("unit_osh1 (строк: 1)"), std::string::npos);
+    EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM unit_osh1"), 1);
+    EXPECT_EQ(run("да", "inlist " + target), 0);
+    EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM unit_osh1"), 0);
+    EXPECT_GT(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
+    // Neither a folder without a database (none is made there) nor a wrong call empties anything.
+    EXPECT_EQ(run("да", "rec '" + (copies.dir / "nothing").string() + "'"), 2);
+    EXPECT_FALSE(std::filesystem::exists(copies.dir / "nothing"));
+    EXPECT_EQ(run("да", "all " + target), 2);
+    EXPECT_EQ(run("да", "rec " + target), 0);
+    EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ struct ShellServices {
     // The outside world: the file dialog of the workbook choice, the report
     // preview and the system's web handler.
     std::function<std::filesystem::path(QWidget*, const QString& name_filter)> choose_workbook;
+    // The folder dialog: a folder of the file system, or empty when cancelled.
+    std::function<std::filesystem::path(QWidget*, const QString& caption)> choose_folder;
     std::function<void(QWidget*, const QString& title, const QString& html)> preview_report;
     std::function<void(const QString& url)> open_url;
 };
