@@ -104,6 +104,22 @@ TEST(HostileSource, ASourceThatIsNotThisProgramsIsRefusedBeforeAnythingIsWritten
     }
 }
 
+TEST(HostileSource, ASourceKeptWithAWriteAheadLogIsRefusedWithoutTouchingItsFolder) {
+    test::Copies copies;
+    copies.source_db().exec("PRAGMA journal_mode = WAL");
+    const auto files = [&] {
+        std::string names;
+        for (const auto& e : std::filesystem::directory_iterator(copies.source)) names += e.path().filename().string() + " ";
+        return names;
+    };
+    const std::string before = files();
+    EXPECT_EQ(before, "tesk.db ");
+    LoadingOutcome out = loading_svod_forms(copies.db, load_d4(copies), test::Asker{}.fn());
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.message.find("(WAL)"), std::string::npos) << out.message;
+    EXPECT_EQ(files(), before);
+}
+
 TEST(HostileSource, AFileThatIsNoDatabaseIsRefused) {
     test::Copies copies;
     std::string bytes = test::read_file(database_file(copies.source));

@@ -1,6 +1,7 @@
 #include "exchange/source.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "db/figure.h"
 #include "db/schema.h"
@@ -22,6 +23,16 @@ std::string with_separator(const fs::path& folder) {
     std::string s = folder.string();
     if (s.empty() || s.back() != fs::path::preferred_separator) s += fs::path::preferred_separator;
     return s;
+}
+
+// Whether the file's header says it is kept in write-ahead-log mode (file
+// format versions at offsets 18 and 19 of an SQLite header).
+bool keeps_write_ahead_log(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           (header[18] == 2 || header[19] == 2);
 }
 
 }  // namespace
@@ -65,6 +76,14 @@ SourceDatabase SourceDatabase::open(const fs::path& folder, const Database& runn
         s.state_ = State::Refused;
         s.refusal_ = "Директория " + s.folder_text_ +
                      " содержит базу данных, с которой работает программа: загрузка из нее в нее же невозможна.";
+        return s;
+    }
+    if (keeps_write_ahead_log(file)) {
+        // Reading such a file makes SQLite create its -wal and -shm files in
+        // the source folder; this program never keeps its databases so.
+        s.state_ = State::Refused;
+        s.refusal_ = "База данных в директории " + s.folder_text_ +
+                     " ведется с журналом упреждающей записи (WAL), чего ТЕСК не делает: загрузка невозможна.";
         return s;
     }
     try {
