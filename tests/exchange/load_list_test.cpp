@@ -274,6 +274,9 @@ TEST(DistrictLoad, ASourceThatIsNotOneDistrictsCopyIsRefusedBeforeAnyQuestion) {
          "В директории {} данные не одного объекта, а нескольких: 002005, 002007."},
         {"no about", [](const Database& s) { s.exec("DROP TABLE about"); },
          "В директории {} нет сведений о формате базы данных (таблицы about): загрузка невозможна."},
+        {"no district's rows at all",
+         [](const Database& s) { s.exec("DELETE FROM allforms; DELETE FROM performs; DELETE FROM unit_osh1; DELETE FROM unit_od; DELETE FROM jorncorr"); },
+         "В директории {} нет данных ни одного объекта."},
         {"another format", [](const Database& s) { s.exec("UPDATE about SET ver = '12.00'"); },
          "База данных в директории {} другого формата (12.00), чем текущая (12.01): загрузка невозможна."},
     };
@@ -291,7 +294,8 @@ TEST(DistrictLoad, ASourceThatIsNotOneDistrictsCopyIsRefusedBeforeAnyQuestion) {
         LoadingOutcome out = load_subreg(copies.db, district_request(copies), ask.fn());
         std::string reason = c.reason;
         reason.replace(reason.find("{}"), 2, copies.source.string() + "/");
-        EXPECT_EQ(out.message, "Данные не корректны! Загрузка не выполнена! " + reason);
+        const bool empty = std::string(c.label) == "no district's rows at all";
+        EXPECT_EQ(out.message, (empty ? "Нет данных! " : "Данные не корректны! ") + std::string("Загрузка не выполнена! ") + reason);
         EXPECT_TRUE(ask.asked.empty());
         EXPECT_EQ(test::snapshot(copies.db, "allforms") + test::snapshot(copies.db, "unit_osh1"), before);
     }

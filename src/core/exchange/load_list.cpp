@@ -189,6 +189,8 @@ LoadingOutcome load_subreg(const Database& db, const LoadListRequest& r, const Y
     } catch (const SourceError& e) {
         return refused(load_bad_data, e.what());
     }
+    if (districts.empty())
+        return refused(load_no_data, "В директории " + o.src.folder_text() + " нет данных ни одного объекта.");
     if (districts.size() > 1) {
         std::string codes;
         for (const std::string& d : districts) codes += (codes.empty() ? "" : ", ") + d;

@@ -67,8 +67,8 @@ LoadingOutcome load_all_erase_all(const Database& db, const LoadListRequest& r, 
 
 // One district: the source must hold the registers, performs and allforms
 // (and the journals when box 8 is ticked), of this format and layout, with
-// rows of one district at most; a source district other than the chosen one
-// is named in a question. After the question, in one transaction, the
+// rows of one district, and only one; a source district other than the chosen
+// one is named in a question. After the question, in one transaction, the
 // district's rows of every year are deleted from the ticked tables of boxes
 // 2–8 and every source row inserted under the chosen district's code, the
 // institutions keeping their six-digit serials.

@@ -22,7 +22,8 @@ FolderList::FolderList(QWidget* parent, const fs::path& start) : QWidget(parent)
     folders_->setObjectName("folders");
     layout->addWidget(path_);
     layout->addWidget(folders_);
-    connect(path_, &QLineEdit::returnPressed, this, [this] { go_to(path_->text().toStdString()); });
+    // A folder typed in counts once the typing ends: on Return or when a button takes the focus.
+    connect(path_, &QLineEdit::editingFinished, this, [this] { go_to(path_->text().toStdString()); });
     connect(folders_, &QListWidget::itemActivated, this, &FolderList::entered);
     std::error_code ec;
     folder_ = fs::absolute(start, ec);
