@@ -15,7 +15,7 @@ namespace {
 void merge(QWidget* parent, application& app, const MenuChoice& choice) {
     const std::vector<MergeForm> forms = merge_forms(app.db(), choice.bar);
     const std::vector<MergeDistrict> districts = federal_districts(app.db());
-    const std::filesystem::path folder = shell_services().choose_folder(parent, qs(trim(choice.prompt)));
+    const std::filesystem::path folder = shell_services().choose_source_folder(parent, qs(trim(choice.prompt)));
     if (folder.empty()) return;
     LoadingOutcome out;
     {

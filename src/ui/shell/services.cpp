@@ -12,7 +12,10 @@
 #include "control/control_windows.h"
 #include "control/printed_page.h"
 #include "exchange/import.h"
+#include "exchange/statistics_export.h"
 #include "editor/open_editor.h"
+#include "editor/open_primary_editor.h"
+#include "editor/primary_def.h"
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "shell/application.h"
@@ -34,7 +37,7 @@ std::filesystem::path choose_workbook_dialog(QWidget* parent, const QString& nam
     return d.selectedFiles().front().toStdString();
 }
 
-std::filesystem::path choose_folder_dialog(QWidget* parent, const QString& caption) {
+std::filesystem::path choose_source_folder_dialog(QWidget* parent, const QString& caption) {
     const QString folder = QFileDialog::getExistingDirectory(
         parent, caption, QDir::currentPath(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     return folder.toStdString();
@@ -82,13 +85,20 @@ ShellServices defaults() {
     };
     s.between_form_correction = [](QWidget* w, application&) { not_built_yet(w, "Межформенный контроль"); };
     s.load_list = &open_load_list;
-    s.export_to_goskomstat = [](QWidget* w, application&, const GoskomstatRequest&) {
-        not_built_yet(w, "Выгрузка данных для Госкомстата");
-    };
-    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
-        not_built_yet(w, "Редактор первичной формы " + editor);
+    s.export_to_goskomstat = &export_to_goskomstat_click;
+    s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
+                          const std::vector<std::string>& args) {
+        if (!find_primary_editor(editor)) {
+            not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+            const Context& c = app.ctx;
+            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+        });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
+        if (command == Command::ExportPt) return export_vocational_click(w, app);
         if (run_loading_command(w, app, command, choice)) return;
         not_built_yet(w, trim(choice.prompt));
     };
@@ -96,7 +106,8 @@ ShellServices defaults() {
         return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
     };
     s.choose_workbook = &choose_workbook_dialog;
-    s.choose_folder = &choose_folder_dialog;
+    s.choose_folder = &choose_export_folder;
+    s.choose_source_folder = &choose_source_folder_dialog;
     s.preview_report = &preview_dialog;
     s.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     return s;

@@ -256,7 +256,7 @@ TEST_F(LoadingUi, TheFederalMergeAddsEveryRegionFromTheChosenFolderWithoutAMessa
     start();
     std::vector<QString> asked;
     std::filesystem::path chosen;
-    shell_services().choose_folder = [&](QWidget*, const QString& caption) {
+    shell_services().choose_source_folder = [&](QWidget*, const QString& caption) {
         asked.push_back(caption);
         return chosen;
     };
