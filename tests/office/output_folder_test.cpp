@@ -106,13 +106,16 @@ TEST(OutputFolder, WhatKilledOfficesLeftIsRemovedOnFirstUse) {
         std::ofstream(dir / "out" / name) << ",root,vm,27.12.2026 18:22,file://" << profile << ";";
     };
     fs::create_directory(dir / "out");
-    const std::vector<std::string> gone{".~lock.a.xlsx#", "lu" + dead + "x7u3.tmp", ".~tesk-" + dead + "-abcdefgh.tmp"};
-    const std::vector<std::string> kept{".~lock.b.xlsx#", ".~lock.c.xlsx#", "lu" + live + "x7u3.tmp",
-                                        ".~tesk-" + me + "-abcdefgh.tmp", "a.xlsx", "lu" + dead + ".txt"};
+    // "lu" + id + random letters: only office programs make them, so one whose
+    // id is a live process of another program was left by an office that is gone.
+    const std::vector<std::string> gone{".~lock.a.xlsx#", "lu" + dead + "x7u3.tmp", ".~tesk-" + dead + "-abcdefgh.tmp",
+                                        "lu" + live + "x7u3.tmp"};
+    const std::vector<std::string> kept{".~lock.b.xlsx#", ".~lock.c.xlsx#", ".~tesk-" + me + "-abcdefgh.tmp", "a.xlsx",
+                                        "lu" + dead + ".txt"};
     lock(".~lock.a.xlsx#", (dir / ("tesk-office-" + me + "-gone")).string());
     lock(".~lock.b.xlsx#", (dir / ("tesk-office-" + me + "-alive")).string());
     lock(".~lock.c.xlsx#", "/home/someone/.config/libreoffice/4");  // the user's own office
-    for (const auto& n : {gone[1], gone[2], kept[2], kept[3], kept[4], kept[5]}) std::ofstream(dir / "out" / n) << "x";
+    for (const auto& n : {gone[1], gone[2], gone[3], kept[2], kept[3], kept[4]}) std::ofstream(dir / "out" / n) << "x";
     Settings s;
     s.set("office_output_folder", (dir / "out").string());
     EXPECT_EQ(office::output_folder(s), dir / "out");

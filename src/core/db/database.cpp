@@ -158,6 +158,10 @@ std::int64_t Statement::integer(int col) const { return sqlite3_column_int64(stm
 
 bool Statement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
 
+bool Statement::is_integer(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_INTEGER; }
+
+bool Statement::is_text(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_TEXT; }
+
 int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 
 // ---------------------------------------------------------------- Database

@@ -86,6 +86,9 @@ public:
     std::int64_t integer(int col) const;
     Figure figure(int col) const { return Figure::from_hundredths(integer(col)); }
     bool is_null(int col) const;
+    // Whether the value is stored as a whole number, or as text (not a blob or NULL).
+    bool is_integer(int col) const;
+    bool is_text(int col) const;
     int column_count() const;
 
 private:

@@ -93,11 +93,15 @@ std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64
     return SubregRef{st.text(0), st.text(1), st.text(2)};
 }
 
-Result normalise_registers_after_region_load(const Database& db) {
-    return in_transaction(db, [&] {
-        db.exec("UPDATE unit_do SET type_of_unit = '01' WHERE type_of_unit > '08';"
-                "UPDATE unit_od SET pr_dd = '01' WHERE pr_dd = '04';");
-    });
+void normalise_register_after_region_load(const Database& db, std::string_view table, std::string_view region) {
+    const char* sql = nullptr;
+    if (table == "unit_do")
+        sql = "UPDATE unit_do SET type_of_unit = '01' WHERE num_of_region = ?1 AND type_of_unit > '08'";
+    else if (table == "unit_od")
+        sql = "UPDATE unit_od SET pr_dd = '01' WHERE num_of_region = ?1 AND pr_dd = '04'";
+    if (!sql) return;
+    auto st = db.prepare(sql);
+    st.bind(1, region).run();
 }
 
 }  // namespace tesk

@@ -45,8 +45,10 @@ struct SubregRef {
 // kawt = (code mod 10^9) div 10^6.
 std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64_t code);
 
-// After a whole region was loaded: kinds of preschool institutions above "08"
-// become "01", and children's homes of kind "04" become "01".
-Result normalise_registers_after_region_load(const Database& db);
+// After a register of a whole region was loaded: the region's preschool
+// institutions of a kind above "08" become "01" (unit_do), its children's homes
+// of kind "04" become "01" (unit_od); other tables are left. Runs inside the
+// caller's write transaction; a failed statement throws DbError.
+void normalise_register_after_region_load(const Database& db, std::string_view table, std::string_view region);
 
 }  // namespace tesk

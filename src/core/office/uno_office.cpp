@@ -1212,22 +1212,37 @@ fs::path locking_profile(const fs::path& lock) {
 
 }  // namespace
 
+namespace {
+
+// Whether a process runs an office program (its command name, as /proc gives it).
+bool runs_office(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+    std::string comm;
+    if (!std::getline(in, comm)) return process_alive(pid);  // alive but unreadable: assume it is one
+    return comm.rfind("soffice", 0) == 0 || comm.rfind("oosplash", 0) == 0;
+}
+
+}  // namespace
+
 bool office_temporary_of_dead_process(const std::string& name, pid_t killed) {
     if (name.rfind("lu", 0) != 0) return false;
     std::size_t i = 2;
     while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
     const std::string digits = name.substr(2, i - 2);
-    // Process ids below 100 belong to the system, never to an office.
-    std::size_t shortest = 3;
+    std::size_t shortest = 1;
     if (killed > 0) {
         const std::string own = std::to_string(killed);
         if (digits.rfind(own, 0) != 0) return false;
         shortest = own.size();
     }
+    // The file is an office's whose id is one of the readings; it is kept
+    // while any of them is an office that still runs.
     bool any = false;
     for (std::size_t n = shortest; n <= digits.size() && n <= 9; ++n) {
         pid_t pid = static_cast<pid_t>(std::stol(digits.substr(0, n)));
-        if (pid == ::getpid() || process_alive(pid)) return false;
+        if (pid <= 0) continue;
+        if (process_alive(pid) && runs_office(pid)) return false;
         any = true;
     }
     return any;

@@ -64,8 +64,8 @@ int remove_stale_office_files();
 int remove_office_leftovers(const std::filesystem::path& folder, pid_t killed = 0);
 // Whether a temporary file of the office ("lu" + pid + random base-36 letters
 // + ".tmp") belongs to a process that is gone. The letters may begin with
-// digits, so it is gone only when no reading of the digits (from three of
-// them, or from the killed office's id on) names a live process.
+// digits, so it is gone only when no reading of the digits (from the killed
+// office's id on, when one is given) names an office program that still runs.
 bool office_temporary_of_dead_process(const std::string& name, pid_t killed = 0);
 
 }  // namespace tesk::office

@@ -1,6 +1,7 @@
 #include "shell/services.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -15,6 +16,7 @@
 #include "editor/open_editor.h"
 #include "editor/open_primary_editor.h"
 #include "editor/primary_def.h"
+#include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
@@ -33,6 +35,12 @@ std::filesystem::path choose_workbook_dialog(QWidget* parent, const QString& nam
     d.setLabelText(QFileDialog::Accept, "Выбрать");
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().front().toStdString();
+}
+
+std::filesystem::path choose_source_folder_dialog(QWidget* parent, const QString& caption) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, caption, QDir::currentPath(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return folder.toStdString();
 }
 
 void preview_dialog(QWidget* parent, const QString& title, const QString& html) {
@@ -58,15 +66,7 @@ ShellServices defaults() {
     s.inter_year = [](QWidget* w, application& app) { compare_click(w, app.db(), app.ctx, app.data_folder()); };
     s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
-        YesNoCancelAsker ask = [w](const Question& q) {
-            QMessageBox box(QMessageBox::Warning, qs(q.title), qs(q.text),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, w);
-            box.setTextFormat(Qt::PlainText);
-            box.setDefaultButton(QMessageBox::No);
-            int b = box.exec();
-            return b == QMessageBox::Yes ? Reply::Yes : b == QMessageBox::No ? Reply::No : Reply::Cancel;
-        };
-        ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, ask);
+        ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, asker(w));
         if (out.show)
             message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
         return out.result;
@@ -76,8 +76,7 @@ ShellServices defaults() {
     s.edit_unit = [](QWidget* w, application&, const std::string&, int) {
         not_built_yet(w, "Редактирование учреждений");
     };
-    s.ch_place = [](QWidget* w, application&, const std::string&, const std::string&, const std::string&,
-                    const std::string&) { not_built_yet(w, "Загрузка документов"); };
+    s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application&, const std::string&) {
         not_built_yet(w, "Отчеты по Федеральным округам");
     };
@@ -87,9 +86,7 @@ ShellServices defaults() {
     s.between_form_correction = [](QWidget* w, application& app) {
         between_form_correction_click(w, app.db(), app.ctx);
     };
-    s.load_list = [](QWidget* w, application&, const std::string&, const std::string&) {
-        not_built_yet(w, "Загрузка справочников и документов");
-    };
+    s.load_list = &open_load_list;
     s.export_to_goskomstat = &export_to_goskomstat_click;
     s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
                           const std::vector<std::string>& args) {
@@ -104,6 +101,7 @@ ShellServices defaults() {
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
+        if (run_loading_command(w, app, command, choice)) return;
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
@@ -111,6 +109,7 @@ ShellServices defaults() {
     };
     s.choose_workbook = &choose_workbook_dialog;
     s.choose_folder = &choose_export_folder;
+    s.choose_source_folder = &choose_source_folder_dialog;
     s.preview_report = &preview_dialog;
     s.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     return s;

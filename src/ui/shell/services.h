@@ -80,6 +80,8 @@ struct ShellServices {
     std::function<std::filesystem::path(QWidget*, const QString& name_filter)> choose_workbook;
     // The folder dialog of the exports; empty when cancelled.
     std::function<std::filesystem::path(QWidget*)> choose_folder;
+    // The folder dialog of the loads: another copy's folder; empty when cancelled.
+    std::function<std::filesystem::path(QWidget*, const QString& caption)> choose_source_folder;
     std::function<void(QWidget*, const QString& title, const QString& html)> preview_report;
     std::function<void(const QString& url)> open_url;
 };
