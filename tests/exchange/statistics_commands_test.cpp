@@ -103,6 +103,44 @@ TEST_F(StatisticsCommands, TextExportSaysHowItWent) {
     EXPECT_EQ(run({"export-76rik-text", "goskom76", (work / "76rik.txt").string()}).status, batch::exit_bad_parameters);
 }
 
+TEST_F(StatisticsCommands, KeptWritersSayHowTheyWent) {
+    const std::string usage = "Использование: tesk export-goskomstat ПРОГРАММА ФОРМА МЕСТО РЕГИОН ЧИСЛО [КАТАЛОГ]";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"export-goskomstat", "gos20072008_d4"}, batch::exit_bad_parameters, usage.c_str()},
+        {{"export-goskomstat", "gos20092010_d4", "d4", "1", "000", "1"}, batch::exit_bad_parameters,
+         "Неизвестная программа выгрузки \"gos20092010_d4\""},
+        {{"export-goskomstat", "gos20072008_d4", "d4", "4", "000", "1"}, batch::exit_bad_parameters, "Неверное место"},
+        {{"export-goskomstat", "gos20072008_d4", "d4", "1", "0", "1"}, batch::exit_bad_parameters, "Неверный регион"},
+        {{"export-goskomstat", "gos20072008_d4", "d4", "1", "000", "1", (dir / "none").string()},
+         batch::exit_bad_parameters, "нет"},
+        {{"export-goskomstat", "gos20072008_d4", "d4", "1", "000", "1"}, exit_nothing_found, "не найдено"},
+        {{"export-goskomstat", "gos20082009_76rik", "xx", "1", "000", "0"}, exit_failed_export,
+         "нет в справочнике форм"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
+        Ran r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_empty(work));
+    {
+        Database db = open_tesk(data);
+        db.exec("UPDATE setup SET cur_year = '2010';"
+                "INSERT INTO allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row, "
+                "col_03) VALUES ('2010', '000', '000002', 'd4    ', '1', '02', '0003', 150)");
+    }
+    Ran done = run({"export-goskomstat", "gos20072008_d4", "d4", "1", "000", "1"});
+    EXPECT_EQ(done.status, batch::exit_done) << done.err;
+    EXPECT_EQ(done.out.substr(0, done.out.find('\n')), (work / "1101.txt").string());
+    // Section 02, column 1, row 3 first; the other columns follow.
+    EXPECT_EQ(test::read_file(work / "1102.txt").rfind("0#45263000000#13240#2010#1#0#0#3#1.50\r\n0#", 0), 0u);
+}
+
 TEST_F(StatisticsCommands, ADatabaseOfAnotherFormatIsRefused) {
     {
         Database db = open_tesk(data);
@@ -113,6 +151,7 @@ TEST_F(StatisticsCommands, ADatabaseOfAnotherFormatIsRefused) {
     EXPECT_EQ(r.status, batch::exit_refused_format);
     EXPECT_NE(r.err.find("Неверный формат БД"), std::string::npos);
     EXPECT_EQ(run({"export-76rik-text", "goskom76"}).status, batch::exit_refused_format);
+    EXPECT_EQ(run({"export-goskomstat", "gos20072008_d4", "d4", "1", "000", "0"}).status, batch::exit_refused_format);
 }
 
 TEST(StatisticsCommandLine, OnlyTheCommandsAreTakenFromTheBatchRun) {

@@ -106,6 +106,17 @@ TEST_F(StatisticsExport, Rik76SectionOneNetsTheBranchesColumnByColumn) {
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM danmin"), 8);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM danmin WHERE shk = 2"), 1);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM danmin WHERE shk = 3"), 2);
+
+    // The exchange of 2008–2009 reads that danmin as it stands: section 1 takes
+    // zn1, zn2, zn3 of every row, so school type 1 of row 5 nets col_03, col_04,
+    // col_05 against the branches' col_03, col_05, col_07; the other files are the same.
+    const fs::path older = dir / "older";
+    fs::create_directories(older);
+    ExportOutcome kept = run_kept_writer(db, KeptWriter::gos20082009_76rik, {"2010", "76rik", "1", "000", 0}, older);
+    ASSERT_TRUE(kept.result) << kept.result.message();
+    test::expect_golden(older, "rik76_2008");
+    EXPECT_NE(test::read_file(older / "1301.txt").find("0#7000000000#13240#12#1#5#7.00#5.00#3.00\r\n"),
+              std::string::npos);
 }
 
 TEST_F(StatisticsExport, D4WritesACellARecordAndAddsItsVariantOnlyWhenAsked) {
@@ -131,6 +142,19 @@ TEST_F(StatisticsExport, D4WritesACellARecordAndAddsItsVariantOnlyWhenAsked) {
         EXPECT_EQ(f[6], "0") << line;
     }
     EXPECT_EQ(records, 11);
+
+    // The exchange of 2007–2008 adds "d4i   " when its fourth argument is 1, not for any other.
+    struct Kept {
+        int fourth;
+        const char* golden;
+    } kept[] = {{1, "d4"}, {0, "d4_alone"}, {2, "d4_alone"}};
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.fourth);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        ASSERT_TRUE(run_kept_writer(db, KeptWriter::gos20072008_d4, {"2010", "d4", "1", "000", k.fourth}, out).result);
+        test::expect_golden(out, k.golden);
+    }
 }
 
 TEST_F(StatisticsExport, OtherSummaryFormsNameTheColumnOfEachCell) {
@@ -253,6 +277,19 @@ TEST_F(StatisticsExport, AnExportThatCannotBeDoneWritesNothingAndSaysSo) {
     }
     ExportOutcome empty = export_vocational_forms(db, "2010", "000", out);
     EXPECT_FALSE(empty.result);
+    EXPECT_TRUE(written().empty());
+}
+
+TEST_F(StatisticsExport, TheKeptWritersAreFoundByNameAndRefuseWhatTheyCannotDo) {
+    EXPECT_EQ(kept_writer_by_name("gos20082009_76rik"), KeptWriter::gos20082009_76rik);
+    EXPECT_EQ(kept_writer_by_name("gos20072008_d4"), KeptWriter::gos20072008_d4);
+    EXPECT_EQ(kept_writer_by_name("gos20092010_d4"), std::nullopt);
+    ExportOutcome unknown = run_kept_writer(db, KeptWriter::gos20072008_d4, {"2010", "zz", "1", "000", 0}, out);
+    EXPECT_NE(unknown.text().find("Формы «zz» нет в справочнике форм."), std::string::npos) << unknown.text();
+    // An empty danmin and no branches: nothing to write.
+    ExportOutcome empty = run_kept_writer(db, KeptWriter::gos20082009_76rik, {"2010", "76rik ", "1", "000", 0}, out);
+    EXPECT_FALSE(empty.result);
+    EXPECT_TRUE(empty.nothing_found);
     EXPECT_TRUE(written().empty());
 }
 

@@ -69,6 +69,19 @@ TEST_F(StatisticsImport, TerritoriesRecordsOfTypeZeroGoToTheirDistricts) {
     EXPECT_EQ(cell("2006", "000001", "pt1sv ", "01", "0003", 3), 700);
 }
 
+TEST_F(StatisticsImport, TheWholeCountryWithoutADistrictOfItsOwnGoesToDistrictZero) {
+    db.exec("DELETE FROM subreg WHERE num_of_subreg = '000001'");
+    file(1, record("643", 0, 3, "7") + record("45263000000", 0, 3, "1"));
+    VocationalImport country = import_vocational(db, "2006", in);
+    ASSERT_TRUE(country.result) << country.result.message();
+    EXPECT_EQ(country.rows, 1);
+    EXPECT_EQ(cell("2006", "000000", "pt1sv ", "01", "0003", 3), 700);
+    // A territory's record that names no district still stops the import of 2007.
+    file(1, record("46000000000", 0, 3, "1"));
+    EXPECT_FALSE(import_vocational(db, "2007", in).result);
+    EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM allforms WHERE cur_year = '2007'"), 0);
+}
+
 TEST_F(StatisticsImport, ASecondImportReplacesTheSectionsItFills) {
     file(1, record("45263000000", 0, 1, "1") + record("45263000000", 0, 2, "2"));
     ASSERT_TRUE(import_vocational(db, "2007", in).result);
@@ -160,8 +173,8 @@ TEST(OfficeTerritory, TheCodeNamesKoblAndKawt) {
     Database db = open_tesk(dir.path());
     db.exec("DELETE FROM subreg;"
             "INSERT INTO subreg (num_of_region, num_of_subreg, kobl, kawt) VALUES ('000', '000045', 45, 0),"
-            "('000', '000263', 45, 263), ('000', '000007', 7, 0)");
-    EXPECT_EQ(get_okladr_via_okato(db, 45263000000), "000263");
+            "('000', '000263', 45, 263), ('000', '000007', 7, 0), ('000', '000100', 45, 263)");
+    EXPECT_EQ(get_okladr_via_okato(db, 45263000000), "000263");  // the first of the two in stored order
     EXPECT_EQ(get_okladr_via_okato(db, 45000000000), "000045");
     EXPECT_EQ(get_okladr_via_okato(db, 45263999999), "000263");
     EXPECT_EQ(get_okladr_via_okato(db, 7000000000), "000007");

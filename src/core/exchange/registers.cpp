@@ -87,7 +87,7 @@ std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64
     std::int64_t kobl = code / 1'000'000'000, kawt = (code % 1'000'000'000) / 1'000'000;
     auto st = db.prepare(
         "SELECT num_of_region, num_of_subreg, name_of_subreg FROM subreg WHERE kobl = ?1 AND kawt = ?2 AND deleted = 0 "
-        "ORDER BY num_of_subreg LIMIT 1");
+        "ORDER BY rowid LIMIT 1");
     st.bind(1, kobl).bind(2, kawt);
     if (!st.step()) return std::nullopt;
     return SubregRef{st.text(0), st.text(1), st.text(2)};

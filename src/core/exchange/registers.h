@@ -42,7 +42,7 @@ struct SubregRef {
     std::string num_of_region, num_of_subreg, name_of_subreg;
 };
 // The district an eleven-digit territory code names: kobl = code div 10^9,
-// kawt = (code mod 10^9) div 10^6.
+// kawt = (code mod 10^9) div 10^6; of several, the first in stored order.
 std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64_t code);
 
 // After a register of a whole region was loaded: the region's preschool

@@ -6,11 +6,13 @@
 
 #include "batch/batch_run.h"
 #include "db/schema.h"
+#include "exchange/statistics/dispatch.h"
 #include "exchange/statistics/exchange_file.h"
 #include "exchange/statistics/import_vocational.h"
 #include "exchange/statistics/text76.h"
 #include "proc/store.h"
 #include "shell/start.h"
+#include "util/text.h"
 
 namespace tesk {
 
@@ -22,6 +24,17 @@ constexpr const char* export_usage =
     "  (один файл 76rik.txt) или goskom76i (интернаты, 76rikip1.txt … 76rikip5.txt);\n"
     "  КАТАЛОГ: куда записать файлы, по умолчанию текущий каталог.\n"
     "  Данные берутся из таблиц goskomstat76rik и goskomstat76riki базы данных.\n";
+
+constexpr const char* writer_usage =
+    "Использование: tesk export-goskomstat ПРОГРАММА ФОРМА МЕСТО РЕГИОН ЧИСЛО [КАТАЛОГ]\n"
+    "  ПРОГРАММА: gos20082009_76rik (файлы 13NN.txt из таблицы danmin, как её оставила последняя\n"
+    "  выгрузка 76-РИК, раздел 1 за вычетом филиалов 76rikf) или gos20072008_d4 (файлы 11NN.txt,\n"
+    "  запись на каждую клетку формы);\n"
+    "  ФОРМА: код формы (76rik, d4 …); МЕСТО: 1, 2 или 3; РЕГИОН: три цифры (000 на федеральном уровне);\n"
+    "  ЧИСЛО: для gos20072008_d4 1 добавляет клетки формы d4i с признаком формы 2, для gos20082009_76rik\n"
+    "  не читается (интернаты приходят из danmin);\n"
+    "  КАТАЛОГ: куда записать файлы, по умолчанию текущий каталог.\n"
+    "  Выгружаются документы текущего отчётного года базы данных.\n";
 
 constexpr const char* import_usage =
     "Использование: tesk import-vocational ГОД КАТАЛОГ\n"
@@ -53,6 +66,14 @@ Opened open_checked(const std::filesystem::path& data_folder, std::ostream& err)
     return o;
 }
 
+// Whether the folder is there; says so when it is not.
+bool is_folder(const std::filesystem::path& folder, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    err << "Каталога \"" << folder.string() << "\" нет.\n";
+    return false;
+}
+
 int export_76rik_text(const std::vector<std::string>& args, const std::filesystem::path& data_folder,
                       const std::filesystem::path& work_folder, std::ostream& out, std::ostream& err) {
     if (args.empty() || args.size() > 2) {
@@ -65,11 +86,7 @@ int export_76rik_text(const std::vector<std::string>& args, const std::filesyste
         return batch::exit_bad_parameters;
     }
     const std::filesystem::path folder = args.size() == 2 ? std::filesystem::path(args[1]) : work_folder;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        err << "Каталога \"" << folder.string() << "\" нет.\n";
-        return batch::exit_bad_parameters;
-    }
+    if (!is_folder(folder, err)) return batch::exit_bad_parameters;
     Opened o = open_checked(data_folder, err);
     if (!o.db) return o.status;
     try {
@@ -103,6 +120,55 @@ int export_76rik_text(const std::vector<std::string>& args, const std::filesyste
     }
 }
 
+bool all_digits_of(const std::string& s, std::size_t min, std::size_t max) {
+    return s.size() >= min && s.size() <= max && all_digits(s);
+}
+
+int export_by_kept_writer(const std::vector<std::string>& args, const std::filesystem::path& data_folder,
+                          const std::filesystem::path& work_folder, std::ostream& out, std::ostream& err) {
+    if (args.size() < 5 || args.size() > 6) {
+        err << writer_usage;
+        return batch::exit_bad_parameters;
+    }
+    std::optional<KeptWriter> writer = kept_writer_by_name(args[0]);
+    if (!writer) {
+        err << "Неизвестная программа выгрузки \"" << args[0] << "\".\n" << writer_usage;
+        return batch::exit_bad_parameters;
+    }
+    const std::string& form = args[1];
+    const std::string& place = args[2];
+    const std::string& region = args[3];
+    if (form.empty() || form.size() > 6) {
+        err << "Неверный код формы \"" << form << "\".\n" << writer_usage;
+        return batch::exit_bad_parameters;
+    }
+    if (place != "1" && place != "2" && place != "3") {
+        err << "Неверное место \"" << place << "\": 1, 2 или 3.\n" << writer_usage;
+        return batch::exit_bad_parameters;
+    }
+    if (!all_digits_of(region, 3, 3) || !all_digits_of(args[4], 1, 1)) {
+        err << "Неверный регион \"" << region << "\" или число \"" << args[4] << "\".\n" << writer_usage;
+        return batch::exit_bad_parameters;
+    }
+    const std::filesystem::path folder = args.size() == 6 ? std::filesystem::path(args[5]) : work_folder;
+    if (!is_folder(folder, err)) return batch::exit_bad_parameters;
+    Opened o = open_checked(data_folder, err);
+    if (!o.db) return o.status;
+    try {
+        const std::string year = read_setup(*o.db).cur_year;
+        ExportOutcome done = run_kept_writer(*o.db, *writer, {year, form, place, region, std::stoi(args[4])}, folder);
+        if (!done.result) {
+            err << done.text() << "\n";
+            return done.nothing_found ? exit_nothing_found : exit_failed_export;
+        }
+        for (const std::string& name : done.files) out << (folder / name).string() << "\n";
+        return batch::exit_done;
+    } catch (const DbError& e) {
+        err << e.what() << "\n";
+        return batch::exit_database_error;
+    }
+}
+
 int import_vocational_files(const std::vector<std::string>& args, const std::filesystem::path& data_folder,
                             std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
@@ -113,11 +179,7 @@ int import_vocational_files(const std::vector<std::string>& args, const std::fil
         err << "Неверный год \"" << args[0] << "\": файлы Росстата загружаются за 2006 или 2007 год.\n" << import_usage;
         return batch::exit_bad_parameters;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args[1], ec)) {
-        err << "Каталога \"" << args[1] << "\" нет.\n";
-        return batch::exit_bad_parameters;
-    }
+    if (!is_folder(args[1], err)) return batch::exit_bad_parameters;
     Opened o = open_checked(data_folder, err);
     if (!o.db) return o.status;
     VocationalImport done = import_vocational(*o.db, args[0], args[1]);
@@ -135,14 +197,16 @@ int import_vocational_files(const std::vector<std::string>& args, const std::fil
 bool is_statistics_command(int argc, const char* const* argv) {
     if (argc < 2 || !argv[1]) return false;
     const std::string command = argv[1];
-    return command == "export-76rik-text" || command == "import-vocational";
+    return command == "export-76rik-text" || command == "export-goskomstat" || command == "import-vocational";
 }
 
 int run_statistics_command(int argc, const char* const* argv, const std::filesystem::path& data_folder,
                            const std::filesystem::path& work_folder, std::ostream& out, std::ostream& err) {
     std::vector<std::string> args;
     for (int i = 2; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    if (std::string(argv[1]) == "export-76rik-text") return export_76rik_text(args, data_folder, work_folder, out, err);
+    const std::string command = argv[1];
+    if (command == "export-76rik-text") return export_76rik_text(args, data_folder, work_folder, out, err);
+    if (command == "export-goskomstat") return export_by_kept_writer(args, data_folder, work_folder, out, err);
     return import_vocational_files(args, data_folder, out, err);
 }
 

@@ -14,7 +14,7 @@ inline constexpr int exit_failed_export = 8;  // a file could not be written, or
 inline constexpr int exit_nothing_found = 9;  // nothing to export, or none of the files to import
 
 // Whether the first argument names one of the commands ("export-76rik-text",
-// "import-vocational"); any other command line is the batch run's or the interactive run's.
+// "export-goskomstat", "import-vocational"); any other command line is the batch run's or the interactive run's.
 bool is_statistics_command(int argc, const char* const* argv);
 // Runs the command on the database of the data folder and returns its exit status.
 int run_statistics_command(int argc, const char* const* argv, const std::filesystem::path& data_folder,

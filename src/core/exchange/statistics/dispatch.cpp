@@ -5,6 +5,7 @@
 
 #include "exchange/statistics/fillers.h"
 #include "exchange/statistics/writers.h"
+#include "proc/lookups.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -33,6 +34,7 @@ ExportOutcome run_export(ExportRun& run, const std::string& year, Make&& make) {
     }
     if (!run.gathered) {
         out.result = Result::failure(nothing_gathered(year));
+        out.nothing_found = true;
         return out;
     }
     out.result = run.write();
@@ -111,6 +113,34 @@ ExportOutcome export_vocational_forms(const Database& db, const std::string& yea
     return run_export(run, year, [&] {
         ReadTransaction read(db);
         for (const std::string& code : vocational_form_codes(db)) gos2007_pt_all(x, code);
+    });
+}
+
+std::optional<KeptWriter> kept_writer_by_name(std::string_view name) {
+    for (KeptWriter w : {KeptWriter::gos20082009_76rik, KeptWriter::gos20072008_d4})
+        if (name == kept_writer_name(w)) return w;
+    return std::nullopt;
+}
+
+const char* kept_writer_name(KeptWriter w) {
+    return w == KeptWriter::gos20082009_76rik ? "gos20082009_76rik" : "gos20072008_d4";
+}
+
+ExportOutcome run_kept_writer(const Database& db, KeptWriter w, const KeptWriterArgs& in,
+                              const std::filesystem::path& folder) {
+    KeptWriterArgs a = in;
+    a.form = form_code(a.form);
+    if (folder.empty()) return {Result::failure(no_folder), {}};
+    ExportRun run(folder);
+    const ExportContext x{db, a.year, a.region, run};
+    return run_export(run, a.year, [&] {
+        ReadTransaction read(db);
+        if (Get_count_of_razdel(db, a.form) == 0)
+            throw ExportFailure("Формы «" + trim(a.form) + "» нет в справочнике форм.");
+        if (w == KeptWriter::gos20082009_76rik)
+            gos20082009_76rik(x, a.form, a.place);
+        else
+            gos20072008_d4(x, a.form, a.place, a.fourth, x.gather(a.form, a.place, 0));
     });
 }
 

@@ -1,8 +1,11 @@
-// The statistics office's export of one form (export_to_goskomstat) and of every vocational form at once.
+// The statistics office's export of one form (export_to_goskomstat), of every vocational form at once,
+// and by the writers of earlier exchanges kept as programs of their own.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/database.h"
@@ -24,6 +27,7 @@ struct GoskomstatArgs {
 struct ExportOutcome {
     Result result;
     std::vector<std::string> files;  // written, in order
+    bool nothing_found = false;      // failed because nothing was gathered
     // "Преобразование выполнено." or "Преобразование не выполнено. " + why.
     std::string text() const;
     int icon() const { return result ? 64 : 16; }
@@ -52,5 +56,29 @@ std::vector<std::string> vocational_form_codes(const Database& db);
 // of institutions in each file, in one run into `folder`.
 ExportOutcome export_vocational_forms(const Database& db, const std::string& year, const std::string& region,
                                       const std::filesystem::path& folder);
+
+// The writers of the earlier exchanges, kept as programs of their own and run
+// by name with the writers' arguments:
+//   gos20082009_76rik: the files "13NN.txt" of the form from danmin as the last
+//     76-РИК export left it, section 1 giving zn1, zn2 and zn3 of every row,
+//     netted against "76rikf"; the fourth argument (the boarding flag) is not read;
+//   gos20072008_d4: the files "11NN.txt" of the form's cells, one record per
+//     cell; the fourth argument 1 adds the cells of "d4i   " with the form mark 2.
+enum class KeptWriter { gos20082009_76rik, gos20072008_d4 };
+std::optional<KeptWriter> kept_writer_by_name(std::string_view name);
+const char* kept_writer_name(KeptWriter w);
+
+struct KeptWriterArgs {
+    std::string year;   // the reporting year: only its documents are gathered
+    std::string form;   // six characters, or fewer for a prefix
+    std::string place;  // "1", "2" or "3"
+    std::string region;
+    int fourth = 0;
+};
+// Nothing is written when the form is not in the form directory, when nothing
+// was gathered (danmin empty and no branches, or no cells of the form), when a
+// territory code does not fit or when no folder was chosen.
+ExportOutcome run_kept_writer(const Database& db, KeptWriter w, const KeptWriterArgs& args,
+                              const std::filesystem::path& folder);
 
 }  // namespace tesk

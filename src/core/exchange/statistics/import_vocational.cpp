@@ -173,8 +173,11 @@ public:
             const std::int64_t okato = staged.integer(1);
             const std::string row = Get_row_str(static_cast<int>(staged.integer(2)));
             const std::string where = "Файл " + name + ", строка " + std::to_string(staged.integer(3)) + ": ";
-            const std::string subreg = get_okladr_via_okato(db_, okato);
-            if (subreg == "000000")
+            // The whole country's records go to the district whose codes are both
+            // 0, or to "000000"; a territory that names no district stops the import.
+            const std::optional<SubregRef> district = subreg_of_territory_code(db_, okato);
+            const std::string subreg = district ? district->num_of_subreg : "000000";
+            if (!district && !whole_country)
                 throw ImportStop{where + "коду территории " + std::to_string(okato) + " (kobl " +
                                  std::to_string(okato / 1'000'000'000) + ", kawt " +
                                  std::to_string(okato % 1'000'000'000 / 1'000'000) +

@@ -15,7 +15,7 @@
 namespace tesk {
 
 // The district of an eleven-digit territory code: the first district of the
-// directory whose kobl is code div 10^9 and whose kawt is (code mod 10^9) div
+// directory, in its stored order, whose kobl is code div 10^9 and whose kawt is (code mod 10^9) div
 // 10^6; "000000" when none is.
 std::string get_okladr_via_okato(const Database& db, std::int64_t code);
 
@@ -58,10 +58,12 @@ struct VocationalImport {
 };
 // Loads the files of the folder, each through the staging table danminpt,
 // into allforms for the year, region "000" and place "1", records of
-// institution type 0 only. All in one transaction: a section a district
-// already holds is replaced as a whole, so a second import of the same files
-// leaves what the first left; a bad file, a territory code without a district
-// or a row that two records fill stops it with nothing changed.
+// institution type 0 only; "2006" puts the whole country's records on the
+// district whose codes are both 0, or on "000000" when there is none. All in
+// one transaction: a section a district already holds is replaced as a whole,
+// so a second import of the same files leaves what the first left; a bad file,
+// a territory's code without a district or a row that two records fill stops
+// it with nothing changed.
 VocationalImport import_vocational(const Database& db, const std::string& year, const std::filesystem::path& folder);
 
 }  // namespace tesk

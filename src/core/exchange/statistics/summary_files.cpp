@@ -31,10 +31,14 @@ int rik76_figures(std::int64_t s) {
     return 3;
 }
 
-// Section 1 of 76-РИК: the figures of rows 1–16 stand in pairs, the first of
-// each pair (col_03, col_05, col_07) under school type 1, the second (col_04,
-// col_06, col_08, which the dispatch puts into danmin as school type 2) under
-// school type 2; the branches are netted column by column against them.
+// How section 1 of 76-РИК reads its danmin rows. Since 2009–2010 the figures
+// of rows 1–16 stand in pairs, the first of each pair (col_03, col_05, col_07,
+// in zn1, zn3, zn5) under school type 1, the second (col_04, col_06, col_08,
+// which the dispatch puts into danmin as school type 2) under school type 2,
+// and the branches are netted column by column against them. The exchange of
+// 2008–2009 takes zn1, zn2 and zn3 of every row.
+enum class Section1 { Pairs, FirstThree };
+
 struct Entry {
     std::int64_t territory, kmin, shk, knp;
     Figure f1, f2, f3;
@@ -42,11 +46,12 @@ struct Entry {
     friend bool operator<(const Entry& a, const Entry& b) { return a.key() < b.key(); }
 };
 
-ExchangeFile rik76_section_1(const ExportContext& x, const std::vector<DanminRow>& danmin, std::string_view place) {
+ExchangeFile rik76_section_1(const ExportContext& x, const std::vector<DanminRow>& danmin, std::string_view place,
+                             Section1 reading) {
     std::set<Entry> entries;  // identical entries are taken once
     for (const DanminRow& d : danmin) {
         if (d.raz != 1) continue;
-        const bool pairs = d.shk == 1 && d.knp >= 1 && d.knp <= 16;
+        const bool pairs = reading == Section1::Pairs && d.shk == 1 && d.knp >= 1 && d.knp <= 16;
         const std::int64_t t = checked_territory(d.kobl, d.kawt);
         if (pairs)
             entries.insert({t, d.kmin, d.shk, d.knp, d.figure(1), d.figure(3), d.figure(5)});
@@ -96,14 +101,13 @@ void add_d4_records(ExchangeFile& f, const ExportContext& x, std::string_view fo
         }
 }
 
-}  // namespace
-
-void gos20092010_76rik(const ExportContext& x, std::string_view form, std::string_view place) {
+void rik76_files(const ExportContext& x, std::string_view form, std::string_view place, Section1 reading) {
     const std::vector<DanminRow> danmin = load_danmin(x.db);
+    if (!danmin.empty()) x.run.gathered = true;
     const int count = Get_count_of_razdel(x.db, form);
     for (int s = 1; s <= count; ++s) {
         if (s == 1) {
-            x.add(rik76_section_1(x, danmin, place));
+            x.add(rik76_section_1(x, danmin, place, reading));
             continue;
         }
         ExchangeFile f(exchange_file_name("13", s));
@@ -118,6 +122,16 @@ void gos20092010_76rik(const ExportContext& x, std::string_view form, std::strin
     }
 }
 
+}  // namespace
+
+void gos20092010_76rik(const ExportContext& x, std::string_view form, std::string_view place) {
+    rik76_files(x, form, place, Section1::Pairs);
+}
+
+void gos20082009_76rik(const ExportContext& x, std::string_view form, std::string_view place) {
+    rik76_files(x, form, place, Section1::FirstThree);
+}
+
 void gos20092010_d4(const ExportContext& x, std::string_view form, std::string_view place, int institution_type,
                     bool add_d4i, const Gathered& rows) {
     const Gathered branches = add_d4i ? x.gather("d4i   ", place, institution_type) : Gathered{};
@@ -127,6 +141,11 @@ void gos20092010_d4(const ExportContext& x, std::string_view form, std::string_v
         if (add_d4i) add_d4_records(f, x, "d4i   ", s, branches, 2);
         x.add(std::move(f));
     }
+}
+
+void gos20072008_d4(const ExportContext& x, std::string_view form, std::string_view place, int fourth,
+                    const Gathered& rows) {
+    gos20092010_d4(x, form, place, 0, fourth == 1, rows);
 }
 
 void cell_files(const ExportContext& x, std::string_view form, const Gathered& rows) {

@@ -47,12 +47,20 @@ bool gos2007_pt_all(const ExportContext& x, std::string_view form);
 void osh2s_files(const ExportContext& x, const Gathered& rows);
 
 // 76-РИК: the files "13" + section from danmin as the dispatch left it, section
-// 1 netted against the branch form "76rikf" gathered for the same place.
+// 1 netted against the branch form "76rikf" gathered for the same place; rows
+// 1–16 of section 1 of school type 1 give the first figure of each pair.
 void gos20092010_76rik(const ExportContext& x, std::string_view form, std::string_view place);
+// 76-РИК as exchanged for 2008–2009: the same files, section 1 giving zn1, zn2
+// and zn3 of every danmin row.
+void gos20082009_76rik(const ExportContext& x, std::string_view form, std::string_view place);
 // Д-4: one record per cell, files "11" + section; with `add_d4i` the cells of
 // "d4i   " of the same place follow with the form mark 2.
 void gos20092010_d4(const ExportContext& x, std::string_view form, std::string_view place, int institution_type,
                     bool add_d4i, const Gathered& rows);
+// Д-4 as exchanged for 2007–2008: the same files, the cells of "d4i   " added
+// when the fourth argument is 1.
+void gos20072008_d4(const ExportContext& x, std::string_view form, std::string_view place, int fourth,
+                    const Gathered& rows);
 // Every other summary form: one record per cell naming its column, files "11" + section.
 void cell_files(const ExportContext& x, std::string_view form, const Gathered& rows);
 
