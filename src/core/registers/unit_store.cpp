@@ -1,5 +1,6 @@
 #include "registers/unit_store.h"
 
+#include "db/schema.h"
 #include "exchange/registers.h"
 #include "registers/document_guard.h"
 #include "util/text.h"
@@ -38,6 +39,17 @@ std::string vanished_message(std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<DirectoryEntry> directory_entries(const Database& db, std::string_view directory) {
+    std::vector<DirectoryEntry> out;
+    for (const ClassifierTable& c : classifier_tables()) {
+        if (c.table != directory) continue;
+        auto st = db.prepare("SELECT " + c.code_field + ", " + c.name_field + " FROM " + c.table + " ORDER BY " +
+                             c.code_field);
+        while (st.step()) out.push_back({st.text(0), trim(st.text(1))});
+    }
+    return out;
+}
 
 std::vector<UnitListed> units_of_district(const Database& db, const UnitRegisterDef& def, std::string_view region,
                                           std::string_view subreg, UnitOrder order) {

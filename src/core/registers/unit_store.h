@@ -12,6 +12,13 @@
 
 namespace tesk {
 
+// The entries of a classifier directory in code order, names trimmed; none
+// for a directory that is not one of the database's classifiers.
+struct DirectoryEntry {
+    std::string code, name;
+};
+std::vector<DirectoryEntry> directory_entries(const Database& db, std::string_view directory);
+
 struct UnitListed {
     std::string num_of_unit, name_of_unit;
 };

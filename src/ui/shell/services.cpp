@@ -13,6 +13,7 @@
 #include "exchange/import.h"
 #include "editor/open_editor.h"
 #include "office/current_office.h"
+#include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
@@ -68,11 +69,9 @@ ShellServices defaults() {
             message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
         return out.result;
     };
-    s.ch_unit = [](QWidget* w, application&, const std::string&, int) { not_built_yet(w, "Выбор учреждения"); };
-    s.add_unit = [](QWidget* w, application&, const std::string&) { not_built_yet(w, "Добавление учреждения"); };
-    s.edit_unit = [](QWidget* w, application&, const std::string&, int) {
-        not_built_yet(w, "Редактирование учреждений");
-    };
+    s.ch_unit = &open_ch_unit;
+    s.add_unit = &open_add_unit;
+    s.edit_unit = &open_edit_unit;
     s.ch_place = [](QWidget* w, application&, const std::string&, const std::string&, const std::string&,
                     const std::string&) { not_built_yet(w, "Загрузка документов"); };
     s.ot_group = [](QWidget* w, application&, const std::string&) {
@@ -91,8 +90,8 @@ ShellServices defaults() {
     s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
         not_built_yet(w, "Редактор первичной формы " + editor);
     };
-    s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
-        not_built_yet(w, trim(choice.prompt));
+    s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
+        if (!run_registers_command(w, app, command, choice)) not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
         return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
