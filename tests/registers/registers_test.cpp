@@ -44,9 +44,9 @@ protected:
 
     std::string add(const char* form, const std::string& subreg, const std::string& name) {
         const UnitRegisterDef& def = unit_register_of(form);
-        UnitWriteOutcome out = add_unit(db, def, subreg.substr(0, 3), subreg, entry_of(def, name));
-        EXPECT_EQ(out.kind, UnitWrite::Stored) << out.message;
-        return out.num_of_unit;
+        WriteOutcome out = add_unit(db, def, subreg.substr(0, 3), subreg, entry_of(def, name));
+        EXPECT_EQ(out.kind, Written::Stored) << out.message;
+        return out.code;
     }
     void store_performs(const std::string& year, const std::string& subreg, const std::string& unit,
                         const std::string& form) {
@@ -71,7 +71,7 @@ TEST_F(Registers, NumbersCountEveryRegisterOfTheDistrictAndItsDeletedRows) {
     const UnitRegisterDef& osh5 = unit_register_of("osh5");
     std::string last = add("osh5", "001001", "Вечерняя школа");
     EXPECT_EQ(last, "001001000005");
-    ASSERT_EQ(delete_unit(db, osh5, "001", last, "Вечерняя школа").kind, UnitWrite::Stored);
+    ASSERT_EQ(delete_unit(db, osh5, "001", last, "Вечерняя школа").kind, Written::Stored);
     EXPECT_EQ(add("od1pr", "001001", "Детский дом"), "001001000006");
     // A larger serial of another district or region does not count.
     db.exec("INSERT INTO unit_osh1 (num_of_region, num_of_subreg, num_of_unit) VALUES "
@@ -80,15 +80,15 @@ TEST_F(Registers, NumbersCountEveryRegisterOfTheDistrictAndItsDeletedRows) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM unit_osh5 WHERE deleted = 1"), 1);
 
     // Districts: the serial after the largest ever stored, deleted ones included.
-    ASSERT_EQ(delete_subreg(db, "001", "001003", "Город Областной").kind, SubregWrite::Refused);  // it has a school
-    SubregWriteOutcome d = add_subreg_named(db, "001", "  Новый район ");
-    ASSERT_EQ(d.kind, SubregWrite::Stored) << d.message;
-    EXPECT_EQ(d.num_of_subreg, "001004");
+    ASSERT_EQ(delete_subreg(db, "001", "001003", "Город Областной").kind, Written::Refused);  // it has a school
+    WriteOutcome d = add_subreg_named(db, "001", "  Новый район ");
+    ASSERT_EQ(d.kind, Written::Stored) << d.message;
+    EXPECT_EQ(d.code, "001004");
     EXPECT_EQ(d.message, "Добавлен новый район, город или организация - Новый район. ");
-    ASSERT_EQ(delete_subreg(db, "001", "001004", "Новый район").kind, SubregWrite::Stored);
-    EXPECT_EQ(add_subreg_named(db, "001", "Ещё район").num_of_subreg, "001005");
-    EXPECT_EQ(add_subreg_named(db, "005", "Первый район края").num_of_subreg, "005001");
-    EXPECT_EQ(add_subreg_named(db, "001", "   ").kind, SubregWrite::Refused);
+    ASSERT_EQ(delete_subreg(db, "001", "001004", "Новый район").kind, Written::Stored);
+    EXPECT_EQ(add_subreg_named(db, "001", "Ещё район").code, "001005");
+    EXPECT_EQ(add_subreg_named(db, "005", "Первый район края").code, "005001");
+    EXPECT_EQ(add_subreg_named(db, "001", "   ").kind, Written::Refused);
 }
 
 TEST_F(Registers, TwoCopiesAddingAtTheSameMomentNeverShareANumber) {
@@ -109,7 +109,7 @@ TEST_F(Registers, TwoCopiesAddingAtTheSameMomentNeverShareANumber) {
                 const UnitRegisterDef& def = unit_register_of(forms[i]);
                 for (int k = 0; k < each; ++k)
                     if (add_unit(own, def, "001", "001002", entry_of(def, "Копия " + std::to_string(i))).kind !=
-                        UnitWrite::Stored)
+                        Written::Stored)
                         _exit(2);
             } catch (...) {
                 _exit(1);
@@ -147,15 +147,15 @@ TEST_F(Registers, AWriterHeldByAnotherCopyWaitsThenReportsAndStoresNothing) {
     {
         WriteTransaction held(other);
         auto start = std::chrono::steady_clock::now();
-        UnitWriteOutcome out = add_unit(db, def, "001", "001001", entry_of(def, "Школа"));
+        WriteOutcome out = add_unit(db, def, "001", "001001", entry_of(def, "Школа"));
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
-        EXPECT_EQ(out.kind, UnitWrite::Failed);
+        EXPECT_EQ(out.kind, Written::Failed);
         EXPECT_NE(out.message.find("занята другой копией"), std::string::npos) << out.message;
-        EXPECT_EQ(add_subreg_named(db, "001", "Район").kind, SubregWrite::Failed);
+        EXPECT_EQ(add_subreg_named(db, "001", "Район").kind, Written::Failed);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM unit_osh1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM subreg"), 3);
-    EXPECT_EQ(add_unit(db, def, "001", "001001", entry_of(def, "Школа")).kind, UnitWrite::Stored);
+    EXPECT_EQ(add_unit(db, def, "001", "001001", entry_of(def, "Школа")).kind, Written::Stored);
 }
 
 // The visibility rules: which lists the codes chosen hide.
@@ -262,10 +262,10 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
     choose(osh1, e, 3, "07");
     choose(osh1, e, 19, "47");
     choose(osh1, e, 2, "03");
-    UnitWriteOutcome out = add_unit(db, osh1, "001", "001001", e);
-    ASSERT_EQ(out.kind, UnitWrite::Stored) << out.message;
+    WriteOutcome out = add_unit(db, osh1, "001", "001001", e);
+    ASSERT_EQ(out.kind, Written::Stored) << out.message;
     EXPECT_EQ(out.message, "Добавлено новое учреждение - Гимназия. ");
-    auto row = load_unit(db, osh1, out.num_of_unit);
+    auto row = load_unit(db, osh1, out.code);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name_of_unit, "Гимназия");
     EXPECT_EQ(row->okpo, "12345678");
@@ -283,7 +283,7 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
     choose(osh1, e, 9, "01");
     choose(osh1, e, 5, "03");
     e.codes[7] = "02";
-    row = load_unit(db, osh1, add_unit(db, osh1, "001", "001001", e).num_of_unit);
+    row = load_unit(db, osh1, add_unit(db, osh1, "001", "001001", e).code);
     ASSERT_TRUE(row);
     EXPECT_EQ(*row->codes.code_of("pr_high"), "00");
     EXPECT_EQ(*row->codes.code_of("pr_elem"), "02");
@@ -293,7 +293,7 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
     const UnitRegisterDef& od = unit_register_of("od1pr");
     e = entry_of(od, "Детский дом");
     choose(od, e, 2, "02");
-    row = load_unit(db, od, add_unit(db, od, "001", "001001", e).num_of_unit);
+    row = load_unit(db, od, add_unit(db, od, "001", "001001", e).code);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->codes.type_of_unit, "02");
     EXPECT_EQ(*row->codes.code_of("pr_type_dd"), "00");
@@ -305,7 +305,7 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
     e = entry_of(dd, "Дом творчества");
     choose(dd, e, 4, "03");
     choose(dd, e, 20, "02");
-    row = load_unit(db, dd, add_unit(db, dd, "001", "001001", e).num_of_unit);
+    row = load_unit(db, dd, add_unit(db, dd, "001", "001001", e).code);
     ASSERT_TRUE(row);
     EXPECT_EQ(*row->codes.code_of("pr_cat"), "03");
     EXPECT_EQ(*row->codes.code_of("pr_owner"), "02");
@@ -314,7 +314,7 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
     // ОШ-9 and the other registers: no list, every code "00".
     for (const char* form : {"osh9", "nd1"}) {
         const UnitRegisterDef& def = unit_register_of(form);
-        std::string n = add_unit(db, def, "001", "001001", entry_of(def, "Без списков")).num_of_unit;
+        std::string n = add_unit(db, def, "001", "001001", entry_of(def, "Без списков")).code;
         EXPECT_EQ(count("SELECT COUNT(*) FROM " + def.table + " WHERE num_of_unit = '" + n +
                         "' AND type_of_unit = '00' AND pr_place = '00'"),
                   1)
@@ -323,7 +323,7 @@ TEST_F(Registers, EachRegisterStoresTheCodesOfItsShownListsAndZerosElsewhere) {
 
     // A refused entry stores nothing.
     const long long before = count("SELECT COUNT(*) FROM unit_osh1");
-    EXPECT_EQ(add_unit(db, osh1, "001", "001001", entry_of(osh1, "Школа", "1234567")).kind, UnitWrite::Refused);
+    EXPECT_EQ(add_unit(db, osh1, "001", "001001", entry_of(osh1, "Школа", "1234567")).kind, Written::Refused);
     EXPECT_EQ(count("SELECT COUNT(*) FROM unit_osh1"), before);
 }
 
@@ -334,8 +334,8 @@ TEST_F(Registers, SavingKeepsTheNumberAndSaysWhenTheInstitutionWent) {
     UnitEntry e = entry_of(def, "Школа № 2", "00000000");
     e.long_name = "Вечерняя (сменная) школа № 2";
     choose(def, e, 2, "03");
-    UnitWriteOutcome out = save_unit(db, def, n, e);
-    ASSERT_EQ(out.kind, UnitWrite::Stored) << out.message;
+    WriteOutcome out = save_unit(db, def, n, e);
+    ASSERT_EQ(out.kind, Written::Stored) << out.message;
     EXPECT_EQ(out.message, "Изменены характеристики учреждения - Школа № 2. ");
     auto row = load_unit(db, def, n);
     ASSERT_TRUE(row);
@@ -351,13 +351,13 @@ TEST_F(Registers, SavingKeepsTheNumberAndSaysWhenTheInstitutionWent) {
     EXPECT_EQ(names[1].name_of_unit, "Школа № 2");
 
     // A refused entry leaves the row as it was.
-    EXPECT_EQ(save_unit(db, def, n, entry_of(def, "", "00000000")).kind, UnitWrite::Refused);
+    EXPECT_EQ(save_unit(db, def, n, entry_of(def, "", "00000000")).kind, Written::Refused);
     EXPECT_EQ(load_unit(db, def, n)->name_of_unit, "Школа № 2");
 
     // Deleted meanwhile by another copy.
     db.exec("UPDATE unit_osh5 SET deleted = 1 WHERE num_of_unit = '" + n + "'");
     out = save_unit(db, def, n, e);
-    EXPECT_EQ(out.kind, UnitWrite::Vanished);
+    EXPECT_EQ(out.kind, Written::Vanished);
     EXPECT_NE(out.message.find("Школа № 2"), std::string::npos);
     EXPECT_NE(out.message.find("не сохранены"), std::string::npos);
     EXPECT_FALSE(load_unit(db, def, n));
@@ -371,16 +371,16 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
     store_performs("2010", "001001", school, "osh1  ");
     store_performs("2009", "001001", school, "osh2  ");
 
-    UnitWriteOutcome out = delete_unit(db, osh1, "001", school, "Школа 1");
-    EXPECT_EQ(out.kind, UnitWrite::Refused);
+    WriteOutcome out = delete_unit(db, osh1, "001", school, "Школа 1");
+    EXPECT_EQ(out.kind, Written::Refused);
     EXPECT_EQ(out.message,
               "Невозможно выполнить действие. По объекту Школа 1 существуют документы!\n"
               "Документы: Форма № Ош-1 — 2008, 2010; Форма № Ош-2 — 2009.");
     EXPECT_TRUE(load_unit(db, osh1, school));
     out = delete_unit(db, osh1, "001", other, "Школа 2");
-    ASSERT_EQ(out.kind, UnitWrite::Stored);
+    ASSERT_EQ(out.kind, Written::Stored);
     EXPECT_EQ(out.message, "Объект с именем - Школа 2. удален!");
-    EXPECT_EQ(delete_unit(db, osh1, "001", other, "Школа 2").kind, UnitWrite::Vanished);
+    EXPECT_EQ(delete_unit(db, osh1, "001", other, "Школа 2").kind, Written::Vanished);
 
     // Districts: documents of any year, in allforms or performs, and institutions of any register.
     struct Case {
@@ -406,24 +406,24 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
         auto refusal = subreg_deletion_refusal(db, "001", c.subreg, c.name);
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(*refusal, c.says);
-        SubregWriteOutcome d = delete_subreg(db, "001", c.subreg, c.name);
-        EXPECT_EQ(d.kind, SubregWrite::Refused);
+        WriteOutcome d = delete_subreg(db, "001", c.subreg, c.name);
+        EXPECT_EQ(d.kind, Written::Refused);
         EXPECT_EQ(d.message, c.says);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM subreg WHERE deleted = 0"), 3);
     // Once the last institution is gone (its documents stay), only the documents hold the district.
     db.exec("UPDATE teachuni SET deleted = 1");
     EXPECT_FALSE(subreg_deletion_refusal(db, "001", "001003", "Город Областной"));
-    SubregWriteOutcome d = delete_subreg(db, "001", "001003", "Город Областной");
-    EXPECT_EQ(d.kind, SubregWrite::Stored);
+    WriteOutcome d = delete_subreg(db, "001", "001003", "Город Областной");
+    EXPECT_EQ(d.kind, Written::Stored);
     EXPECT_EQ(d.message, "Объект с именем - Город Областной. удален!");
     EXPECT_EQ(subregs_of(db, "001", SubregOrder::ByName).size(), 2u);
     EXPECT_EQ(delete_subreg(db, "001", "001002", " ").message, empty_name_message);
 }
 
 TEST_F(Registers, RenamingADistrictKeepsItsCode) {
-    SubregWriteOutcome r = rename_subreg(db, "001003", " Город  ");
-    ASSERT_EQ(r.kind, SubregWrite::Stored);
+    WriteOutcome r = rename_subreg(db, "001003", " Город  ");
+    ASSERT_EQ(r.kind, Written::Stored);
     EXPECT_EQ(r.message, "Изменены характеристики - Город. ");
     EXPECT_EQ(rename_subreg(db, "001003", "Город").message, "Изменены характеристики - Город. ");  // unchanged name
     auto byname = subregs_of(db, "001", SubregOrder::ByName);
@@ -432,8 +432,8 @@ TEST_F(Registers, RenamingADistrictKeepsItsCode) {
     EXPECT_EQ(byname[1].num_of_subreg, "001003");
     EXPECT_EQ(byname[1].name_of_subreg, "Город");
     EXPECT_EQ(subregs_of(db, "001", SubregOrder::AsStored)[0].num_of_subreg, "001001");
-    EXPECT_EQ(rename_subreg(db, "001003", "").kind, SubregWrite::Refused);
-    EXPECT_EQ(rename_subreg(db, "001009", "Нет такого").kind, SubregWrite::Vanished);
+    EXPECT_EQ(rename_subreg(db, "001003", "").kind, Written::Refused);
+    EXPECT_EQ(rename_subreg(db, "001009", "Нет такого").kind, Written::Vanished);
 }
 
 }  // namespace

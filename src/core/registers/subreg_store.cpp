@@ -16,30 +16,30 @@ std::vector<District> subregs_of(const Database& db, std::string_view region, Su
     return out;
 }
 
-SubregWriteOutcome add_subreg_named(const Database& db, std::string_view region, std::string_view name) {
+WriteOutcome add_subreg_named(const Database& db, std::string_view region, std::string_view name) {
     const std::string n = trim(name);
-    if (n.empty()) return {SubregWrite::Refused, empty_subreg_name_message, {}};
+    if (n.empty()) return {Written::Refused, empty_subreg_name_message, {}};
     std::string code;
     Result r = add_subreg(db, region, n, &code);
-    if (!r) return {SubregWrite::Failed, r.message(), {}};
-    return {SubregWrite::Stored, "Добавлен новый район, город или организация - " + n + ". ", code};
+    if (!r) return {Written::Failed, r.message(), {}};
+    return {Written::Stored, "Добавлен новый район, город или организация - " + n + ". ", code};
 }
 
-SubregWriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::string_view name) {
+WriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::string_view name) {
     const std::string n = trim(name);
-    if (n.empty()) return {SubregWrite::Refused, empty_name_message, {}};
+    if (n.empty()) return {Written::Refused, empty_name_message, {}};
     bool found = false;
     Result r = in_transaction(db, [&] {
         auto st = db.prepare("UPDATE subreg SET name_of_subreg = ?1 WHERE num_of_subreg = ?2");
         st.bind(1, n).bind(2, subreg).run();
         found = db.changes() > 0;
     });
-    if (!r) return {SubregWrite::Failed, r.message(), {}};
+    if (!r) return {Written::Failed, r.message(), {}};
     if (!found)
-        return {SubregWrite::Vanished,
+        return {Written::Vanished,
                 "Объект - " + n + ". в справочнике не найден (удален другим пользователем). Изменения не сохранены!",
                 {}};
-    return {SubregWrite::Stored, "Изменены характеристики - " + n + ". ", std::string(subreg)};
+    return {Written::Stored, "Изменены характеристики - " + n + ". ", std::string(subreg)};
 }
 
 std::optional<std::string> subreg_deletion_refusal(const Database& db, std::string_view region,
@@ -56,10 +56,10 @@ std::optional<std::string> subreg_deletion_refusal(const Database& db, std::stri
     return s;
 }
 
-SubregWriteOutcome delete_subreg(const Database& db, std::string_view region, std::string_view subreg,
+WriteOutcome delete_subreg(const Database& db, std::string_view region, std::string_view subreg,
                                  std::string_view name) {
     const std::string n = trim(name);
-    if (n.empty()) return {SubregWrite::Refused, empty_name_message, {}};
+    if (n.empty()) return {Written::Refused, empty_name_message, {}};
     std::optional<std::string> refusal;
     bool found = false;
     Result r = in_transaction(db, [&] {
@@ -69,10 +69,10 @@ SubregWriteOutcome delete_subreg(const Database& db, std::string_view region, st
         st.bind(1, subreg).run();
         found = db.changes() > 0;
     });
-    if (!r) return {SubregWrite::Failed, r.message(), {}};
-    if (refusal) return {SubregWrite::Refused, *refusal, {}};
-    if (!found) return {SubregWrite::Vanished, "Объект - " + n + ". в справочнике не найден.", {}};
-    return {SubregWrite::Stored, "Объект с именем - " + n + ". " + "удален!", std::string(subreg)};
+    if (!r) return {Written::Failed, r.message(), {}};
+    if (refusal) return {Written::Refused, *refusal, {}};
+    if (!found) return {Written::Vanished, "Объект - " + n + ". в справочнике не найден.", {}};
+    return {Written::Stored, "Объект с именем - " + n + ". " + "удален!", std::string(subreg)};
 }
 
 }  // namespace tesk

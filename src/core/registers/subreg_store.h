@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "registers/write_outcome.h"
 #include "shell/choosers.h"
 
 namespace tesk {
@@ -21,24 +22,17 @@ inline constexpr const char* empty_subreg_name_message =
 inline constexpr const char* empty_name_message = "Наименование не может быть пустым!";
 inline constexpr const char* no_subregs_message = "Необходимо заполнить справочник административных делений";
 
-enum class SubregWrite { Stored, Refused, Vanished, Failed };
-struct SubregWriteOutcome {
-    SubregWrite kind = SubregWrite::Failed;
-    std::string message;
-    std::string num_of_subreg;
-};
-
 // Adds a district with the next code of the region, taken and stored in one write transaction.
-SubregWriteOutcome add_subreg_named(const Database& db, std::string_view region, std::string_view name);
+WriteOutcome add_subreg_named(const Database& db, std::string_view region, std::string_view name);
 // Gives the district (its rows, marked deleted or not) the new name.
-SubregWriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::string_view name);
+WriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::string_view name);
 
 // The refusal to delete a district while documents of any year or an
 // institution of any register refer to it; nothing when it may be deleted.
 std::optional<std::string> subreg_deletion_refusal(const Database& db, std::string_view region,
                                                    std::string_view subreg, std::string_view name);
 // Marks the district deleted, in one write transaction that asks the guard again.
-SubregWriteOutcome delete_subreg(const Database& db, std::string_view region, std::string_view subreg,
+WriteOutcome delete_subreg(const Database& db, std::string_view region, std::string_view subreg,
                                  std::string_view name);
 
 }  // namespace tesk

@@ -31,7 +31,7 @@ int bind_entry(Statement& st, int first, const UnitEntry& entry, const UnitCodes
     return i;
 }
 
-UnitWriteOutcome failed(const Result& r) { return {UnitWrite::Failed, r.message(), {}}; }
+WriteOutcome failed(const Result& r) { return {Written::Failed, r.message(), {}}; }
 
 std::string vanished_message(std::string_view name) {
     return "Учреждение - " + trim(name) + ". в справочнике не найдено (удалено другим пользователем). "
@@ -81,9 +81,9 @@ std::optional<UnitRow> load_unit(const Database& db, const UnitRegisterDef& def,
     return r;
 }
 
-UnitWriteOutcome add_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
+WriteOutcome add_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
                           std::string_view subreg, const UnitEntry& entry) {
-    if (auto refusal = unit_entry_refusal(entry)) return {UnitWrite::Refused, *refusal, {}};
+    if (auto refusal = unit_entry_refusal(entry)) return {Written::Refused, *refusal, {}};
     const UnitCodes codes = codes_to_store(def, entry);
     std::string number;
     Result r = in_transaction(db, [&] {
@@ -108,14 +108,14 @@ UnitWriteOutcome add_unit(const Database& db, const UnitRegisterDef& def, std::s
     });
     if (!r) return failed(r);
     if (number.empty())
-        return {UnitWrite::Failed,
+        return {Written::Failed,
                 "В районе " + trim(subreg) + " не осталось свободных номеров учреждений. Учреждение не добавлено.", {}};
-    return {UnitWrite::Stored, "Добавлено новое учреждение - " + trim(entry.name_of_unit) + ". ", number};
+    return {Written::Stored, "Добавлено новое учреждение - " + trim(entry.name_of_unit) + ". ", number};
 }
 
-UnitWriteOutcome save_unit(const Database& db, const UnitRegisterDef& def, std::string_view num_of_unit,
+WriteOutcome save_unit(const Database& db, const UnitRegisterDef& def, std::string_view num_of_unit,
                            const UnitEntry& entry) {
-    if (auto refusal = unit_entry_refusal(entry)) return {UnitWrite::Refused, *refusal, {}};
+    if (auto refusal = unit_entry_refusal(entry)) return {Written::Refused, *refusal, {}};
     const UnitCodes codes = codes_to_store(def, entry);
     std::string sql = "UPDATE " + def.table +
                       " SET okpo = ?1, name_of_unit = ?2, long_name = ?3, type_of_unit = ?4, pr_place = ?5";
@@ -131,8 +131,8 @@ UnitWriteOutcome save_unit(const Database& db, const UnitRegisterDef& def, std::
         found = db.changes() > 0;
     });
     if (!r) return failed(r);
-    if (!found) return {UnitWrite::Vanished, vanished_message(entry.name_of_unit), {}};
-    return {UnitWrite::Stored, "Изменены характеристики учреждения - " + trim(entry.name_of_unit) + ". ",
+    if (!found) return {Written::Vanished, vanished_message(entry.name_of_unit), {}};
+    return {Written::Stored, "Изменены характеристики учреждения - " + trim(entry.name_of_unit) + ". ",
             std::string(num_of_unit)};
 }
 
@@ -144,7 +144,7 @@ std::optional<std::string> unit_deletion_refusal(const Database& db, std::string
            documents_text(docs);
 }
 
-UnitWriteOutcome delete_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
+WriteOutcome delete_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
                              std::string_view num_of_unit, std::string_view name) {
     std::optional<std::string> refusal;
     bool found = false;
@@ -156,9 +156,9 @@ UnitWriteOutcome delete_unit(const Database& db, const UnitRegisterDef& def, std
         found = db.changes() > 0;
     });
     if (!r) return failed(r);
-    if (refusal) return {UnitWrite::Refused, *refusal, {}};
-    if (!found) return {UnitWrite::Vanished, vanished_message(name), {}};
-    return {UnitWrite::Stored, "Объект с именем - " + trim(name) + ". " + "удален!", std::string(num_of_unit)};
+    if (refusal) return {Written::Refused, *refusal, {}};
+    if (!found) return {Written::Vanished, vanished_message(name), {}};
+    return {Written::Stored, "Объект с именем - " + trim(name) + ". " + "удален!", std::string(num_of_unit)};
 }
 
 }  // namespace tesk

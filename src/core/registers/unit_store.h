@@ -9,6 +9,7 @@
 
 #include "db/database.h"
 #include "registers/unit_register.h"
+#include "registers/write_outcome.h"
 
 namespace tesk {
 
@@ -36,25 +37,13 @@ struct UnitRow {
 // The row of the institution number, unless it is missing or marked deleted.
 std::optional<UnitRow> load_unit(const Database& db, const UnitRegisterDef& def, std::string_view num_of_unit);
 
-enum class UnitWrite {
-    Stored,    // written
-    Refused,   // the entry failed its checks: nothing written
-    Vanished,  // the institution is no longer in the register: nothing written
-    Failed,    // the database refused (held by another copy for the whole wait, or full): nothing written
-};
-struct UnitWriteOutcome {
-    UnitWrite kind = UnitWrite::Failed;
-    std::string message;      // the message for the user
-    std::string num_of_unit;  // the institution's number when stored
-};
-
 // Adds the institution to the register of the current region and district
 // with the next number, taken and stored in one write transaction.
-UnitWriteOutcome add_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
+WriteOutcome add_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
                           std::string_view subreg, const UnitEntry& entry);
 
 // Overwrites every field but the key of the institution's row.
-UnitWriteOutcome save_unit(const Database& db, const UnitRegisterDef& def, std::string_view num_of_unit,
+WriteOutcome save_unit(const Database& db, const UnitRegisterDef& def, std::string_view num_of_unit,
                            const UnitEntry& entry);
 
 // The refusal to delete an institution while documents of any year refer to
@@ -64,7 +53,7 @@ std::optional<std::string> unit_deletion_refusal(const Database& db, std::string
 // Marks the register's rows of the institution deleted (they keep counting
 // for the numbering), in one write transaction that asks the guard again:
 // Refused when documents came meanwhile, Vanished when the row went.
-UnitWriteOutcome delete_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
+WriteOutcome delete_unit(const Database& db, const UnitRegisterDef& def, std::string_view region,
                              std::string_view num_of_unit, std::string_view name);
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "registers/register_dialogs.h"
 #include "registers/registers_windows.h"
 #include "registers/unit_form.h"
 #include "shell/application.h"
@@ -20,12 +21,7 @@ class add_unit_window : public QDialog {
 public:
     add_unit_window(QWidget* parent, application& app, const std::string& form)
         : QDialog(parent), app_(app), def_(unit_register_of(form)) {
-        setObjectName("add_unit");
-        setModal(true);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        const Context& ctx = app_.ctx;
-        setWindowTitle(qs("Добавить новое учреждение - " + trim(ctx.current_name_of_subreg) + " (" +
-                          trim(ctx.current_name_of_reg) + ")"));
+        set_register_window(this, "add_unit", unit_window_caption(app_.ctx));
         auto* layout = new QVBoxLayout(this);
         form_ = new UnitForm(this, app_.db(), def_);
         layout->addWidget(form_);
@@ -64,10 +60,10 @@ private:
 
     void add_click() {
         const UnitEntry entry = form_->entry();
-        UnitWriteOutcome out = add_unit(app_.db(), def_, app_.ctx.current_reg, app_.ctx.current_subreg, entry);
+        WriteOutcome out = add_unit(app_.db(), def_, app_.ctx.current_reg, app_.ctx.current_subreg, entry);
         switch (out.kind) {
-            case UnitWrite::Stored: message_box(this, Icon::Information, qs(app_.caption()), qs(out.message)); break;
-            case UnitWrite::Refused: message_box(this, Icon::Warning, qs(app_.caption()), qs(out.message)); break;
+            case Written::Stored: message_box(this, Icon::Information, qs(app_.caption()), qs(out.message)); break;
+            case Written::Refused: message_box(this, Icon::Warning, qs(app_.caption()), qs(out.message)); break;
             default:
                 // Not stored: what was typed stays for another try.
                 message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "registers/questions.h"
+#include "registers/register_dialogs.h"
 #include "registers/registers_windows.h"
 #include "registers/subreg_store.h"
 #include "registers/unit_chooser.h"
@@ -25,12 +25,7 @@ class edit_unit_window : public QDialog {
 public:
     edit_unit_window(QWidget* parent, application& app, const UnitRegisterDef& def)
         : QDialog(parent), app_(app), def_(def) {
-        setObjectName("edit_unit");
-        setModal(true);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        const Context& ctx = app_.ctx;
-        setWindowTitle(qs("Добавить новое учреждение - " + trim(ctx.current_name_of_subreg) + " (" +
-                          trim(ctx.current_name_of_reg) + ")"));
+        set_register_window(this, "edit_unit", unit_window_caption(app_.ctx));
         auto* layout = new QVBoxLayout(this);
         form_ = new UnitForm(this, app_.db(), def_);
         layout->addWidget(form_);
@@ -146,12 +141,12 @@ private:
     // empty). False when nothing could be written and the entries are kept.
     bool save_click(const std::string& number, const std::string& then = {}) {
         if (number.empty()) return true;
-        UnitWriteOutcome out = save_unit(app_.db(), def_, number, form_->entry());
+        WriteOutcome out = save_unit(app_.db(), def_, number, form_->entry());
         switch (out.kind) {
-            case UnitWrite::Stored: message_box(this, Icon::Information, qs(app_.caption()), qs(out.message)); break;
-            case UnitWrite::Refused:
-            case UnitWrite::Vanished: message_box(this, Icon::Warning, qs(app_.caption()), qs(out.message)); break;
-            case UnitWrite::Failed:
+            case Written::Stored: message_box(this, Icon::Information, qs(app_.caption()), qs(out.message)); break;
+            case Written::Refused:
+            case Written::Vanished: message_box(this, Icon::Warning, qs(app_.caption()), qs(out.message)); break;
+            case Written::Failed:
                 message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));
                 return false;
         }
@@ -169,23 +164,10 @@ private:
         const std::string number = current_number();
         const std::string name = ss(form_->name()->text().trimmed());
         if (number.empty()) return;
-        if (auto refusal = unit_deletion_refusal(app_.db(), app_.ctx.current_reg, number, name)) {
-            message_box(this, Icon::Warning, "Сообщение", qs(*refusal));
-            return;
-        }
-        if (name.empty()) {
-            message_box(this, Icon::Warning, "Сообщение", empty_name_message);
-        } else if (ask_yes_no_cancel(this, QMessageBox::Critical, "Внимание",
-                                     qs("Вы хотите удалить объект - " + name + ". " + "Продолжать? ")) ==
-                   QMessageBox::Yes) {
-            UnitWriteOutcome out = tesk::delete_unit(app_.db(), def_, app_.ctx.current_reg, number, name);
-            if (out.kind == UnitWrite::Failed) {
-                message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));
-                return;
-            }
-            message_box(this, out.kind == UnitWrite::Stored ? Icon::Information : Icon::Warning,
-                        out.kind == UnitWrite::Stored ? "Внимание" : "Сообщение", qs(out.message));
-        }
+        Deletion d = delete_after_questions(this, qs(app_.caption()),
+                                            unit_deletion_refusal(app_.db(), app_.ctx.current_reg, number, name), name,
+                                            [&] { return delete_unit(app_.db(), def_, app_.ctx.current_reg, number, name); });
+        if (d != Deletion::Finished) return;
         exist_ok_ = exist_unit();
         activate();
     }

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "registers/questions.h"
+#include "registers/register_dialogs.h"
 #include "registers/registers_windows.h"
 #include "registers/subreg_store.h"
 #include "shell/application.h"
@@ -24,10 +24,7 @@ class SubregDialog : public QDialog {
 public:
     SubregDialog(QWidget* parent, application& app, const char* name, const QString& caption, const QString& label)
         : QDialog(parent), app_(app) {
-        setObjectName(name);
-        setModal(true);
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        setWindowTitle(caption);
+        set_register_window(this, name, caption);
         layout_ = new QVBoxLayout(this);
         list_ = new QListWidget(this);
         list_->setObjectName("List1");
@@ -97,10 +94,10 @@ private:
 
     void add_click() {
         const std::string name = typed();
-        SubregWriteOutcome out = add_subreg_named(app_.db(), app_.ctx.current_reg, name);
+        WriteOutcome out = add_subreg_named(app_.db(), app_.ctx.current_reg, name);
         switch (out.kind) {
-            case SubregWrite::Stored: message_box(this, Icon::Information, "Внимание", qs(out.message)); break;
-            case SubregWrite::Refused: message_box(this, Icon::Warning, "Сообщение", qs(out.message)); break;
+            case Written::Stored: message_box(this, Icon::Information, "Внимание", qs(out.message)); break;
+            case Written::Refused: message_box(this, Icon::Warning, "Сообщение", qs(out.message)); break;
             default:
                 // Not stored: the name stays in the box for another try.
                 message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));
@@ -170,10 +167,10 @@ private:
     void update_cortege() {
         const std::string code = selected();
         if (code.empty()) return;
-        SubregWriteOutcome out = rename_subreg(app_.db(), code, typed());
+        WriteOutcome out = rename_subreg(app_.db(), code, typed());
         switch (out.kind) {
-            case SubregWrite::Stored: message_box(this, Icon::Information, "Внимание", qs(out.message)); break;
-            case SubregWrite::Failed:
+            case Written::Stored: message_box(this, Icon::Information, "Внимание", qs(out.message)); break;
+            case Written::Failed:
                 message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));
                 return;  // the typed name stays
             default: message_box(this, Icon::Warning, "Сообщение", qs(out.message)); break;
@@ -186,23 +183,10 @@ private:
         const std::string code = selected();
         const std::string name = typed();
         if (code.empty()) return;
-        if (auto refusal = subreg_deletion_refusal(app_.db(), app_.ctx.current_reg, code, name)) {
-            message_box(this, Icon::Warning, "Сообщение", qs(*refusal));
-            return;
-        }
-        if (name.empty()) {
-            message_box(this, Icon::Warning, "Сообщение", empty_name_message);
-        } else if (ask_yes_no_cancel(this, QMessageBox::Critical, "Внимание",
-                                     qs("Вы хотите удалить объект - " + name + ". " + "Продолжать? ")) ==
-                   QMessageBox::Yes) {
-            SubregWriteOutcome out = delete_subreg(app_.db(), app_.ctx.current_reg, code, name);
-            if (out.kind == SubregWrite::Failed) {
-                message_box(this, Icon::Critical, qs(app_.caption()), qs(out.message));
-                return;
-            }
-            message_box(this, out.kind == SubregWrite::Stored ? Icon::Information : Icon::Warning,
-                        out.kind == SubregWrite::Stored ? "Внимание" : "Сообщение", qs(out.message));
-        }
+        Deletion d = delete_after_questions(this, qs(app_.caption()),
+                                            subreg_deletion_refusal(app_.db(), app_.ctx.current_reg, code, name), name,
+                                            [&] { return delete_subreg(app_.db(), app_.ctx.current_reg, code, name); });
+        if (d != Deletion::Finished) return;
         exist_ok_ = exist_unit();
         activate();
     }

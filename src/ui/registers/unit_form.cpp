@@ -14,6 +14,7 @@
 
 #include "proc/codes.h"
 #include "shell/messages.h"
+#include "util/text.h"
 
 namespace tesk::ui {
 
@@ -33,6 +34,11 @@ QLineEdit* trimming_box(QWidget* parent, const char* name) {
 QString line_caption(int line) { return QString("стр. %1:").arg(line, 2, 10, QChar('0')); }
 
 }  // namespace
+
+QString unit_window_caption(const Context& ctx) {
+    return qs("Добавить новое учреждение - " + trim(ctx.current_name_of_subreg) + " (" + trim(ctx.current_name_of_reg) +
+              ")");
+}
 
 UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& def) : QWidget(parent), def_(def) {
     auto* layout = new QVBoxLayout(this);

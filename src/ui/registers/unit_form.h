@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "db/database.h"
+#include "proc/context.h"
 #include "registers/unit_register.h"
 #include "registers/unit_store.h"
 
@@ -20,6 +21,9 @@ class QListWidget;
 class QPlainTextEdit;
 
 namespace tesk::ui {
+
+// The caption of both windows: "Добавить новое учреждение - " + district + " (" + region + ")".
+QString unit_window_caption(const Context& ctx);
 
 class UnitForm : public QWidget {
 public:
