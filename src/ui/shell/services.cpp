@@ -12,6 +12,8 @@
 #include "control/printed_page.h"
 #include "exchange/import.h"
 #include "editor/open_editor.h"
+#include "editor/open_primary_editor.h"
+#include "editor/primary_def.h"
 #include "office/current_office.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
@@ -87,8 +89,16 @@ ShellServices defaults() {
     s.export_to_goskomstat = [](QWidget* w, application&, const GoskomstatRequest&) {
         not_built_yet(w, "Выгрузка данных для Госкомстата");
     };
-    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
-        not_built_yet(w, "Редактор первичной формы " + editor);
+    s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
+                          const std::vector<std::string>& args) {
+        if (!find_primary_editor(editor)) {
+            not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+            const Context& c = app.ctx;
+            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+        });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (!run_registers_command(w, app, command, choice)) not_built_yet(w, trim(choice.prompt));

@@ -64,7 +64,8 @@ struct ShellServices {
     std::function<void(QWidget*, application&)> between_form_correction;
     std::function<void(QWidget*, application&, const std::string& code, const std::string& name)> load_list;
     std::function<void(QWidget*, application&, const GoskomstatRequest&)> export_to_goskomstat;
-    // The primary-form editor (do1pr, od1pr) that checks a document imported at the single-chooser start.
+    // A primary-form editor by its name ("osh1") with its opening arguments, the mode first: opened by
+    // the institution chooser, the region check and, for do1pr and od1pr, the single-chooser start.
     std::function<void(QWidget*, application&, const std::string& editor, const std::vector<std::string>& args)>
         primary_editor;
 
