@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "editor/primary_form_window.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "registers_fixture.h"
@@ -71,6 +72,40 @@ TEST_F(RegistersUi, TheChooserOpensTheEntrysEditorInTheModeTheStoredDocumentGive
         .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
     run(empty, [&] { app->choose("PR_FORMS", 2); });
     EXPECT_EQ(editors.size(), 3u);
+}
+
+TEST_F(RegistersUi, TheChooserOpensTheOsh1EditorOfTheRegistryAndDeclinesAFormWithoutOne) {
+    start_registers();
+    reset_shell_services();  // the editors as this build has them
+    unit("osh1", "001001", "Школа 1", {{3, "01"}});
+    unit("osh5", "001001", "Вечерняя школа");
+    Script s;
+    s.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
+        .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
+        .when("osh1", [] { return modal("osh1"); },
+              [] {
+                  auto* w = static_cast<primary_form_window*>(modal("osh1"));
+                  EXPECT_EQ(w->windowTitle(), QString("Форма № Ош-1 - Первый район (Школа 1)"));
+                  EXPECT_EQ(w->label(1)->text(), QString("Русский"));
+                  w->Cancel()->click();
+              })
+        .when("ch_unit after the editor", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "exit"); })
+        .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+    run(s, [&] { app->choose("PR_FORMS", 1); });
+
+    QString said;
+    Script osh5;
+    osh5.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
+        .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
+        .when("the notice", [] { return message_box_up(); },
+              [&] {
+                  said = message_box_up()->text();
+                  answer(QMessageBox::Ok);
+              })
+        .when("ch_unit after the notice", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "exit"); })
+        .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+    run(osh5, [&] { app->choose("PR_FORMS", 2); });
+    EXPECT_TRUE(said.contains("osh5")) << said.toStdString();
 }
 
 TEST_F(RegistersUi, TheChooserLoadsOrImportsTheChosenInstitutionsDocument) {

@@ -18,6 +18,7 @@ namespace tesk::ui::test {
 
 // The directories as a region's database holds them: 47 languages, 7 kinds of schools, 3 of boarding …
 inline void fill_directories(const Database& db) {
+    WriteTransaction tx(db);
     db.exec("DELETE FROM list_lang; DELETE FROM list_osh1; DELETE FROM list_host; DELETE FROM list_school;"
             "DELETE FROM list_san");
     auto fill = [&](const std::string& table, const std::string& code, const std::string& name, int n) {
@@ -35,6 +36,7 @@ inline void fill_directories(const Database& db) {
     fill("list_host", "pr_host", "name_of_pr_host", 3);
     fill("list_school", "pr_school", "name_of_pr_school", 3);
     fill("list_san", "pr_san", "name_of_pr_san", 3);
+    tx.commit();
 }
 
 struct EditorCall {
