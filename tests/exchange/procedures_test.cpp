@@ -228,18 +228,6 @@ TEST_F(Procedures, AnInstitutionSerialCountsEveryRegisterAndDeletedRows) {
     EXPECT_EQ(next_unit_number(db, "001", "001003"), std::nullopt);
 }
 
-TEST_F(Procedures, ADistrictIsDeletedOnlyWithoutDocumentsOfTheYearAndInstitutions) {
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    store("2009", "001001", "d4    ", "0001", 1);
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    unit("teachuni", "001001", "001001000001");
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    unit("unit_osh5", "001001", "001001000002");
-    EXPECT_FALSE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    store("2010", "001002", "d4    ", "0001", 1);
-    EXPECT_FALSE(subreg_can_be_deleted(db, "2010", "001", "001002"));
-}
-
 TEST(Registers, EachPrimaryFormHasItsRegisters) {
     using V = std::vector<std::string>;
     EXPECT_EQ(registers_of_form("osh9  "), V{"unit_osh1"});

@@ -62,12 +62,6 @@ Result add_subreg(const Database& db, std::string_view region, std::string_view 
     return {};
 }
 
-bool subreg_can_be_deleted(const Database& db, std::string_view current_year, std::string_view region,
-                           std::string_view subreg) {
-    return Exist_Document(db, "allforms", current_year, region, subreg, "") == 0 &&
-           Exist_all_unit(db, region, subreg) == 0;
-}
-
 std::vector<std::string> registers_of_form(std::string_view form) {
     std::string f = trim(form);
     if (f == "do1pr") return {"unit_do"};

@@ -27,11 +27,6 @@ std::optional<std::string> next_unit_number(const Database& db, std::string_view
 // fields stay empty), in one write transaction; `code` receives the new code.
 Result add_subreg(const Database& db, std::string_view region, std::string_view name, std::string* code = nullptr);
 
-// Whether a district may be deleted: no allforms row of it for the reporting
-// year and no institution of it in the five registers.
-bool subreg_can_be_deleted(const Database& db, std::string_view current_year, std::string_view region,
-                           std::string_view subreg);
-
 // The registers that list the institutions of a primary form ("osh9" -> unit_osh1).
 std::vector<std::string> registers_of_form(std::string_view form);
 

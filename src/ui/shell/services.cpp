@@ -18,6 +18,7 @@
 #include "editor/primary_def.h"
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
+#include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
@@ -71,11 +72,9 @@ ShellServices defaults() {
             message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
         return out.result;
     };
-    s.ch_unit = [](QWidget* w, application&, const std::string&, int) { not_built_yet(w, "Выбор учреждения"); };
-    s.add_unit = [](QWidget* w, application&, const std::string&) { not_built_yet(w, "Добавление учреждения"); };
-    s.edit_unit = [](QWidget* w, application&, const std::string&, int) {
-        not_built_yet(w, "Редактирование учреждений");
-    };
+    s.ch_unit = &open_ch_unit;
+    s.add_unit = &open_add_unit;
+    s.edit_unit = &open_edit_unit;
     s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application&, const std::string&) {
         not_built_yet(w, "Отчеты по Федеральным округам");
@@ -102,6 +101,7 @@ ShellServices defaults() {
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
         if (run_loading_command(w, app, command, choice)) return;
+        if (run_registers_command(w, app, command, choice)) return;
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
