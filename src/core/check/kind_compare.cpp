@@ -18,17 +18,20 @@ void evaluate_compare(const Segment& s, Run& run) {
     });
 }
 
-// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11".
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11" (or "7.00>=11.00"); sums first "7=3+4>=5".
 void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
-    if (s.block->values_text == ValuesText::SidesOnly) {
-        append_value_text(out, run.sum(run.program.side(f, 0)));
+    const ValuesText shape = s.block->values_text;
+    if (shape == ValuesText::SidesOnly || shape == ValuesText::TwoDecimals) {
+        auto append = shape == ValuesText::TwoDecimals ? append_two_decimals : append_value_text;
+        append(out, run.sum(run.program.side(f, 0)));
         out += rel_text(s.rel);
-        append_value_text(out, run.sum(run.program.side(f, 1)));
+        append(out, run.sum(run.program.side(f, 1)));
         return;
     }
-    append_side(out, run.program.side(f, 0), run);
+    const bool sum_first = shape == ValuesText::SumFirst;
+    append_side(out, run.program.side(f, 0), run, sum_first);
     out += rel_text(s.rel);
-    append_side(out, run.program.side(f, 1), run);
+    append_side(out, run.program.side(f, 1), run, sum_first);
 }
 
 void compare_wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {

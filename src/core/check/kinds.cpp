@@ -14,6 +14,7 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Balance: return balance_kind();
         case Kind::Implies: return implies_kind();
         case Kind::Required: return required_kind();
+        case Kind::Match: return match_kind();
     }
     return compare_kind();
 }
@@ -82,16 +83,26 @@ void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {
     }
 }
 
-void append_side(std::string& out, Side s, const Run& run) {
+void append_side(std::string& out, Side s, const Run& run, bool sum_first) {
     Figure total = run.sum(s);
     if (s.size() == 1 && s[0].sign > 0) {
         append_value_text(out, total);
+        return;
+    }
+    if (sum_first) {
+        append_value_text(out, total);
+        out += '=';
+        append_terms(out, s, run);
         return;
     }
     append_terms(out, s, run);
     out += '=';
     append_value_text(out, total);
 }
+
+void append_two_decimals(std::string& out, Figure f) { out += f.text2(); }
+
+std::string two_digits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
 void paint_sides(const Formula& f, Run& run, std::size_t sides) {
     for (std::size_t k = 0; k < sides && k < f.sides; ++k)

@@ -24,10 +24,13 @@ check::SectionSizes sizes_of(const FormLevelDef& def) {
     check::SectionSizes sizes;
     std::set<int> seen;
     for (const std::string& code : def.forms) {
-        const FormInfo* form = find_form(code);
-        if (!form || form->code_of_form != code)
+        const FormInfo* own = find_form(code);
+        if (!own || own->code_of_form != code)
             throw std::logic_error(member_name(code) + ": the form \"" + code + "\" is not in the catalogue");
         for (const FormLevelRead& r : def.reads) {
+            const FormInfo* form = r.form.empty() ? own : find_form(r.form);
+            if (!form || form->code_of_form != (r.form.empty() ? code : r.form))
+                throw std::logic_error(member_name(code) + ": the form \"" + r.form + "\" is not in the catalogue");
             if (r.section < 1 || r.section > static_cast<int>(form->sections.size()))
                 throw std::logic_error(member_name(code) + ": the form has no section " + std::to_string(r.section));
             const SectionSize& s = form->sections[static_cast<std::size_t>(r.section - 1)];
@@ -62,6 +65,11 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
              d6_form_level,
              d4_form_level,
              pt1_form_level,
+             d9_form_level,
+             d3_form_level,
+             do1sv_form_level,
+             osh2s_form_level,
+             road_form_level,
          }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
@@ -92,12 +100,14 @@ bool FormLevelMember::reads_section(int section) const {
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
     auto name = [&](int n) {
+        std::string after;
         for (const FormLevelRead& r : def_.reads)
             if (r.key() == n) {
                 n = r.section;
+                if (r.last_year) after = " прошлого года";
                 break;
             }
-        return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
+        return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n)) + after;
     };
     for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
     return out;
@@ -119,7 +129,8 @@ const FormLevelMember* find_form_level_member(std::string_view form) {
 }
 
 const std::vector<std::string>& forms_without_form_level() {
-    static const std::vector<std::string> none{"76rikf", "d7    ", "d7s   ", "d8    ", "d12   ", "pt20s "};
+    // "maps  " holds the external figures that ДК is compared with: its checks are those of ДК.
+    static const std::vector<std::string> none{"76rikf", "d7    ", "d7s   ", "d8    ", "d12   ", "pt20s ", "maps  "};
     return none;
 }
 
@@ -134,7 +145,8 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
         for (const FormLevelRead& r : def.reads) {
             const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
             auto [nrows, ncols] = member.sizes().at(r.key());
-            if (loaded && place == ctx.current_type_of_place) {
+            const bool current = r.form.empty() && !r.last_year;
+            if (loaded && current && place == ctx.current_type_of_place) {
                 auto it = loaded->find(r.section);
                 if (it == loaded->end()) continue;  // not stored
                 if (it->second.rows() == nrows && it->second.cols() == ncols) {
@@ -143,7 +155,10 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
                     continue;
                 }
             }
-            auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
+            Context of = ctx;
+            if (r.last_year) of.current_year = previous_year(ctx.current_year);
+            auto rows = Load_razdel1(db, of, r.form.empty() ? ctx.current_form : r.form, place,
+                                     Get_razdel_str(r.section));
             if (rows.empty()) continue;
             doc.emplace(r.key(), grid_of(rows, nrows, ncols));
         }
@@ -158,6 +173,7 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
         if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
+        if (out.correction_ok && def.passed_row && !out.cRep_of_cor.empty()) out.cRep_of_cor.back() = *def.passed_row;
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
     }
