@@ -1,4 +1,6 @@
 // Д-9: the form-level formulas that tie the sections together.
+#include <algorithm>
+
 #include "forms/form_level_list.h"
 
 namespace tesk {
@@ -13,7 +15,9 @@ std::vector<FormLevelDef> d9_form_level() {
     d.forms = {"d9    "};
     d.width = 250;
     for (int s : {1, 2, 3, 4, 5, 6, 8}) d.reads.push_back({s, ""});
-    const std::string row_sum = "s03:(k,1.." + std::to_string(directory_columns("d9    ", 3) - 1) + ")";
+    // At most the 13 figures c03 … c15 that a row of section 03 gives.
+    const int summed = std::min(directory_columns("d9    ", 3) - 1, 13);
+    const std::string row_sum = "s03:(k,1.." + std::to_string(summed) + ")";
     // k, then the row and the field of X(k).
     const std::string x_of_k =
         "(k,a,x) = (1,1,3),(2,2,3),(3,3,3),(4,4,3),(5,5,3),(6,6,3),(7,7,3),(8,8,3),(9,9,3),(10,10,3),(11,1,4),"
