@@ -256,6 +256,30 @@ TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
     }
 }
 
+TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLetters) {
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string d = std::to_string(dead), live = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        pid_t killed;
+        bool gone;
+    };
+    const std::vector<Case> cases{
+        {"lu" + d + "swj.tmp", dead, true},   // letters after the id of the office just killed
+        {"lu" + d + "0k2.tmp", dead, true},   // digits after it
+        {"lu" + live + "swj.tmp", 0, false},   // a live office's save
+        {"lu" + live + "1a.tmp", 0, false},    // random part beginning with a digit: the live reading keeps it
+        {"lu" + d + "swj.tmp", dead + 1, false},  // another office was killed
+        {"lu12ab.tmp", 0, false},              // too short to be an office's id
+        {"luabc.tmp", 0, false},
+        {"lx" + d + "abc.tmp", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(office::office_temporary_of_dead_process(c.name, c.killed), c.gone) << c.name << " " << c.killed;
+}
+
 TEST(Supervision, TheOfficeEndsWithTheProgram) {
     REQUIRE_OFFICE();
     // This program again, in a mode that starts an office and then dies at once.

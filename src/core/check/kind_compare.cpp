@@ -18,7 +18,7 @@ void evaluate_compare(const Segment& s, Run& run) {
     });
 }
 
-// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11" (or "7.00>=11.00"); sums first "7=3+4>=5".
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11" (or "7.00>=11.00").
 void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
     const ValuesText shape = s.block->values_text;
     if (shape == ValuesText::SidesOnly || shape == ValuesText::TwoDecimals) {
@@ -28,10 +28,9 @@ void compare_text(const Segment& s, const Formula& f, const Run& run, std::strin
         append(out, run.sum(run.program.side(f, 1)));
         return;
     }
-    const bool sum_first = shape == ValuesText::SumFirst;
-    append_side(out, run.program.side(f, 0), run, sum_first);
+    append_side(out, run.program.side(f, 0), run);
     out += rel_text(s.rel);
-    append_side(out, run.program.side(f, 1), run, sum_first);
+    append_side(out, run.program.side(f, 1), run);
 }
 
 void compare_wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {

@@ -55,6 +55,10 @@ const KindOps& lower_limit_kind();
 const KindOps& balance_kind();
 const KindOps& implies_kind();
 const KindOps& required_kind();
+const KindOps& bound_pair_kind();
+const KindOps& sums_compared_kind();
+const KindOps& answer_choices_kind();
+const KindOps& answer_count_kind();
 const KindOps& match_kind();
 
 const KindOps& kind_ops(Kind k);
@@ -99,9 +103,8 @@ void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 // Values texts: the figures of a side as the formula lists them, each with
 // its sign ("4+3-2"); with `shown_only` the hidden cells are left out.
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
-// One figure for a side of one positive operand, otherwise its terms "=" its
-// sum, or with `sum_first` its sum "=" its terms.
-void append_side(std::string& out, Side s, const Run& run, bool sum_first = false);
+// One figure for a side of one positive operand, otherwise its terms "=" its sum.
+void append_side(std::string& out, Side s, const Run& run);
 // A number in at least two digits: "05", "12".
 std::string two_digits(int n);
 // A figure with two decimals and without blanks: "12.50".

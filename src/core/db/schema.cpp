@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/statistics/tables.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -201,6 +202,7 @@ void create_schema(const Database& db) {
                c.code_field + ");";
         db.exec(sql);
     }
+    create_statistics_tables(db);
 }
 
 namespace {

@@ -543,7 +543,7 @@ struct UnoOffice::Impl {
         }
         clean_files();
         if (p > 0)
-            for (const fs::path& folder : saved_folders) remove_office_leftovers(folder);
+            for (const fs::path& folder : saved_folders) remove_office_leftovers(folder, p);
         timed_out = false;
     }
 
@@ -1210,23 +1210,52 @@ fs::path locking_profile(const fs::path& lock) {
     return path;
 }
 
+}  // namespace
+
+bool office_temporary_of_dead_process(const std::string& name, pid_t killed) {
+    if (name.rfind("lu", 0) != 0) return false;
+    std::size_t i = 2;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    const std::string digits = name.substr(2, i - 2);
+    // Process ids below 100 belong to the system, never to an office.
+    std::size_t shortest = 3;
+    if (killed > 0) {
+        const std::string own = std::to_string(killed);
+        if (digits.rfind(own, 0) != 0) return false;
+        shortest = own.size();
+    }
+    bool any = false;
+    for (std::size_t n = shortest; n <= digits.size() && n <= 9; ++n) {
+        pid_t pid = static_cast<pid_t>(std::stol(digits.substr(0, n)));
+        if (pid == ::getpid() || process_alive(pid)) return false;
+        any = true;
+    }
+    return any;
+}
+
+namespace {
+
 bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
 
-int remove_office_leftovers(const fs::path& folder) {
-    return remove_files_if(folder, [](const fs::path& p) {
+int remove_office_leftovers(const fs::path& folder, pid_t killed) {
+    return remove_files_if(folder, [killed](const fs::path& p) {
         const std::string name = p.filename().string();
         if (name.rfind(".~lock.", 0) == 0 && ends_with(name, "#")) {
             fs::path profile = locking_profile(p);
             std::error_code ec;
             return !profile.empty() && !fs::exists(profile, ec);
         }
-        // "lu<pid>x….tmp" of the office, ".~tesk-<pid>-….tmp" of this program.
-        pid_t pid = ends_with(name, ".tmp") ? pid_in_name(name, "lu", "x") : 0;
-        if (pid == 0 && ends_with(name, ".tmp")) pid = pid_in_name(name, store_prefix, "-");
+        if (!ends_with(name, ".tmp")) return false;
+        // "lu" + pid + random base-36 letters ".tmp" of the office: the random
+        // part may begin with a digit, so the file stays while any reading of
+        // its digits names a live process.
+        if (name.rfind("lu", 0) == 0) return office_temporary_of_dead_process(name, killed);
+        // ".~tesk-<pid>-….tmp" of this program.
+        pid_t pid = pid_in_name(name, store_prefix, "-");
         return pid > 0 && pid != ::getpid() && !process_alive(pid);
     });
 }

@@ -59,7 +59,13 @@ int remove_stale_office_files();
 
 // Removes what killed offices left in a folder they saved documents into: lock
 // files of offices whose profile is gone, and the temporary files of a save of
-// a process that no longer runs. Returns how many were removed.
-int remove_office_leftovers(const std::filesystem::path& folder);
+// a process that no longer runs (`killed`: the office this program just killed,
+// whose files are the ones removed). Returns how many were removed.
+int remove_office_leftovers(const std::filesystem::path& folder, pid_t killed = 0);
+// Whether a temporary file of the office ("lu" + pid + random base-36 letters
+// + ".tmp") belongs to a process that is gone. The letters may begin with
+// digits, so it is gone only when no reading of the digits (from three of
+// them, or from the killed office's id on) names a live process.
+bool office_temporary_of_dead_process(const std::string& name, pid_t killed = 0);
 
 }  // namespace tesk::office

@@ -32,9 +32,9 @@ std::vector<FormLevelDef> do1sv_form_level() {
         cmp("14-22", "i=1..9", "s01 ri c03 >= s05 ri c03"),
         cmp("23-31", "i=1..9", "s03 ri c03 + s03 ri c17 >= s06 ri c08"),
         cmp("32-40", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r23 c(i+2)"),
-        sum_first(cmp("41-49", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r30 c(i+2)")),
-        sum_first(cmp("50-58", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r33 c(i+2)")),
-        sum_first(cmp("59-67", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r35 c(i+2)")),
+        sums_compared("41-49", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r30 c(i+2)"),
+        sums_compared("50-58", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r33 c(i+2)"),
+        sums_compared("59-67", "i=1..9", "s03 ri c03 + s03 ri c17 >= s16 r35 c(i+2)"),
         none_without("68-76", "i=1..9", "s01 ri c03 & s02 ri c03", " учреждений / объединений "),
         none_without("77-85", "i=1..9", "s01 ri c03 & s02 ri c16", " учреждений / научных обществ "),
         // Row a of section 07 is the sum of row b of sections 08–15.
