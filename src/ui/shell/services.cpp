@@ -21,6 +21,7 @@
 #include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
+#include "shell/windows.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -100,6 +101,7 @@ ShellServices defaults() {
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
+        if (command == Command::ReportOfConsist) return show_report_of_consist(w, app);
         if (run_loading_command(w, app, command, choice)) return;
         if (run_registers_command(w, app, command, choice)) return;
         not_built_yet(w, trim(choice.prompt));
