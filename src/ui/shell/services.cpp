@@ -15,6 +15,7 @@
 #include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
+#include "transfer/conversion_window.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -91,7 +92,8 @@ ShellServices defaults() {
     s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
         not_built_yet(w, "Редактор первичной формы " + editor);
     };
-    s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
+    s.menu_command = [](QWidget* w, application& app, Command c, const MenuChoice& choice) {
+        if (c == Command::Conversion) return run_conversion_command(w, app, choice);
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
