@@ -61,6 +61,14 @@ int Directories::count_of_razdel(std::string_view form) const {
     return it == sections.end() ? 0 : static_cast<int>(it->second.size());
 }
 
+int Directories::rows_of_form(std::string_view form) const {
+    int n = 0;
+    auto it = sections.find(form);
+    if (it != sections.end())
+        for (const Size& s : it->second) n += s.rows;
+    return n;
+}
+
 DistrictRun::DistrictRun(const Directories& dirs, std::string year, std::string region, std::string district)
     : dirs_(dirs), year_(std::move(year)), region_(std::move(region)), district_(std::move(district)) {}
 
@@ -78,16 +86,24 @@ void DistrictRun::begin_unit(const Unit& unit) {
 }
 
 void DistrictRun::post(std::string_view form, std::string_view place, int section, int row, int field, Figure v) {
-    for (TargetDocument& d : documents_) {
-        if (d.form != form || d.place != place) continue;
-        if (section >= 1 && section <= static_cast<int>(d.sections.size())) {
-            Grid& g = d.sections[static_cast<std::size_t>(section - 1)];
-            if (g.contains(row, field - 2)) {
-                g.at(row, field - 2) += v;
-                return;
+    // Postings come in runs into one document: the last one found is tried first.
+    TargetDocument* doc = nullptr;
+    if (last_ < documents_.size() && documents_[last_].form == form && documents_[last_].place == place) {
+        doc = &documents_[last_];
+    } else {
+        for (std::size_t i = 0; i < documents_.size(); ++i)
+            if (documents_[i].form == form && documents_[i].place == place) {
+                doc = &documents_[i];
+                last_ = i;
+                break;
             }
+    }
+    if (doc && section >= 1 && section <= static_cast<int>(doc->sections.size())) {
+        Grid& g = doc->sections[static_cast<std::size_t>(section - 1)];
+        if (g.contains(row, field - 2)) {
+            g.at(row, field - 2) += v;
+            return;
         }
-        break;
     }
     if (v.is_zero()) return;
     not_posted_.push_back({district_, unit_ ? unit_->num_of_unit : std::string(), unit_ ? unit_->name_of_unit : std::string(),

@@ -43,6 +43,8 @@ struct Directories {
     int rows(std::string_view form, int section) const;
     int cols(std::string_view form, int section) const;
     int count_of_razdel(std::string_view form) const;
+    // The rows of all the form's sections.
+    int rows_of_form(std::string_view form) const;
 };
 
 // The counters through which one program of an institution hands a figure to
@@ -101,6 +103,7 @@ private:
     const Directories& dirs_;
     std::string year_, region_, district_;
     std::vector<TargetDocument> documents_;
+    std::size_t last_ = 0;
     const Unit* unit_ = nullptr;
     std::vector<Unmatched> not_posted_;
 };

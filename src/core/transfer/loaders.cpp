@@ -1,6 +1,7 @@
 #include "transfer/loaders.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "proc/codes.h"
@@ -162,35 +163,49 @@ std::set<std::string> with_document(const Database& db, const std::string& year,
     return codes;
 }
 
-const std::string& rows_sql() {
-    static const std::string sql = [] {
-        std::string s = "SELECT razdel, num_of_row";
-        for (int j = 1; j <= performs_figure_columns; ++j) s += ", " + Get_name_of_col(j);
-        return s +
-               " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND num_of_unit = ?4 "
-               "AND code_of_form = ?5";
-    }();
-    return sql;
+// The query of an institution's rows, reading the first `cols` figure columns.
+const std::string& rows_sql(int cols) {
+    static std::map<int, std::string> sql;
+    auto it = sql.find(cols);
+    if (it != sql.end()) return it->second;
+    std::string s = "SELECT razdel, num_of_row";
+    for (int j = 1; j <= cols; ++j) s += ", " + Get_name_of_col(j);
+    s += " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND num_of_unit = ?4 "
+         "AND code_of_form = ?5";
+    return sql.emplace(cols, std::move(s)).first->second;
+}
+
+// The widest section of a form (the figure columns its rows can hold).
+int widest_section(const Directories& dirs, std::string_view form) {
+    int cols = 0;
+    auto it = dirs.sections.find(form);
+    if (it != dirs.sections.end())
+        for (const auto& s : it->second) cols = std::max(cols, s.cols);
+    return std::clamp(cols, 1, performs_figure_columns);
 }
 
 // The institution's rows of its document of the year, by section and row (cRecordSet without the register fields).
-std::vector<SourceRow> read_rows(const Database& db, const std::string& year, const std::string& region,
-                                 const std::string& district, const std::string& unit, const char* form) {
-    Statement& st = db.cached(rows_sql());
+std::vector<SourceRow> read_rows(const Database& db, const Directories& dirs, const std::string& year,
+                                 const std::string& region, const std::string& district, const std::string& unit,
+                                 const char* form) {
+    const int cols = widest_section(dirs, form);
+    Statement& st = db.cached(rows_sql(cols));
     st.bind(1, year).bind(2, region).bind(3, district).bind(4, unit).bind(5, form);
     std::vector<SourceRow> rows;
+    rows.reserve(static_cast<std::size_t>(dirs.rows_of_form(form)));
     while (st.step()) {
         SourceRow r;
         r.section = Get_razdel_dig(st.text_view(0));
         r.row = Get_row_dig(st.text_view(1));
-        for (int j = 0; j < performs_figure_columns; ++j) r.col[static_cast<std::size_t>(j)] = st.figure(j + 2);
+        for (int j = 0; j < cols; ++j) r.col[static_cast<std::size_t>(j)] = st.figure(j + 2);
         rows.push_back(r);
     }
     st.reset();
     // Two-digit sections and four-digit rows sort as their numbers.
-    std::stable_sort(rows.begin(), rows.end(), [](const SourceRow& a, const SourceRow& b) {
+    auto before = [](const SourceRow& a, const SourceRow& b) {
         return a.section != b.section ? a.section < b.section : a.row < b.row;
-    });
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), before)) std::stable_sort(rows.begin(), rows.end(), before);
     return rows;
 }
 
@@ -275,7 +290,7 @@ DistrictOutcome convert_district(const Database& db, const Directories& dirs, Lo
                 out.cancelled = true;
                 return out;
             }
-            std::vector<SourceRow> rows = read_rows(db, year, region, district, u.num_of_unit, def.form);
+            std::vector<SourceRow> rows = read_rows(db, dirs, year, region, district, u.num_of_unit, def.form);
             run.begin_unit(u);
             convert_unit(loader, run, u, rows, def.form, place);
         }
