@@ -234,5 +234,31 @@ TEST(EarlierPostings, CountsAndPupilsOfTheEarlierLayoutAtPlace1) {
     EXPECT_EQ(c.cell("76rik ", 1, 17, 4, "1"), 30);
 }
 
+TEST(EarlierPostings, D9RowsOfTheEarlierLayout) {
+    test::ProgramCall c{"d9    "};
+    c.unit.type_of_unit = "02";
+    c.unit.pr_place = "02";
+    c.unit.pr_host = "01";
+    c.unit.pr_san = "02";  // the host test, by pr_san
+    c.unit.pr_kor = "07";
+    c.unit.pr_orphan = "02";
+    c.row(4, 3, {{4, 6}, {7, 2}, {9, 1}});
+    c.with_call("osh1  ", [](const transfer::Call& call) {
+        transfer::pass_osh1_d9(call, "d9    ", "1", 1, 12, test::whole(5));
+        transfer::trans_osh1_svod_04_row_for_d9(call, call.rows.front(), 3, 4, 7);
+        transfer::trans_osh1_svod_04_row_ovz_pupil(call, call.rows.front(), 20, 21);
+    });
+    for (int r : {38, 40, 22, 24, 26, 28, 16, 4}) EXPECT_EQ(c.cell("d9    ", 1, r, 12), 5) << r;
+    for (int r : {22, 24, 16, 4}) EXPECT_EQ(c.cell("d9    ", 1, r, 8), 5) << r;
+    EXPECT_EQ(c.cell("d9    ", 1, 63, 4), 6);
+    EXPECT_EQ(c.cell("d9    ", 1, 53, 4), 0);  // pr_host "02" only
+    EXPECT_EQ(c.cell("d9    ", 1, 59, 20), 1);
+    EXPECT_EQ(c.cell("d9    ", 1, 59, 21), 1);
+    EXPECT_EQ(c.cell("d9    ", 1, 57, 21), 1);
+    EXPECT_EQ(c.cell("d9    ", 1, 58, 21), 1);
+    // col_07 into 76-РИК s05 and "76riki": no such cells here, reported
+    EXPECT_EQ(c.not_posted().size(), 4u);
+}
+
 }  // namespace
 }  // namespace tesk
