@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace tesk {
@@ -76,6 +77,8 @@ bool DbError::busy() const {
     int primary = code_ & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -278,7 +281,8 @@ void Database::set_lock_wait(std::chrono::milliseconds wait) {
         return;
     }
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
-    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    const long long ms = std::clamp<long long>(wait.count(), 0, std::numeric_limits<int>::max());
+    sqlite3_busy_timeout(db_, static_cast<int>(ms));
 }
 
 void Database::set_wait_observer(WaitObserver observer) {

@@ -45,6 +45,7 @@ public:
     DbError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
     int code() const { return code_; }
     bool busy() const;  // the database was held by another copy for the whole wait
+    bool not_a_database() const;  // the file is no SQLite database
 
 private:
     int code_;

@@ -56,10 +56,12 @@ void bind_all(Statement& st, const KeyFilter& f) {
 
 long long count_where(const Database& db, const std::string& table, const KeyFilter& f) {
     if (f.empty_code) return 0;
-    auto st = db.prepare("SELECT COUNT(*) FROM " + table + " WHERE " + f.sql);
+    Statement& st = db.cached("SELECT COUNT(*) FROM " + table + " WHERE " + f.sql);
     bind_all(st, f);
     st.step();
-    return st.integer(0);
+    const long long n = st.integer(0);
+    st.reset();
+    return n;
 }
 
 bool has_field(const Database& db, const std::string& table, const char* field) {

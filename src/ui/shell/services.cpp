@@ -11,7 +11,10 @@
 #include "control/control_windows.h"
 #include "control/printed_page.h"
 #include "exchange/import.h"
+#include "exchange/statistics_export.h"
 #include "editor/open_editor.h"
+#include "editor/open_primary_editor.h"
+#include "editor/primary_def.h"
 #include "office/current_office.h"
 #include "shell/application.h"
 #include "shell/messages.h"
@@ -86,20 +89,28 @@ ShellServices defaults() {
     s.load_list = [](QWidget* w, application&, const std::string&, const std::string&) {
         not_built_yet(w, "Загрузка справочников и документов");
     };
-    s.export_to_goskomstat = [](QWidget* w, application&, const GoskomstatRequest&) {
-        not_built_yet(w, "Выгрузка данных для Госкомстата");
+    s.export_to_goskomstat = &export_to_goskomstat_click;
+    s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
+                          const std::vector<std::string>& args) {
+        if (!find_primary_editor(editor)) {
+            not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+            const Context& c = app.ctx;
+            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+        });
     };
-    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
-        not_built_yet(w, "Редактор первичной формы " + editor);
-    };
-    s.menu_command = [](QWidget* w, application& app, Command c, const MenuChoice& choice) {
-        if (c == Command::Conversion) return run_conversion_command(w, app, choice);
+    s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
+        if (command == Command::ExportPt) return export_vocational_click(w, app);
+        if (command == Command::Conversion) return run_conversion_command(w, app, choice);
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
         return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
     };
     s.choose_workbook = &choose_workbook_dialog;
+    s.choose_folder = &choose_export_folder;
     s.preview_report = &preview_dialog;
     s.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     return s;
