@@ -69,21 +69,21 @@ void d6_class_bands(const Call& c, const SourceRow&, int, Figure v, const Target
     if (row) c.post(d6, 1, row, 3, one());
 }
 
-// The Д-9 count of a figure; the target's section holds the Д-9 field.
+// The Д-9 count of a figure at the field the target names.
 void d9_count(const Call& c, const SourceRow&, int, Figure v, const Target& t) {
-    pass_osh1_d9_2011(c, c.place, t.section, v);
+    pass_osh1_d9_2011(c, c.place, t.arg, v);
 }
 
 const std::vector<Rule>& section_06() {
     static const std::vector<Rule> r{
         on(6, 1, 1, 3, nullptr, {to(rik76, 1, row_at(30), cols(7, 3, 5)).rii()}),
-        on(6, 1, 1, 3, &d9_institution, {routine(&d9_count, nullptr, nullptr, 7)}),
+        on(6, 1, 1, 3, &d9_institution, {routine(&d9_count, nullptr, 7)}),
         on(6, 1, 1, 3, &branch, {to(rik76f, 1, row_at(30), cols(7, 3, 5))}),
         on(6, 1, 1, 3, &small_school, {routine(&d6_class_bands)}),
         on(6, 2, 10, 3, nullptr, {to(d9, 4, row_plus(-1), col(22))}),
         on(6, 2, 2, 3, &in_place_02, {to(d9, 4, row_at(10), col(22))}),
-        on(6, 11, 11, 3, &d9_institution, {routine(&d9_count, nullptr, nullptr, 9)}),
-        on(6, 12, 12, 3, &d9_institution, {routine(&d9_count, nullptr, nullptr, 11)}),
+        on(6, 11, 11, 3, &d9_institution, {routine(&d9_count, nullptr, 9)}),
+        on(6, 12, 12, 3, &d9_institution, {routine(&d9_count, nullptr, 11)}),
     };
     return r;
 }

@@ -78,7 +78,7 @@ struct Target {
     bool also_76rii = false;
     // A target that is a posting routine of its own (the figure is handed to it).
     void (*routine)(const Call&, const SourceRow&, int field, Figure v, const Target&) = nullptr;
-    const char* text = nullptr;  // an argument of the routine
+    int arg = 0;  // an argument of the routine
 
     constexpr Target rii() const {
         Target t = *this;
@@ -87,16 +87,15 @@ struct Target {
     }
 };
 inline Target to(const char* form, int section, RowRule row, ColRule col, ValueFn value = &figure) {
-    return Target{form, section, row, col, value, false, nullptr, nullptr};
+    return Target{form, section, row, col, value, false, nullptr, 0};
 }
-// A routine called with the figure, the target's form and a text argument.
+// A routine called with the figure, the target's form and an argument.
 inline Target routine(void (*fn)(const Call&, const SourceRow&, int, Figure, const Target&), const char* form = nullptr,
-                      const char* text = nullptr, int section = 0) {
+                      int arg = 0) {
     Target t;
     t.form = form;
-    t.section = section;
     t.routine = fn;
-    t.text = text;
+    t.arg = arg;
     return t;
 }
 
