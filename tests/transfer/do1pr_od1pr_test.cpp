@@ -204,6 +204,30 @@ TEST_F(Od1pr, AHomeCodeOutsideTheListCountsRow2OnceAndIsReported) {
     EXPECT_EQ(c.not_posted().size(), 2u);  // its home row, in col_03 and the rural column
 }
 
+TEST_F(Od1pr, AHomeCodeOutsideTheListNamesNoSubRowInTheNextBlock) {
+    for (const char* dd : {"04", "07"}) {  // pr_type_dd "02": block row 0005; rows 0009 and 0012 belong to block "03"
+        SCOPED_TRACE(dd);
+        test::ProgramCall one{d13};
+        one.unit = c.unit;
+        one.unit.pr_dd = dd;
+        one.row(2, 1, {{3, 5}}).row(2, 10, {{3, 4}});
+        one.call(&transfer::trans_od1pr_d13, "od1pr ");
+        long long s02 = 0;
+        for (int r = 1; r <= 12; ++r)
+            for (int f = 3; f <= 9; ++f) s02 += one.cell(d13, 2, r, f);
+        EXPECT_EQ(s02, 1 + 1 + 4);  // the block row only: band col_05, col_08, col_09
+        EXPECT_EQ(one.cell(d13, 2, 5, 5), 1);
+        EXPECT_EQ(one.cell(d13, 2, 5, 9), 4);
+        long long reported = 0;
+        for (const auto& u : one.not_posted())
+            if (u.section == 2) {
+                EXPECT_EQ(u.row, 0);
+                reported += u.value.hundredths() / 100;
+            }
+        EXPECT_EQ(reported, 1 + 1 + 4);
+    }
+}
+
 TEST_F(Od1pr, SizeBandsOfABlockRowAndItsHomeSubRow) {
     struct Case {
         long long v;

@@ -87,6 +87,33 @@ TEST(PassOsh1_2009, ABranchCountsItselfInTheBranchColumnsAndItsPupilsInBoth) {
     EXPECT_EQ(c.total("76rik "), 2 * 2 + 2 * 4 * 40);
 }
 
+TEST(PassOsh1_2009, BoardersWhoseKindRowSection03LacksStandInRow1AndAreReported) {
+    struct Case {
+        const char* host;
+        int kind_row;  // beyond the 12 rows of section 03
+    };
+    for (Case k : {Case{"02", 13}, Case{"00", 17}}) {
+        SCOPED_TRACE(k.host);
+        test::ProgramCall c{"76rik "};
+        c.unit.type_of_unit = "02";
+        c.unit.pr_school = "02";
+        c.unit.pr_host = k.host;
+        c.unit.pr_branch = "01";
+        c.unit.pr_place = "01";
+        c.with_call("osh1  ", [&](const transfer::Call& call) {
+            transfer::pass_osh1_2009(call, "76rik ", "Pupil_i", test::whole(9));
+        });
+        EXPECT_EQ(c.cell("76rik ", 3, 1, 5), 9);
+        EXPECT_EQ(c.cell("76rik ", 3, 1, 3), 9);
+        EXPECT_EQ(c.total("76rik "), 2 * 9);
+        ASSERT_EQ(c.not_posted().size(), 2u);
+        for (const auto& u : c.not_posted()) {
+            EXPECT_EQ(u.section, 3);
+            EXPECT_EQ(u.row, k.kind_row);
+        }
+    }
+}
+
 // ОШ-1 section 01 of a general school into Д-7, with its languages.
 class LanguagesIntoD7 : public ::testing::Test {
 protected:

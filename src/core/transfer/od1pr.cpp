@@ -55,12 +55,15 @@ int figure_field(const Call& c, int r, int) { return 3 * r + 13 + town_or(c.unit
 
 bool type_01(const Unit& u) { return u.type_of_unit == "01"; }
 
-// Д-13 s02 for a type-"01" institution: the block row of pr_type_dd and its home sub-row.
+// Д-13 s02 for a type-"01" institution: the block row of pr_type_dd and its
+// home sub-row, one to three rows below it by pr_dd; a pr_dd outside "01" …
+// "03" names no sub-row (it would fall into the next block).
 int block_row(const Unit& u) { return 4 * (code_number(u.pr_type_dd) - 1) + 1; }
 int block_rows(const Call& c, int, int* out) {
-    int b = code_number(c.unit.pr_type_dd) >= 1 ? block_row(c.unit) : 0;
+    const int b = code_number(c.unit.pr_type_dd) >= 1 ? block_row(c.unit) : 0;
+    const int home = home_row(c.unit) ? code_number(c.unit.pr_dd) : 0;
     out[0] = b;
-    out[1] = b && code_number(c.unit.pr_dd) >= 1 ? b + code_number(c.unit.pr_dd) : 0;
+    out[1] = b && home ? b + home : 0;
     return 2;
 }
 // The size band of a count of institutions (a whole number above 0).
