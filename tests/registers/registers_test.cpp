@@ -382,7 +382,8 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
     EXPECT_EQ(out.message, "Объект с именем - Школа 2. удален!");
     EXPECT_EQ(delete_unit(db, osh1, "001", other, "Школа 2").kind, Written::Vanished);
 
-    // Districts: documents of any year, in allforms or performs, and institutions of any register.
+    // Districts: documents of any year, in allforms or performs, and institutions of the five
+    // registers of the primary forms (unit_osh9 among them; teachuni does not count).
     struct Case {
         const char* subreg;
         const char* name;
@@ -397,7 +398,7 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
          "Невозможно выполнить действие. По объекту Второй район существуют  документы!\n"
          "Документы: Форма № 83-рик — 2003."},
         {"001003", "Город Областной",
-         [&] { db.exec("INSERT INTO teachuni (num_of_region, num_of_subreg, num_of_unit) VALUES "
+         [&] { db.exec("INSERT INTO unit_osh9 (num_of_region, num_of_subreg, num_of_unit) VALUES "
                        "('001', '001003', '001003000001')"); },
          "Невозможно выполнить действие. По объекту Город Областной существуют  учреждения!"},
     };
@@ -411,12 +412,15 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
         EXPECT_EQ(d.message, c.says);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM subreg WHERE deleted = 0"), 3);
-    // Once the last institution is gone (its documents stay), only the documents hold the district.
-    db.exec("UPDATE teachuni SET deleted = 1");
+    // Once its last institution of those registers is gone, an institution of teachuni
+    // without documents does not hold the district, and stays stored.
+    db.exec("UPDATE unit_osh9 SET deleted = 1;"
+            "INSERT INTO teachuni (num_of_region, num_of_subreg, num_of_unit) VALUES ('001', '001003', '001003000002')");
     EXPECT_FALSE(subreg_deletion_refusal(db, "001", "001003", "Город Областной"));
     WriteOutcome d = delete_subreg(db, "001", "001003", "Город Областной");
     EXPECT_EQ(d.kind, Written::Stored);
     EXPECT_EQ(d.message, "Объект с именем - Город Областной. удален!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM teachuni WHERE num_of_subreg = '001003' AND deleted = 0"), 1);
     EXPECT_EQ(subregs_of(db, "001", SubregOrder::ByName).size(), 2u);
     EXPECT_EQ(delete_subreg(db, "001", "001002", " ").message, empty_name_message);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "db/schema.h"
 #include "proc/lookups.h"
 #include "util/text.h"
 
@@ -64,16 +63,6 @@ std::vector<FormDocuments> documents_of_subreg(const Database& db, std::string_v
         collect(db, st, by_name);
     }
     return sorted(by_name);
-}
-
-bool subreg_has_units(const Database& db, std::string_view region, std::string_view subreg) {
-    for (const std::string& t : register_tables()) {
-        auto st = db.prepare("SELECT 1 FROM " + t +
-                             " WHERE num_of_region = ?1 AND num_of_subreg = ?2 AND deleted = 0 LIMIT 1");
-        st.bind(1, region).bind(2, subreg);
-        if (st.step()) return true;
-    }
-    return false;
 }
 
 std::string documents_text(const std::vector<FormDocuments>& documents) {

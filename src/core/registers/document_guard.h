@@ -1,5 +1,5 @@
 // What keeps a district or an institution from being deleted: the documents of any year that
-// refer to it, by form and year, and the institutions a district still has.
+// refer to it, by form and year.
 #pragma once
 
 #include <string>
@@ -22,8 +22,6 @@ std::vector<FormDocuments> documents_of_unit(const Database& db, std::string_vie
 // Documents of the district in allforms and in performs, every year.
 std::vector<FormDocuments> documents_of_subreg(const Database& db, std::string_view region,
                                                std::string_view subreg);
-// Whether any of the six registers lists an institution of the district (rows marked deleted left out).
-bool subreg_has_units(const Database& db, std::string_view region, std::string_view subreg);
 
 // "Документы: Форма № 76-рик — 2009, 2010; Форма № ОШ-1 — 2010."
 std::string documents_text(const std::vector<FormDocuments>& documents);

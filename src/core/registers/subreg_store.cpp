@@ -1,5 +1,6 @@
 #include "registers/subreg_store.h"
 
+#include "exchange/procedures.h"
 #include "exchange/registers.h"
 #include "registers/document_guard.h"
 #include "util/text.h"
@@ -45,7 +46,7 @@ WriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::str
 std::optional<std::string> subreg_deletion_refusal(const Database& db, std::string_view region,
                                                    std::string_view subreg, std::string_view name) {
     const std::vector<FormDocuments> docs = documents_of_subreg(db, region, subreg);
-    const bool units = subreg_has_units(db, region, subreg);
+    const bool units = Exist_all_unit(db, region, subreg) != 0;
     if (docs.empty() && !units) return std::nullopt;
     std::string s = "Невозможно выполнить действие. По объекту " + trim(name) + " существуют ";
     if (!docs.empty()) s += " документы";

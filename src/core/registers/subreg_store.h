@@ -27,8 +27,9 @@ WriteOutcome add_subreg_named(const Database& db, std::string_view region, std::
 // Gives the district (its rows, marked deleted or not) the new name.
 WriteOutcome rename_subreg(const Database& db, std::string_view subreg, std::string_view name);
 
-// The refusal to delete a district while documents of any year or an
-// institution of any register refer to it; nothing when it may be deleted.
+// The refusal to delete a district while documents of any year, or an
+// institution of unit_osh1, unit_osh5, unit_osh9, unit_do or unit_od, refer to
+// it (those of teachuni do not hold it); nothing when it may be deleted.
 std::optional<std::string> subreg_deletion_refusal(const Database& db, std::string_view region,
                                                    std::string_view subreg, std::string_view name);
 // Marks the district deleted, in one write transaction that asks the guard again.
