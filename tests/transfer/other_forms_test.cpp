@@ -196,6 +196,24 @@ TEST(Osh2, TotalsAndTheRowsOfTheKind) {
     EXPECT_EQ(n.cell(sv, 8, 1, 3), 0);
 }
 
+TEST(Osh2, Figure4OfAStateSchoolNamesItsColumnExactly) {
+    struct Case {
+        long long hundredths;
+        int field;
+    };
+    for (Case k : {Case{100, 9}, Case{200, 10}, Case{300, 11}, Case{150, 11}, Case{140, 11}, Case{0, 11}}) {
+        SCOPED_TRACE(k.hundredths);
+        test::ProgramCall c{"osh2s "};
+        c.unit.type_of_unit = "01";
+        c.unit.pr_place = "01";
+        c.rows(1, 5);
+        c.at(1, 4).col[0] = Figure::from_hundredths(k.hundredths);
+        c.call(&transfer::trans_osh2_osh2sv, "osh2  ");
+        for (int r : {3, 1})
+            for (int f = 9; f <= 11; ++f) EXPECT_EQ(c.cell("osh2s ", 1, r, f), f == k.field ? 1 : 0) << "r" << r << " c" << f;
+    }
+}
+
 TEST(Osh2, ADocumentMarked99CountsInFourCellsOfPlace1) {
     test::ProgramCall c{"osh2s "};
     c.unit.type_of_unit = "01";
@@ -210,6 +228,18 @@ TEST(Osh2, ADocumentMarked99CountsInFourCellsOfPlace1) {
     EXPECT_EQ(c.cell("osh2s ", 6, 3, 3), 0);
     EXPECT_EQ(c.cell("osh2s ", 6, 1, 3), 5);  // the totals still
     EXPECT_EQ(c.cell("osh2s ", 8, 1, 3), 7);
+    EXPECT_TRUE(c.not_posted().empty());
+
+    // A run of the owner kind 2 rebuilds the place "2" document only: the four counts are reported.
+    test::ProgramCall n({"osh2s "}, "2");
+    n.unit.type_of_unit = "01";
+    n.unit.pr_place = "02";
+    n.row(1, 1, {{3, 0}}).row(1, 4, {{3, 99}}).row(1, 5, {}).row(4, 1, {{3, 5}});
+    n.call(&transfer::trans_osh2_osh2sv, "osh2  ");
+    EXPECT_EQ(n.cell("osh2s ", 6, 1, 3), 5);
+    EXPECT_EQ(n.cell("osh2s ", 1, 13, 5) + n.cell("osh2s ", 1, 1, 5) + n.cell("osh2s ", 1, 1, 4), 0);
+    ASSERT_EQ(n.not_posted().size(), 4u);
+    for (const transfer::Unmatched& u : n.not_posted()) EXPECT_EQ(u.place, "1");
 }
 
 TEST(EarlierPostings, CountsAndPupilsOfTheEarlierLayoutAtPlace1) {
@@ -232,6 +262,18 @@ TEST(EarlierPostings, CountsAndPupilsOfTheEarlierLayoutAtPlace1) {
     EXPECT_EQ(c.cell("76rik ", 1, 19, 4, "1"), 30);
     EXPECT_EQ(c.cell("76rik ", 1, 18, 5, "1"), 30);
     EXPECT_EQ(c.cell("76rik ", 1, 17, 4, "1"), 30);
+}
+
+TEST(EarlierPostings, D4RowOfTheEarlierLayoutByTheCodesGiven) {
+    test::ProgramCall c{"d4    "};
+    c.unit.pr_place = "02";  // the arguments decide, not the institution's codes
+    c.unit.pr_school = "01";
+    c.with_call("osh1  ", [](const transfer::Call& call) {
+        transfer::pass_osh1_d4(call, "d4    ", "1", 1, 5, "01", "03", test::whole(4));
+    });
+    for (int f : {11, 3, 4, 12}) EXPECT_EQ(c.cell("d4    ", 1, 5, f), 4) << f;
+    for (int f : {7, 8, 10}) EXPECT_EQ(c.cell("d4    ", 1, 5, f), 0) << f;
+    EXPECT_TRUE(c.not_posted().empty());
 }
 
 TEST(EarlierPostings, D9RowsOfTheEarlierLayout) {

@@ -88,15 +88,16 @@ void pass_osh1_pupil(const Call& c, std::string_view form, int town_col, int rur
     }
 }
 
-void pass_osh1_d4(const Call& c, std::string_view form, std::string_view place, int section, int row, Figure v) {
-    const Unit& u = c.unit;
+void pass_osh1_d4(const Call& c, std::string_view form, std::string_view place, int section, int row,
+                  std::string_view pr_place, std::string_view pr_school, Figure v) {
+    const bool in_town = pr_place == "01";
     c.run.post(form, place, section, row, 11, v);
-    c.run.post(form, place, section, row, town_or(u, 3, 7), v);
+    c.run.post(form, place, section, row, in_town ? 3 : 7, v);
     int town_col = 0, rural_col = 0, total = 0;
-    if (u.pr_school == "01") town_col = 6, rural_col = 10, total = 14;
-    if (u.pr_school == "02") town_col = 5, rural_col = 9, total = 13;
-    if (u.pr_school == "03") town_col = 4, rural_col = 8, total = 12;
-    c.run.post(form, first_place, section, row, town_or(u, town_col, rural_col), v);
+    if (pr_school == "01") town_col = 6, rural_col = 10, total = 14;
+    if (pr_school == "02") town_col = 5, rural_col = 9, total = 13;
+    if (pr_school == "03") town_col = 4, rural_col = 8, total = 12;
+    c.run.post(form, first_place, section, row, in_town ? town_col : rural_col, v);
     c.run.post(form, first_place, section, row, total, v);
 }
 

@@ -11,8 +11,10 @@ namespace tesk::transfer {
 void pass_osh1(const Call& c, std::string_view form);
 // Adds v to section 01 of the form, place "1", at the total column and the town or rural column of the kind's rows.
 void pass_osh1_pupil(const Call& c, std::string_view form, int town_col, int rural_col, int total_col, Figure v);
-// Adds v to one row of the section at c11 and c03/c07, and at place "1" to the pair of kind columns of pr_school.
-void pass_osh1_d4(const Call& c, std::string_view form, std::string_view place, int section, int row, Figure v);
+// Adds v to one row of the section at c11 and c03/c07, and at place "1" to the pair of kind columns of
+// pr_school; town or countryside and the kind are those of the pr_place and pr_school given.
+void pass_osh1_d4(const Call& c, std::string_view form, std::string_view place, int section, int row,
+                  std::string_view pr_place, std::string_view pr_school, Figure v);
 // Adds v to the fixed Д-9 rows of the institution's type and host kind, in the section at the column.
 void pass_osh1_d9(const Call& c, std::string_view form, std::string_view place, int section, int column, Figure v);
 // The Д-9 s01 and 76-РИК s05 postings of one grade row of ОШ-1 s04 (target row t, Д-9 column d, subtotal row u), place "1".

@@ -31,7 +31,9 @@ bool non_state(const Unit& u) { return u.pr_owner > "02"; }
 // c03 state town, c04 state rural, c06 non-state town, c07 non-state rural.
 int owner_place_col(const Unit& u) { return town_or(u, 3, 4) + (non_state(u) ? 3 : 0); }
 
-// The document of an institution whose s01 r04 holds 99 counts only in four cells, at place "1".
+// The document of an institution whose s01 r04 holds 99 counts only in four cells, at place "1". A run of
+// another owner kind does not rebuild the place "1" document: those counts are then reported as not posted
+// rather than added again to it by every run.
 constexpr std::int64_t closed_mark = 99;
 
 struct Osh2 {
@@ -60,8 +62,9 @@ struct Osh2 {
             c.post(sv, 1, r, 8, section_01[2]);
             c.post(sv, 1, r, 12, section_01[4]);
             if (!non_state(u)) {
-                std::int64_t f4 = section_01[3].rounded();
-                c.post(sv, 1, r, f4 == 1 ? 9 : f4 == 2 ? 10 : 11, one());
+                // Figure 4 names its column exactly: 1 c09, 2 c10, anything else (3, 1.5, …) c11.
+                const Figure f4 = section_01[3];
+                c.post(sv, 1, r, f4 == Figure::from_whole(1) ? 9 : f4 == Figure::from_whole(2) ? 10 : 11, one());
             }
         }
     }
