@@ -22,7 +22,7 @@ namespace {
 // Lengths in hundredths of a millimetre.
 constexpr long mm = 100;
 // What an A4 page holds between margins of 1 cm.
-constexpr long portrait_width = 190 * mm;
+constexpr long portrait_width = 190 * mm, landscape_width = 277 * mm;
 
 CellStyle font(double size, bool bold = false) {
     CellStyle s;
@@ -49,7 +49,9 @@ void put(office::Workbook& wb, int sheet, int row, int col, const std::string& t
 
 constexpr int first_row = 21, first_col = 16;  // the figure of row 1, column 1
 constexpr int language_col = 12, name_col = 14, number_col = 15, head_row = 20;
-constexpr long figure_width = 19 * mm, number_width = 13 * mm, name_width = 70 * mm, language_width = 35 * mm;
+constexpr long figure_width = 19 * mm, narrowest_figure = 12 * mm, number_width = 17 * mm, name_width = 70 * mm, language_width = 35 * mm;
+// The heading of a section spans at least this width, over empty columns where the section is narrow.
+constexpr long heading_width = 160 * mm;
 
 void title_sheet(office::Workbook& wb, const std::string& form_name) {
     constexpr int cols = 80;
@@ -137,18 +139,25 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     int last_row = head_row;
     for (auto& [r, row] : p.sheet_row) last_row = std::max(last_row, row);
 
-    // Only the columns of the section show.
+    // Only the columns of the section show; a wide section's figure columns
+    // narrow down towards a landscape page.
+    const long others = number_width + (p.languages ? language_width : 0) + (p.names.empty() ? 0 : name_width);
+    const long fig_width =
+        p.cols > 0 ? std::clamp((landscape_width - others) / p.cols, narrowest_figure, figure_width) : figure_width;
     wb.set_column_width(sheet, 1, number_col - 1, 0);
     if (p.languages) wb.set_column_width(sheet, language_col, 1, language_width);
     if (!p.names.empty()) wb.set_column_width(sheet, name_col, 1, name_width);
     wb.set_column_width(sheet, number_col, 1, number_width);
-    wb.set_column_width(sheet, first_col, std::max(p.cols, 1), figure_width);
+    wb.set_column_width(sheet, first_col, std::max(p.cols, 1), fig_width);
     wb.style(sheet, 1, left, last_row, last_col - left + 1, font(9));
 
     // The heading, then the head of the table in row 20; rows 2 to 19 stay empty and hidden.
-    wb.merge(sheet, 1, left, 1, last_col - left + 1);
+    const long total = others + p.cols * fig_width;
+    const int spare = total >= heading_width ? 0 : static_cast<int>((heading_width - total + figure_width - 1) / figure_width);
+    if (spare > 0) wb.set_column_width(sheet, last_col + 1, spare, figure_width);
+    wb.merge(sheet, 1, left, 1, last_col + spare - left + 1);
     put(wb, sheet, 1, left, form_name + ". " + sheet_name);
-    wb.style(sheet, 1, left, 1, last_col - left + 1, with(font(12, true), CellStyle::Align::Left, true));
+    wb.style(sheet, 1, left, 1, last_col + spare - left + 1, with(font(12, true), CellStyle::Align::Left, true));
     wb.set_row_height(sheet, 1, 1, 12 * mm);
     wb.set_row_height(sheet, 2, head_row - 2, 0);
 
@@ -167,7 +176,7 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     }
     for (auto [row, col] : p.closed) at(row, col) = Cell::of("X");
     wb.write(sheet, head_row, left, table);
-    wb.style(sheet, head_row, left, 1, width, with(font(9, true), CellStyle::Align::Center, true, true));
+    wb.style(sheet, head_row, left, 1, width, with(font(8, true), CellStyle::Align::Center, true, true));
     wb.set_row_height(sheet, head_row, 1, 10 * mm);
 
     // The rows of the section: lines round every cell, the figures open for writing.
@@ -196,8 +205,6 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
         // The names of the languages (ОШ-1: rows 21 to 31).
         if (p.languages) wb.set_locked(sheet, first_row, language_col, std::max(body, 11), 1, false);
     }
-    long total = number_width + p.cols * figure_width + (p.languages ? language_width : 0) +
-                 (p.names.empty() ? 0 : name_width);
     office::PageSetup page;
     page.landscape = total > portrait_width;
     page.title_row_first = 1;
