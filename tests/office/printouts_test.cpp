@@ -15,6 +15,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "report/group.h"
+#include "report/sections.h"
 #include "report/report_run.h"
 #include "report/title.h"
 #include "report/zone.h"
@@ -135,5 +136,72 @@ TEST(Printouts, PrimaryReportFilledSavedAndReadBack) {
         EXPECT_EQ(wb->read(2, 21, 16, 1, 1).at(1, 1), Cell::of(figure_of(1, 1, 1)));
         EXPECT_EQ(wb->read(5, 51, 36, 1, 1).at(1, 1), Cell::of(figure_of(4, 31, 21)));
         EXPECT_EQ(wb->read(23, 26, 18, 1, 1).at(1, 1), Cell::of(figure_of(22, 6, 3)));
+    });
+}
+
+TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
+    REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    Database prev = open_tesk(f.tmp / "prev_data");
+    Context ctx = test::context("001", "001001", "d9    ", "1", "01", "2010");
+    store_document(db, ctx, false);
+    Shown d9 = otchet_d9(f.place(), db, ctx, "Центральный федеральный округ", "01");
+    ASSERT_TRUE(d9.result) << d9.result.message();
+    EXPECT_EQ(d9.file.extension(), ".doc");
+    const fs::path pdf = f.tmp / "d9.pdf";
+    test::in_office([&](office::Session& s) {
+        auto doc = s.document_from(d9.file);
+        EXPECT_EQ(doc->table_count(), 10);
+        EXPECT_EQ(doc->read_cell(6, 1, 1), "Центральный федеральный округ");
+        EXPECT_EQ(doc->read_cell(9, 18, 3), exact_text(figure_of(1, 66, 8)));
+        EXPECT_EQ(doc->read_cell(9, 18, 8), exact_text(figure_of(1, 67, 8)));
+        EXPECT_EQ(doc->read_cell(7, 37, 10), "X");
+        EXPECT_EQ(doc->read_cell(10, 16, 4), exact_text(figure_of(2, 14, 2)));
+        doc->save(pdf, office::Format::Pdf);
+    });
+    // Printed: the headings of every table and the figure of the widest table's last column.
+    std::string text;
+    {
+        std::string cmd = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+        if (FILE* p = ::popen(cmd.c_str(), "r")) {
+            char buf[4096];
+            std::size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+            ::pclose(p);
+        }
+    }
+    for (const char* heading : {"Раздел 1 (часть 1)", "Раздел 1 (часть 2)", "Раздел 1 (часть 3)", "Раздел 2",
+                                "Центральный федеральный округ"})
+        EXPECT_NE(text.find(heading), std::string::npos) << heading;
+    EXPECT_NE(text.find(exact_text(figure_of(1, 59, 24))), std::string::npos);  // table 9, column 20
+    EXPECT_EQ(text.find("Page"), std::string::npos);
+
+    // A zone report into a template of the user's with too few rows.
+    auto add = db.prepare("INSERT INTO allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
+                          "num_of_row, col_05) VALUES ('2010', '001', ?1, '76rik ', '1', '01', '0001', ?2)");
+    for (auto [d, v] : {std::pair{"001001", 10}, {"001002", 20}, {"001003", 40}}) {
+        add.bind(1, d).bind(2, Figure::from_whole(v)).run();
+        add.reset();
+    }
+    test::in_office([&](office::Session& s) { test::make_text_template(s, f.templates / "zone.dot", 0, 4, 32); });
+    ZoneRequest r{"001", 1, 1, "01", "Центрального федерального округа", ""};
+    Shown zone = zone_report(f.place(), db, f.tmp / "data", ctx, false, r);
+    ASSERT_TRUE(zone.result) << zone.result.message();
+    test::in_office([&](office::Session& s) {
+        auto doc = s.document_from(zone.file);
+        EXPECT_EQ(doc->read_cell(1, 3, 2), "Центрального федерального округа");
+        EXPECT_EQ(doc->read_cell(2, 3, 2), "0");  // z01 of the all-areas report is col_07
+        EXPECT_EQ(doc->row_count(2), 6);
+        EXPECT_EQ(doc->read_cell(2, 6, 1), "Город Областной");
+        EXPECT_EQ(doc->read_cell(3, 6, 1), "Город Областной");
+    });
+    Shown selo = zone_report(f.place(), db, f.tmp / "data", ctx, true, r);
+    ASSERT_TRUE(selo.result) << selo.result.message();
+    test::in_office([&](office::Session& s) {
+        auto doc = s.document_from(selo.file);
+        EXPECT_EQ(doc->read_cell(2, 3, 2), "70");
+        EXPECT_EQ(doc->read_cell(2, 5, 2), "20");
     });
 }
