@@ -4,7 +4,6 @@
 
 #include "report/group.h"
 #include "report/sections.h"
-#include "report/templates.h"
 #include "report/title.h"
 
 namespace tesk {
@@ -107,7 +106,6 @@ Shown otchet_d9(const OfficePlace& place, const Database& db, Context& ctx, cons
                     {}};
     }
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
-        ensure_report_template(job.session, db, job.templates, "d9.dot");
         doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
         for (int s = 1; s <= 2; ++s) {
             const auto& rows = sections[s - 1];

@@ -7,7 +7,6 @@
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "report/layouts.h"
-#include "report/templates.h"
 #include "report/title.h"
 #include "util/text.h"
 
@@ -96,7 +95,6 @@ void open_report(Printing& p) {
     init_report(p.w, p.program);
     p.ctx.current_form = p.w.form_for_print;
     const std::string name = template_of(p);
-    ensure_report_template(p.job.session, p.db(), p.job.templates, name);
     p.doc = Init_Titul_Report(p.job, office_program_of(p.program), p.w.print_name_for_titul, name, 1,
                               p.word() ? 6 : 1, p.w.shift_str_titul, p.w.shift_col_titul, 0);
 }

@@ -19,8 +19,8 @@ Printout find_printout(std::string_view form);
 bool batch_by_institution(std::string_view current_form);
 
 // The steps every printout begins with: the program's offsets, the current
-// form, and the document opened from the form's template (made first when the
-// templates folder lacks it) with the print name in its title cell.
+// form, and the document opened from the form's template with the print name
+// in its title cell.
 void open_report(Printing& p);
 // The template the printout opens: the trimmed form code + ".dot" for the word
 // processor, else + ".xlt".

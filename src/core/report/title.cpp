@@ -65,10 +65,11 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int /*nreserve5*/) {
     fs::path file = job.templates / name_of_file_report;
+    const Database& db = job.database();
+    ensure_report_template(job.session, db, job.templates, name_of_file_report);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     const std::string form = template_form(name_of_file_report);
-    const Database& db = job.database();
 
     ReportDocument doc;
     doc.program = program;

@@ -26,7 +26,8 @@ bool title_has_prefix(std::string_view template_name);
 inline constexpr const char* title_prefix = "Наименование отчитывающейся организации:    ";
 
 // Opens the report document from the template `name_of_file_report` of the
-// templates folder and writes its title sheet:
+// templates folder (made first when the folder lacks it and the program can
+// make it, ensure_report_template) and writes its title sheet:
 // - spreadsheet program and office suite: the title at sheet nreserve1, row
 //   nreserve3, column nreserve4 (the suite with title_prefix where the template
 //   takes it); a protected sheet is unprotected with the template kind's

@@ -126,6 +126,32 @@ TEST_F(ReportWindows, OneReportByTheChosenProgramOrWhyNot) {
     EXPECT_EQ(app->ctx.current_raz, "06");
 }
 
+TEST_F(ReportWindows, TheMenusReportEntryOpensTheWindowForTheRegionTotal) {
+    store_section("001001");
+    store_section("001002");
+    app->install_menu();
+    app->main_window()->show();
+    app->ctx.current_name_of_reg = "Учебная область";
+    Script s;
+    s.when("pr_input", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "choose"); })
+        .when("ch_report", [] { return modal("ch_report"); },
+              [] {
+                  EXPECT_EQ(modal("ch_report")->windowTitle(), QString("Форма № 76-рик"));
+                  click(modal("ch_report"), "choose");
+              })
+        .when("report made", [] { return message_box_up(); },
+              [] {
+                  message_box_up()->accept();
+                  click(modal("ch_report"), "exit");
+              })
+        .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); });
+    run(s, [&] { choose_in_menu("SERVICE", 17); });
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Учебная область");
+    EXPECT_EQ(doc->at(2, 21, 16), "14");
+}
+
 TEST_F(ReportWindows, FormWithoutAPrintoutIsDeclined) {
     BoxSeen seen;
     Script s;
