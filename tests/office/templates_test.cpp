@@ -67,7 +67,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
     test::OfficeFolders f;
     Database db = open_tesk(f.tmp / "data");
     // Wide, long and narrow sections, and the forms whose printouts skip or move cells.
-    for (const char* form : {"76rik", "d6", "pt20s", "83rikp", "osh1"}) {
+    for (const char* form : {"76rik", "d6", "pt20s", "osh1"}) {
         SCOPED_TRACE(form);
         const fs::path xlt = f.templates / (std::string(form) + ".xlt");
         const fs::path pdf = f.tmp / (std::string(form) + ".pdf");

@@ -116,6 +116,15 @@ public:
         ++r_->write_calls;
         r_->cells[{table, row, col}] = Cell::of(text);
     }
+    void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
+        for (std::size_t r = 0; r < texts.size(); ++r)
+            for (std::size_t c = 0; c < texts[r].size(); ++c) {
+                if (row + static_cast<int>(r) > row_count(table) || table < 1 || table > tables_)
+                    throw office::Error("В таблице " + std::to_string(table) + " нет ячейки.");
+                r_->cells[{table, row + static_cast<int>(r), col + static_cast<int>(c)}] = Cell::of(texts[r][c]);
+            }
+        ++r_->write_calls;
+    }
     std::string read_cell(int table, int row, int col) override { return r_->at(table, row, col); }
     void save(const fs::path& file, office::Format) override { save_file(o_, *r_, file); }
     int row_count(int table) override {

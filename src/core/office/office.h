@@ -148,6 +148,8 @@ public:
     virtual ~TextDocument() = default;
     virtual int table_count() = 0;
     virtual void write_cell(int table, int row, int col, const std::string& text) = 0;
+    // Writes the texts row by row, the first at (row, col), in one call.
+    virtual void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) = 0;
     virtual std::string read_cell(int table, int row, int col) = 0;
     virtual void save(const std::filesystem::path& file, Format format) = 0;
     virtual int row_count(int table) = 0;

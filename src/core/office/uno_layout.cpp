@@ -1,6 +1,7 @@
 #include "office/uno_layout.h"
 
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -32,6 +33,9 @@
 #include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <rtl/ustring.hxx>
+
+#include <algorithm>
+#include <utility>
 
 namespace tesk::office::uno {
 
@@ -66,11 +70,38 @@ Reference<css::beans::XPropertySet> range_of(const Reference<css::sheet::XSpread
     return ps;
 }
 
+// Properties set together in one call: every single one makes the office
+// lay the document out again.
+class Properties {
+public:
+    void add(const char* name, Any value) { list_.emplace_back(OUString::createFromAscii(name), std::move(value)); }
+    void set_on(const Reference<css::uno::XInterface>& target) {
+        if (list_.empty()) return;
+        std::sort(list_.begin(), list_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Sequence<OUString> names(static_cast<sal_Int32>(list_.size()));
+        Sequence<Any> values(static_cast<sal_Int32>(list_.size()));
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            names.getArray()[i] = list_[i].first;
+            values.getArray()[i] = list_[i].second;
+        }
+        Reference<css::beans::XMultiPropertySet> m(target, UNO_QUERY);
+        if (m.is()) {
+            m->setPropertyValues(names, values);
+            return;
+        }
+        Reference<css::beans::XPropertySet> ps(target, UNO_QUERY_THROW);
+        for (const auto& [name, value] : list_) ps->setPropertyValue(name, value);
+    }
+
+private:
+    std::vector<std::pair<OUString, Any>> list_;
+};
+
 // The font, weight and paragraph alignment that cells of both kinds of
 // document take alike.
-void set_characters(const Reference<css::beans::XPropertySet>& ps, const CellStyle& style) {
-    if (style.font_size > 0) ps->setPropertyValue(OUString("CharHeight"), Any(static_cast<float>(style.font_size)));
-    if (style.bold) ps->setPropertyValue(OUString("CharWeight"), Any(static_cast<float>(css::awt::FontWeight::BOLD)));
+void add_characters(Properties& props, const CellStyle& style) {
+    if (style.font_size > 0) props.add("CharHeight", Any(static_cast<float>(style.font_size)));
+    if (style.bold) props.add("CharWeight", Any(static_cast<float>(css::awt::FontWeight::BOLD)));
 }
 
 sal_Int16 paragraph_adjust(CellStyle::Align a) {
@@ -88,14 +119,13 @@ Reference<css::container::XNameContainer> page_styles(const Reference<css::lang:
     return styles;
 }
 
-void set_page_props(const Reference<css::beans::XPropertySet>& ps, const PageSetup& page) {
-    ps->setPropertyValue(OUString("IsLandscape"), Any(page.landscape));
-    ps->setPropertyValue(OUString("Width"), Any(page.landscape ? a4_long : a4_short));
-    ps->setPropertyValue(OUString("Height"), Any(page.landscape ? a4_short : a4_long));
-    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin", "BottomMargin"})
-        ps->setPropertyValue(OUString::createFromAscii(m), Any(margin));
-    ps->setPropertyValue(OUString("HeaderIsOn"), Any(false));
-    ps->setPropertyValue(OUString("FooterIsOn"), Any(false));
+void add_page_props(Properties& props, const PageSetup& page) {
+    props.add("IsLandscape", Any(page.landscape));
+    props.add("Width", Any(page.landscape ? a4_long : a4_short));
+    props.add("Height", Any(page.landscape ? a4_short : a4_long));
+    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin", "BottomMargin"}) props.add(m, Any(margin));
+    props.add("HeaderIsOn", Any(false));
+    props.add("FooterIsOn", Any(false));
 }
 
 }  // namespace
@@ -113,26 +143,26 @@ sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const s
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                  int row, int col, int rows, int cols, const CellStyle& style) {
     if (rows <= 0 || cols <= 0) return;
-    auto ps = range_of(sheet, row, col, rows, cols);
-    set_characters(ps, style);
+    Properties props;
+    add_characters(props, style);
     if (style.align != CellStyle::Align::Keep) {
         auto h = style.align == CellStyle::Align::Left     ? css::table::CellHoriJustify_LEFT
                  : style.align == CellStyle::Align::Center ? css::table::CellHoriJustify_CENTER
                                                            : css::table::CellHoriJustify_RIGHT;
-        ps->setPropertyValue(OUString("HoriJustify"), Any(h));
+        props.add("HoriJustify", Any(h));
     }
-    if (style.vcenter) ps->setPropertyValue(OUString("VertJustify"), Any(css::table::CellVertJustify2::CENTER));
-    if (style.wrap) ps->setPropertyValue(OUString("IsTextWrapped"), Any(true));
-    if (style.shrink) ps->setPropertyValue(OUString("ShrinkToFit"), Any(true));
+    if (style.vcenter) props.add("VertJustify", Any(css::table::CellVertJustify2::CENTER));
+    if (style.wrap) props.add("IsTextWrapped", Any(true));
+    if (style.shrink) props.add("ShrinkToFit", Any(true));
     if (style.borders) {
         css::table::TableBorder2 b;
         b.TopLine = b.BottomLine = b.LeftLine = b.RightLine = b.HorizontalLine = b.VerticalLine = thin_line();
         b.IsTopLineValid = b.IsBottomLineValid = b.IsLeftLineValid = b.IsRightLineValid = true;
         b.IsHorizontalLineValid = b.IsVerticalLineValid = true;
-        ps->setPropertyValue(OUString("TableBorder2"), Any(b));
+        props.add("TableBorder2", Any(b));
     }
-    if (!style.number_format.empty())
-        ps->setPropertyValue(OUString("NumberFormat"), Any(number_format_key(doc, style.number_format)));
+    if (!style.number_format.empty()) props.add("NumberFormat", Any(number_format_key(doc, style.number_format)));
+    props.set_on(range_of(sheet, row, col, rows, cols));
 }
 
 void merge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols) {
@@ -170,20 +200,40 @@ void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int r
 
 void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                 int sheet_index, const PageSetup& page) {
+    // Sheets of one set-up share its page style; the plain portrait page is
+    // the document's default style, which every sheet has unless told otherwise.
     auto styles = page_styles(doc);
-    OUString name = ou("Лист " + std::to_string(sheet_index + 1));
-    if (!styles->hasByName(name)) {
-        Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
-        styles->insertByName(name, Any(factory->createInstance(OUString("com.sun.star.style.PageStyle"))));
+    const bool plain = !page.landscape && page.pages_wide == 1 && page.pages_tall == 0;
+    OUString name = plain ? OUString("Default")
+                          : ou(std::string(page.landscape ? "ТЕСК альбомная " : "ТЕСК книжная ") +
+                               std::to_string(page.pages_wide) + "x" + std::to_string(page.pages_tall));
+    bool configured = styles->hasByName(name);
+    if (plain) {
+        Reference<css::beans::XPropertySet> ps(styles->getByName(name), UNO_QUERY_THROW);
+        configured = !ps->getPropertyValue(OUString("HeaderIsOn")).get<bool>() &&
+                     !ps->getPropertyValue(OUString("FooterIsOn")).get<bool>() &&
+                     ps->getPropertyValue(OUString("ScaleToPagesX")).get<sal_Int16>() == 1;
     }
-    Reference<css::beans::XPropertySet> ps(styles->getByName(name), UNO_QUERY_THROW);
-    set_page_props(ps, page);
-    ps->setPropertyValue(OUString("PrintGrid"), Any(false));
-    ps->setPropertyValue(OUString("PrintHeaders"), Any(false));
-    ps->setPropertyValue(OUString("ScaleToPagesX"), Any(static_cast<sal_Int16>(page.pages_wide)));
-    ps->setPropertyValue(OUString("ScaleToPagesY"), Any(static_cast<sal_Int16>(page.pages_tall)));
+    if (!configured) {
+        Reference<css::uno::XInterface> style;
+        if (styles->hasByName(name)) {
+            style = styles->getByName(name).get<Reference<css::uno::XInterface>>();
+        } else {
+            Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+            style = factory->createInstance(OUString("com.sun.star.style.PageStyle"));
+            styles->insertByName(name, Any(style));
+        }
+        Properties props;
+        add_page_props(props, page);
+        props.add("PrintGrid", Any(false));
+        props.add("PrintHeaders", Any(false));
+        props.add("ScaleToPagesX", Any(static_cast<sal_Int16>(page.pages_wide)));
+        props.add("ScaleToPagesY", Any(static_cast<sal_Int16>(page.pages_tall)));
+        props.set_on(style);
+    }
     Reference<css::beans::XPropertySet> sp(sheet, UNO_QUERY_THROW);
-    sp->setPropertyValue(OUString("PageStyle"), Any(name));
+    if (sp->getPropertyValue(OUString("PageStyle")).get<OUString>() != name)
+        sp->setPropertyValue(OUString("PageStyle"), Any(name));
     if (page.title_row_first > 0) {
         Reference<css::sheet::XPrintAreas> areas(sheet, UNO_QUERY_THROW);
         css::table::CellRangeAddress a;
@@ -196,8 +246,9 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
 }
 
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page) {
-    Reference<css::beans::XPropertySet> ps(page_styles(doc)->getByName(OUString("Standard")), UNO_QUERY_THROW);
-    set_page_props(ps, page);
+    Properties props;
+    add_page_props(props, page);
+    props.set_on(page_styles(doc)->getByName(OUString("Standard")).get<Reference<css::uno::XInterface>>());
 }
 
 namespace {
@@ -227,9 +278,10 @@ void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::stri
     text->insertString(text->getEnd(), ou(s), false);
     Reference<css::text::XParagraphCursor> c(text->createTextCursorByRange(text->getEnd()), UNO_QUERY_THROW);
     c->gotoStartOfParagraph(true);
-    Reference<css::beans::XPropertySet> ps(c, UNO_QUERY_THROW);
-    set_characters(ps, style);
-    ps->setPropertyValue(OUString("ParaAdjust"), Any(paragraph_adjust(style.align)));
+    Properties props;
+    add_characters(props, style);
+    props.add("ParaAdjust", Any(paragraph_adjust(style.align)));
+    props.set_on(c);
 }
 
 void end_paragraph_for_table(const Reference<css::lang::XComponent>& doc) {
@@ -242,12 +294,10 @@ void style_table_cells(const Reference<css::text::XTextTable>& table, int row, i
                        const CellStyle& style) {
     if (rows <= 0 || cols <= 0) return;
     Reference<css::table::XCellRange> range(table, UNO_QUERY_THROW);
-    Reference<css::beans::XPropertySet> ps(range->getCellRangeByPosition(col - 1, row - 1, col + cols - 2,
-                                                                         row + rows - 2),
-                                           UNO_QUERY_THROW);
-    set_characters(ps, style);
-    if (style.align != CellStyle::Align::Keep)
-        ps->setPropertyValue(OUString("ParaAdjust"), Any(paragraph_adjust(style.align)));
+    Properties props;
+    add_characters(props, style);
+    if (style.align != CellStyle::Align::Keep) props.add("ParaAdjust", Any(paragraph_adjust(style.align)));
+    props.set_on(range->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2));
 }
 
 void table_column_widths(const Reference<css::text::XTextTable>& table, const std::vector<int>& parts) {

@@ -935,6 +935,32 @@ public:
         });
     }
 
+    void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
+        if (texts.empty() || texts.front().empty()) return;
+        const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
+        impl_.call([&] {
+            Reference<css::table::XCellRange> all(table_of(table), UNO_QUERY_THROW);
+            Reference<css::table::XCellRange> range;
+            try {
+                range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
+            } catch (const css::lang::IndexOutOfBoundsException&) {
+                throw Error("В таблице " + std::to_string(table) + " нет ячеек (" + std::to_string(row) + ", " +
+                            std::to_string(col) + ") … (" + std::to_string(row + rows - 1) + ", " +
+                            std::to_string(col + cols - 1) + ").");
+            }
+            Sequence<Sequence<Any>> data(rows);
+            auto* out = data.getArray();
+            for (int r = 0; r < rows; ++r) {
+                Sequence<Any> line(cols);
+                auto* cells = line.getArray();
+                for (int c = 0; c < cols; ++c) cells[c] <<= ou(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                out[r] = line;
+            }
+            Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
+            target->setDataArray(data);
+        });
+    }
+
     std::string read_cell(int table, int row, int col) override {
         return impl_.call([&] {
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);

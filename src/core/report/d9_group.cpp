@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "report/group.h"
+#include "report/report_window.h"
 #include "report/sections.h"
 #include "report/title.h"
 
@@ -107,16 +108,18 @@ Shown otchet_d9(const OfficePlace& place, const Database& db, Context& ctx, cons
     }
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
         doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
+        SingleFigures cells;
         for (int s = 1; s <= 2; ++s) {
             const auto& rows = sections[s - 1];
             if (!rows || rows->empty()) continue;
             for (const D9Line& l : d9_map()) {
                 if (l.section != s) continue;
                 const ReportRow& row = (*rows)[static_cast<std::size_t>(l.record - 1)];
-                for (auto [nn, col] : l.figures) doc.text->write_cell(l.table, l.row, col, exact_text(row.figure(nn - 2)));
-                for (int col : l.crosses) doc.text->write_cell(l.table, l.row, col, "X");
+                for (auto [nn, col] : l.figures) cells.add(l.table, l.row, col, row.figure(nn - 2));
+                for (int col : l.crosses) cells.add_text(l.table, l.row, col, "X");
             }
         }
+        cells.flush(doc);
     });
 }
 

@@ -138,51 +138,53 @@ int check_data(const std::optional<ReportRows>& loaded, const std::string&, int,
     return loaded && !loaded->empty() ? 1 : 0;
 }
 
-void SingleFigures::add(int target, int row, int col, Figure value) { cells_[{target, row, col}] = value; }
-
 void SingleFigures::flush(ReportDocument& doc) {
     if (cells_.empty()) return;
-    if (doc.program == OfficeProgram::WordProcessor) {
-        for (const auto& [at, value] : cells_)
-            doc.text->write_cell(std::get<0>(at), std::get<1>(at), std::get<2>(at), exact_text(value));
-        cells_.clear();
-        return;
-    }
-    // Runs of neighbouring cells of one row: (target, first column, last column) -> rows with their figures.
+    // Runs of neighbouring cells of one row.
     struct Run {
         int target, row, c1, c2;
-        std::vector<Figure> values;
+        std::vector<office::Cell> values;
     };
     std::vector<Run> runs;
-    for (const auto& [at, value] : cells_) {
+    for (auto& [at, value] : cells_) {
         auto [target, row, col] = at;
         if (!runs.empty() && runs.back().target == target && runs.back().row == row && runs.back().c2 + 1 == col) {
             runs.back().c2 = col;
-            runs.back().values.push_back(value);
+            runs.back().values.push_back(std::move(value));
         } else {
-            runs.push_back({target, row, col, col, {value}});
+            runs.push_back({target, row, col, col, {std::move(value)}});
         }
     }
+    cells_.clear();
     // Runs of the same columns on neighbouring rows make one rectangle.
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         return std::tie(a.target, a.c1, a.c2, a.row) < std::tie(b.target, b.c1, b.c2, b.row);
     });
+    const bool word = doc.program == OfficeProgram::WordProcessor;
     for (std::size_t i = 0; i < runs.size();) {
         std::size_t j = i + 1;
         while (j < runs.size() && runs[j].target == runs[i].target && runs[j].c1 == runs[i].c1 &&
                runs[j].c2 == runs[i].c2 && runs[j].row == runs[j - 1].row + 1)
             ++j;
-        office::Block block(static_cast<int>(j - i), runs[i].c2 - runs[i].c1 + 1);
-        for (std::size_t k = i; k < j; ++k)
-            for (int c = 0; c < block.cols(); ++c)
-                block.at(static_cast<int>(k - i) + 1, c + 1) = office::Cell::of(runs[k].values[static_cast<std::size_t>(c)]);
-        if (doc.program == OfficeProgram::Spreadsheet)
-            doc.book->write_unlocked(runs[i].target, runs[i].row, runs[i].c1, block);
-        else
-            doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
+        const int rows = static_cast<int>(j - i), cols = runs[i].c2 - runs[i].c1 + 1;
+        if (word) {
+            std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(rows));
+            for (std::size_t k = i; k < j; ++k)
+                for (const office::Cell& c : runs[k].values)
+                    texts[k - i].push_back(c.kind == office::Cell::Kind::Number ? exact_text(c.number) : c.text);
+            doc.text->write_block(runs[i].target, runs[i].row, runs[i].c1, texts);
+        } else {
+            office::Block block(rows, cols);
+            for (std::size_t k = i; k < j; ++k)
+                for (int c = 0; c < cols; ++c)
+                    block.at(static_cast<int>(k - i) + 1, c + 1) = runs[k].values[static_cast<std::size_t>(c)];
+            if (doc.program == OfficeProgram::Spreadsheet)
+                doc.book->write_unlocked(runs[i].target, runs[i].row, runs[i].c1, block);
+            else
+                doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
+        }
         i = j;
     }
-    cells_.clear();
 }
 
 }  // namespace tesk

@@ -65,14 +65,18 @@ int check_data(const std::optional<ReportRows>& loaded, const std::string& secti
 // a row, and runs of rows alike, make one rectangle each.
 class SingleFigures {
 public:
-    void add(int target, int row, int col, Figure value);
+    void add(int target, int row, int col, Figure value) { cells_[{target, row, col}] = office::Cell::of(value); }
+    void add_text(int target, int row, int col, std::string text) {
+        cells_[{target, row, col}] = office::Cell::of(std::move(text));
+    }
     // Writes what was gathered by the document's program (the spreadsheet
-    // program leaves the cells the template locks) and forgets it.
+    // program leaves the cells the template locks; the word processor gets a
+    // figure's exact text) and forgets it.
     void flush(ReportDocument& doc);
     bool empty() const { return cells_.empty(); }
 
 private:
-    std::map<std::tuple<int, int, int>, Figure> cells_;  // (target, row, column)
+    std::map<std::tuple<int, int, int>, office::Cell> cells_;  // (target, row, column)
 };
 
 // A printout at work: the window, the job in the office, the application's

@@ -149,7 +149,6 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     if (!p.names.empty()) wb.set_column_width(sheet, name_col, 1, name_width);
     wb.set_column_width(sheet, number_col, 1, number_width);
     wb.set_column_width(sheet, first_col, std::max(p.cols, 1), fig_width);
-    wb.style(sheet, 1, left, last_row, last_col - left + 1, font(9));
 
     // The heading, then the head of the table in row 20; rows 2 to 19 stay empty and hidden.
     const long total = others + p.cols * fig_width;
@@ -176,7 +175,9 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     }
     for (auto [row, col] : p.closed) at(row, col) = Cell::of("X");
     wb.write(sheet, head_row, left, table);
-    wb.style(sheet, head_row, left, 1, width, with(font(8, true), CellStyle::Align::Center, true, true));
+    // Lines round every cell of the head and the rows, in one go.
+    wb.style(sheet, head_row, left, last_row - head_row + 1, width, with(font(9), CellStyle::Align::Keep, false, true));
+    wb.style(sheet, head_row, left, 1, width, with(font(8, true), CellStyle::Align::Center, true));
     wb.set_row_height(sheet, head_row, 1, 10 * mm);
 
     // The rows of the section: lines round every cell, the figures open for writing.
@@ -188,7 +189,6 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     }
     const int body = last_row - head_row;
     if (body > 0) {
-        wb.style(sheet, head_row + 1, left, body, width, with(font(9), CellStyle::Align::Keep, false, true));
         wb.style(sheet, head_row + 1, number_col, body, 1, with(CellStyle{}, CellStyle::Align::Center));
         if (!p.names.empty()) wb.style(sheet, head_row + 1, name_col, body, 1, with(CellStyle{}, CellStyle::Align::Left, true));
         CellStyle figures = with(font(10), CellStyle::Align::Right);
@@ -196,19 +196,27 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
         figures.number_format = "General";
         wb.style(sheet, first_row, first_col, body, std::max(p.cols, 1), figures);
         wb.set_locked(sheet, first_row, first_col, body, std::max(p.cols, 1), false);
-        for (auto [row, col] : p.closed) wb.set_locked(sheet, row, col, 1, 1, true);
-        for (auto [row, col] : p.closed) {
-            CellStyle x;
-            x.align = CellStyle::Align::Center;
-            wb.style(sheet, row, col, 1, 1, x);
+        // The cells the printout leaves out stay locked, their "X" centred: run by run of a row.
+        CellStyle x;
+        x.align = CellStyle::Align::Center;
+        for (auto it = p.closed.begin(); it != p.closed.end();) {
+            auto end = std::next(it);
+            int last = it->second;
+            while (end != p.closed.end() && end->first == it->first && end->second == last + 1) last = (end++)->second;
+            wb.set_locked(sheet, it->first, it->second, 1, last - it->second + 1, true);
+            wb.style(sheet, it->first, it->second, 1, last - it->second + 1, x);
+            it = end;
         }
         // The names of the languages (ОШ-1: rows 21 to 31).
         if (p.languages) wb.set_locked(sheet, first_row, language_col, std::max(body, 11), 1, false);
     }
     office::PageSetup page;
     page.landscape = total > portrait_width;
-    page.title_row_first = 1;
-    page.title_row_last = head_row;
+    // A section longer than a page repeats its heading and head on every page.
+    if (p.rows > 40) {
+        page.title_row_first = 1;
+        page.title_row_last = head_row;
+    }
     wb.set_page(sheet, page);
 }
 
@@ -246,10 +254,16 @@ void d9_tables(office::TextDocument& doc) {
         doc.add_paragraph(s.heading, with(font(11, true), CellStyle::Align::Left));
         doc.add_table(s.rows, s.cols);
         const int head = s.table == 10 ? 2 : 4;
-        doc.write_cell(s.table, head, 1, "№ строки");
-        for (int c = 3; c <= s.cols; ++c) doc.write_cell(s.table, head, c, std::to_string(c - 2));
-        for (const auto& [at, text] : records)
-            if (at.first == s.table) doc.write_cell(s.table, at.second, 1, text);
+        std::vector<std::vector<std::string>> labels(static_cast<std::size_t>(s.rows - head + 1));
+        labels[0].assign(static_cast<std::size_t>(s.cols), "");
+        labels[0][0] = "№ строки";
+        for (int c = 3; c <= s.cols; ++c) labels[0][static_cast<std::size_t>(c - 1)] = std::to_string(c - 2);
+        for (int r = head + 1; r <= s.rows; ++r) {
+            auto it = records.find({s.table, r});
+            labels[static_cast<std::size_t>(r - head)].assign(static_cast<std::size_t>(s.cols), "");
+            if (it != records.end()) labels[static_cast<std::size_t>(r - head)][0] = it->second;
+        }
+        doc.write_block(s.table, head, 1, labels);
         doc.style_table(s.table, 1, 1, s.rows, s.cols, with(font(s.cols > 10 ? 7 : 9), CellStyle::Align::Center));
         doc.style_table(s.table, head, 1, 1, s.cols, font(s.cols > 10 ? 7 : 9, true));
         std::vector<int> parts(static_cast<std::size_t>(s.cols), 10);

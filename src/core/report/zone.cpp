@@ -144,15 +144,16 @@ Shown zone_report(const OfficePlace& place, const Database& data, const fs::path
         for (const Part& part : parts) {
             const int need = 3 + static_cast<int>(t.listed.size());
             if (const int have = d.row_count(part.table); have < need) d.add_rows(part.table, need - have);
+            std::vector<std::vector<std::string>> totals(1), rows;
             for (int i = part.first; i <= part.last; ++i)
-                d.write_cell(part.table, 3, 2 + i - part.first, exact_text(t.total[static_cast<std::size_t>(i)]));
-            int row = 4;
+                totals[0].push_back(exact_text(t.total[static_cast<std::size_t>(i)]));
+            d.write_block(part.table, 3, 2, totals);
             for (const ZoneRow& z : t.listed) {
-                d.write_cell(part.table, row, 1, trim(z.name_of_subreg));
+                rows.push_back({trim(z.name_of_subreg)});
                 for (int i = part.first; i <= part.last; ++i)
-                    d.write_cell(part.table, row, 2 + i - part.first, exact_text(z.z[static_cast<std::size_t>(i)]));
-                ++row;
+                    rows.back().push_back(exact_text(z.z[static_cast<std::size_t>(i)]));
             }
+            if (!rows.empty()) d.write_block(part.table, 4, 1, rows);
         }
     });
 }

@@ -95,6 +95,11 @@ private:
             show_outcome(this, app_, shown);
             return;
         }
+        if (type_for_print_ != "district") {
+            message_box(this, Icon::Warning, qs(app_.caption()),
+                        qs("Отчет по группе территорий \"" + type_for_print_ + "\" не предусмотрен."));
+            return;
+        }
         if (handed_on_to_report(ctx.current_form)) {
             open_ch_report(this, app_,
                            {type_for_print_, ctx.current_form, ss(windowTitle()), current_num_, current_name_, 0});
