@@ -1,5 +1,5 @@
-// Start-up of the program: the batch run when a workbook is named on the command line,
-// the interactive run otherwise.
+// Start-up of the program: the statistics office's commands, the batch run when a workbook is
+// named on the command line, the interactive run otherwise.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -9,6 +9,7 @@
 
 #include "batch/batch_run.h"
 #include "db/schema.h"
+#include "exchange/statistics/commands.h"
 #include "proc/store.h"
 #include "shell/application.h"
 #include "shell/russian_locale.h"
@@ -21,6 +22,14 @@ std::filesystem::path program_folder() { return QCoreApplication::applicationDir
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (tesk::is_statistics_command(argc, argv)) {
+        // The statistics office's jobs: no window either.
+        QCoreApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        std::error_code ec;
+        return tesk::run_statistics_command(argc, argv, tesk::default_data_folder(program_folder()),
+                                            std::filesystem::current_path(ec), std::cout, std::cerr);
+    }
     const tesk::StartParameters params = tesk::start_parameters(argc, argv);
     if (tesk::start_status(params) == 1) {
         // The batch run needs no display: no window and no message box, only standard error.

@@ -45,24 +45,27 @@ struct Case {
     std::vector<std::string> own_messages = {};
 };
 
-inline Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) {
-    Grid g(e.rows(), e.cols());
+inline Grid grid_for(int rows, int cols, const std::vector<Cell>& cells) {
+    Grid g(rows, cols);
     for (const Cell& x : cells) g.at(x.r, x.c) = *Figure::parse(x.value);
     return g;
 }
+inline Grid grid_for(const SectionEditorDef& e, const std::vector<Cell>& cells) {
+    return grid_for(e.rows(), e.cols(), cells);
+}
 
-// `place`: the document's place, for the formulas that hold only in some places.
-inline void expect_cases(const char* editor, const std::vector<Case>& cases, const std::string& place = "") {
-    const SectionEditorDef* e = find_section_editor(editor);
-    ASSERT_NE(e, nullptr) << editor;
+// The cases of one rule table over a section's mask; `what` names it in
+// failures, `place` is the document's place, for the formulas that hold only in some places.
+inline void expect_rule_cases(const std::string& what, const check::Rules& rules, const check::CellMask& mask,
+                              const std::vector<Case>& cases, const std::string& place = "") {
     check::Messages all;
-    for (int n = 1; n <= e->rules().formula_count(); ++n) all[n] = "формула " + std::to_string(n);
+    for (int n = 1; n <= rules.formula_count(); ++n) all[n] = "формула " + std::to_string(n);
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(editor) + ": " + k.name);
+        SCOPED_TRACE(what + ": " + k.name);
         check::RunOptions printed;
         printed.messages = &all;
         printed.place = place;
-        check::CheckResult res = e->rules().run(grid_for(*e, k.figures), e->mask(), printed);
+        check::CheckResult res = rules.run(grid_for(rules.rows(), rules.cols(), k.figures), mask, printed);
 
         std::vector<int> failed;
         std::vector<std::string> texts;
@@ -76,9 +79,9 @@ inline void expect_cases(const char* editor, const std::vector<Case>& cases, con
         EXPECT_EQ(res.correction_ok, k.failed.empty());
 
         std::vector<At> red;
-        for (int r = 1; r <= e->rows(); ++r)
-            for (int c = 1; c <= e->cols(); ++c)
-                if (res.colour(r, c, e->cols()) == check::colour_red) red.emplace_back(r, c);
+        for (int r = 1; r <= rules.rows(); ++r)
+            for (int c = 1; c <= rules.cols(); ++c)
+                if (res.colour(r, c, rules.cols()) == check::colour_red) red.emplace_back(r, c);
         EXPECT_EQ(red, cells_of(k.red));
 
         for (const auto& [cell, tip] : k.tooltips) {
@@ -101,6 +104,12 @@ inline void expect_cases(const char* editor, const std::vector<Case>& cases, con
             EXPECT_EQ(res.protocol[i].cis, expected[i].cis);
         }
     }
+}
+
+inline void expect_cases(const char* editor, const std::vector<Case>& cases, const std::string& place = "") {
+    const SectionEditorDef* e = find_section_editor(editor);
+    ASSERT_NE(e, nullptr) << editor;
+    expect_rule_cases(editor, e->rules(), e->mask(), cases, place);
 }
 
 // A run over a section of zeros passes (or not), and exactly the cells given

@@ -159,6 +159,9 @@ TEST_F(D6SizeGroups, BandsOfTheColumns) {
     expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "300"}}), clean());
     expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "200"}}), {{band("02", "14"), "281<=200"}});
     expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "9999999999"}}), clean());
+    // Open above means at most 9999999999 pupils a school, left out of the text (a figure of
+    // more than ten digits is written in powers of ten).
+    expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "10000000000"}}), {{band("02", "14"), "281<=1.0000E+10"}});
     // Column 28 (field 30) starts at 880, where column 27 ends.
     expect_rows(rows_for({{3, 30, "1"}}, {{3, 30, "880"}}), clean());
     expect_rows(rows_for({{3, 29, "1"}}, {{3, 29, "880"}}), clean());
@@ -198,6 +201,9 @@ TEST_F(D6SizeGroups, SchoolsAndPupilsTogether) {
 TEST_F(D6SizeGroups, MissingSections) {
     // Without section 03 the presence check is skipped and pupils meet zero schools.
     expect_rows(rows_for({}, {{1, 5, "12"}}, false, true), {{band("01", "05"), "0<=12<=0"}});
+    // The bands open above (columns 12, 20 and 31) list pupils without schools too.
+    expect_rows(rows_for({}, {{1, 14, "5"}, {2, 22, "3"}, {3, 33, "7"}}, false, true),
+                {{band("01", "14"), "0<=5"}, {band("02", "22"), "0<=3"}, {band("03", "33"), "0<=7"}});
     // Without section 04 every school of a band above 0 is listed.
     expect_rows(rows_for({{1, 4, "1"}, {1, 5, "1"}}, {}, true, false), {{band("01", "05"), "11<=0<=14"}});
     // Neither stored: nothing to list.

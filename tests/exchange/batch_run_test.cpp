@@ -2,13 +2,16 @@
 // the protocol file, the form uploaded to the test warehouse that scripts/test starts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "batch/batch_run.h"
 #include "exchange/odbc.h"
 #include "exchange_support.h"
+#include "stalling_proxy.h"
 #include "proc/store.h"
 #include "support/temp_folder.h"
 
@@ -53,7 +56,9 @@ protected:
         return st.fetch() ? std::stoll(st.get_text(1).value_or("0")) : -1;
     }
 
-    static constexpr int region_id = 91017;
+    // Each test uploads under its own region id, so parallel tests never meet.
+    const int region_id = 200000 + static_cast<int>(std::hash<std::string>{}(
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()) % 100000);
     test::TempFolder dir;
     std::string dsn_;
     std::optional<odbc::Connection> peek_;
@@ -76,6 +81,18 @@ TEST_F(BatchRunEndToEnd, ABadWorkbookEndsWithItsStatusAndNoUpload) {
     EXPECT_FALSE(std::filesystem::exists(dir / "work" / "76rik_017.txt"));
     EXPECT_EQ(warehouse_calls("delete"), 0);
     EXPECT_EQ(warehouse_calls("load"), 0);
+}
+
+TEST_F(BatchRunEndToEnd, AWarehouseThatDoesNotAnswerEndsTheRunWithTheUploadsStatus) {
+    test::StallingProxy proxy(true);
+    ASSERT_TRUE(proxy.ready());
+    std::ofstream(dir / "settings.ini") << "warehouse_dsn = " << proxy.data_source()
+                                        << "\nwarehouse_login = postgres\nwarehouse_login_seconds = 1\n";
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(test::fixture("rik76_full.xls")), batch::exit_failed_upload);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+    EXPECT_NE(err.str().find("не ответил за 1 с"), std::string::npos) << err.str();
+    EXPECT_EQ(warehouse_calls("delete"), 0);
 }
 
 }  // namespace

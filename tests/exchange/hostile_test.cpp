@@ -2,11 +2,16 @@
 // Every one must end in result 16 with a reason (or, when the damage missed
 // everything the import reads, in the whole document), never in a crash or a hang.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -87,6 +92,19 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
     return s.replace(at, from.size(), to);
 }
 
+// The import of the workbook as the document of region 93 that the batch run makes.
+ImpExcelArgs document_93(const std::filesystem::path& file) {
+    ImpExcelArgs a;
+    a.ccur_year = "2010";
+    a.cccur_reg = "000";
+    a.ccur_subreg = "000093";
+    a.ccur_form = "76rik ";
+    a.cplace = "1";
+    a.cname_of_file = file;
+    a.choice_form_type = true;
+    return a;
+}
+
 class Hostile : public ::testing::Test {
 protected:
     test::TempFolder dir;
@@ -99,17 +117,9 @@ protected:
     }();
 
     ImportOutcome import(const std::filesystem::path& file) {
-        ImpExcelArgs a;
-        a.ccur_year = "2010";
-        a.cccur_reg = "000";
-        a.ccur_subreg = "000093";
-        a.ccur_form = "76rik ";
-        a.cplace = "1";
-        a.cname_of_file = file;
-        a.choice_form_type = true;
         db.exec("DELETE FROM allforms");
         auto t0 = std::chrono::steady_clock::now();
-        ImportOutcome out = Imp_excel(db, a, 1);
+        ImportOutcome out = Imp_excel(db, document_93(file), 1);
         auto spent = std::chrono::steady_clock::now() - t0;
         EXPECT_LT(spent, std::chrono::seconds(5)) << "an import that hangs";
         return out;
@@ -232,13 +242,18 @@ TEST_F(Hostile, PartsOfAPackageThatLieEndCleanly) {
         std::string data;
         const char* reason_part;
     };
+    // Cell C3 of the first range as a shared string of that index.
+    auto shared_index = [&](const std::string& index) {
+        return replaced(sheet, "<c r=\"C3\" s=\"0\" t=\"n\"><v>1.005", "<c r=\"C3\" s=\"0\" t=\"s\"><v>" + index);
+    };
     const Lie lies[] = {
         {"a sheet of 20 MB", "xl/worksheets/sheet1.xml", sheet + std::string(20u << 20, ' '), "слишком велика"},
         {"a row numbered past the sheet", "xl/worksheets/sheet1.xml", replaced(sheet, "<row r=\"3\"", "<row r=\"99999999\""),
          "неверный номер строки"},
-        {"a shared string that does not exist", "xl/worksheets/sheet1.xml",
-         replaced(sheet, "<c r=\"C3\" s=\"0\" t=\"n\"><v>1.005", "<c r=\"C3\" s=\"0\" t=\"s\"><v>4000000"),
-         "несуществующую строку"},
+        {"a shared string that does not exist", "xl/worksheets/sheet1.xml", shared_index("4000000"), "несуществующую строку"},
+        {"a shared string index that is no number", "xl/worksheets/sheet1.xml", shared_index("nan"), "несуществующую строку"},
+        {"a shared string index that is infinite", "xl/worksheets/sheet1.xml", shared_index("-inf"), "несуществующую строку"},
+        {"a shared string index with a fraction", "xl/worksheets/sheet1.xml", shared_index("0.5"), "несуществующую строку"},
         {"a workbook that is no XML", "xl/workbook.xml", book.substr(0, book.size() / 2), "не является исправным XML"},
         {"a range of the whole sheet", "xl/workbook.xml",
          replaced(book, "$C$3:$K$22", "$A$1:$XFD$1048576"), "слишком велик"},
@@ -253,6 +268,79 @@ TEST_F(Hostile, PartsOfAPackageThatLieEndCleanly) {
         EXPECT_NE(out.reason.find(lie.reason_part), std::string::npos) << out.reason;
         EXPECT_EQ(rows(), 0);
     }
+}
+
+// An import of a workbook in a fresh process of this test program, whose
+// address space may grow by a given number of bytes at most: nothing that
+// earlier tests left free is there for it to use. The child is this program
+// started again with the request in its environment; it does the import before
+// any test runs and ends with 0 (done), 1 (failed, "too large" said) or 2
+// (failed otherwise), its reasons on standard error.
+class LimitedImportChild : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* file = std::getenv("TESK_LIMITED_IMPORT");
+        if (!file) return;
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t vm = 0;
+        while (std::getline(status, line))
+            if (line.rfind("VmSize:", 0) == 0) vm = std::stoull(line.substr(7)) * 1024;
+        const std::size_t extra = std::stoull(std::getenv("TESK_LIMITED_EXTRA"));
+        rlimit limit{vm + extra, vm + extra};
+        ::setrlimit(RLIMIT_AS, &limit);
+        int code = 2;
+        try {
+            Database db = open_tesk(std::getenv("TESK_LIMITED_DATA"));
+            ImportOutcome out = Imp_excel(db, document_93(file), 1);
+            std::fprintf(stderr, "%s\n", out.text().c_str());
+            code = out.done() ? 0 : out.reason.find("слишком вели") != std::string::npos ? 1 : 2;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        ::_exit(code);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const limited_import_child =
+    ::testing::AddGlobalTestEnvironment(new LimitedImportChild);
+
+int import_in_limited_memory(const std::filesystem::path& file, const std::filesystem::path& data, std::size_t extra) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("TESK_LIMITED_IMPORT", file.c_str(), 1);
+        ::setenv("TESK_LIMITED_DATA", data.c_str(), 1);
+        ::setenv("TESK_LIMITED_EXTRA", std::to_string(extra).c_str(), 1);
+        ::execl(self.c_str(), self.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// The fixture with each of its range sheets holding a flood of small elements before its rows.
+std::filesystem::path flooded(const test::TempFolder& dir, std::size_t sheets, std::size_t elements) {
+    const auto file = dir / ("flood" + std::to_string(sheets) + ".xlsx");
+    std::filesystem::copy_file(test::fixture("rik76_full.xlsx"), file, std::filesystem::copy_options::overwrite_existing);
+    std::string flood;
+    flood.reserve(elements * 4);
+    for (std::size_t i = 0; i < elements; ++i) flood += "<x/>";
+    for (std::size_t k = 1; k <= sheets; ++k) {
+        const std::string part = "xl/worksheets/sheet" + std::to_string(k) + ".xml";
+        replace_part(file, part.c_str(), replaced(part_of(file, part.c_str()), "<sheetData>", "<sheetData>" + flood));
+    }
+    return file;
+}
+
+TEST_F(Hostile, AFloodOfSmallElementsIsReadWithinAModestMemoryAndTooLargeIsSaidSo) {
+    // 4 sheets of 8 MB of elements: a tree of them all would take about a gigabyte.
+    const auto flood = flooded(dir, 4, 2'000'000);
+    EXPECT_LT(std::filesystem::file_size(flood), 200'000u);
+    EXPECT_EQ(import_in_limited_memory(flood, dir / "child", 300u << 20), 0);
+    EXPECT_EQ(test::count_of(Database::open(database_file(dir / "child")), "SELECT COUNT(*) FROM allforms"), full_rows);
+    // Where even one sheet does not fit, the import says the book is too large, not that it is damaged.
+    EXPECT_EQ(import_in_limited_memory(flooded(dir, 1, 3'500'000), dir / "child", 8u << 20), 1);
 }
 
 }  // namespace

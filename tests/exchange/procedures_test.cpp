@@ -228,18 +228,6 @@ TEST_F(Procedures, AnInstitutionSerialCountsEveryRegisterAndDeletedRows) {
     EXPECT_EQ(next_unit_number(db, "001", "001003"), std::nullopt);
 }
 
-TEST_F(Procedures, ADistrictIsDeletedOnlyWithoutDocumentsOfTheYearAndInstitutions) {
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    store("2009", "001001", "d4    ", "0001", 1);
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    unit("teachuni", "001001", "001001000001");
-    EXPECT_TRUE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    unit("unit_osh5", "001001", "001001000002");
-    EXPECT_FALSE(subreg_can_be_deleted(db, "2010", "001", "001001"));
-    store("2010", "001002", "d4    ", "0001", 1);
-    EXPECT_FALSE(subreg_can_be_deleted(db, "2010", "001", "001002"));
-}
-
 TEST(Registers, EachPrimaryFormHasItsRegisters) {
     using V = std::vector<std::string>;
     EXPECT_EQ(registers_of_form("osh9  "), V{"unit_osh1"});
@@ -266,12 +254,14 @@ TEST_F(Procedures, RegistersLoadedWithARegionGetTheKindsOfThisSystem) {
     db.exec("INSERT INTO unit_do (num_of_region, num_of_subreg, num_of_unit, type_of_unit) VALUES "
             "('001','001001','001001000001','09'), ('001','001001','001001000002','08');"
             "INSERT INTO unit_od (num_of_region, num_of_subreg, num_of_unit, pr_dd) VALUES "
-            "('001','001001','001001000003','04'), ('001','001001','001001000004','03')");
-    ASSERT_TRUE(normalise_registers_after_region_load(db));
+            "('001','001001','001001000003','04'), ('001','001001','001001000004','03'),"
+            "('002','002001','002001000001','04')");
+    for (const char* t : {"unit_do", "unit_od", "unit_osh1"}) normalise_register_after_region_load(db, t, "001");
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM unit_do WHERE type_of_unit = '01'"), 1);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM unit_do WHERE type_of_unit = '08'"), 1);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM unit_od WHERE pr_dd = '01'"), 1);
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM unit_od WHERE pr_dd = '03'"), 1);
+    EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM unit_od WHERE pr_dd = '04'"), 1);  // another region's
 }
 
 }  // namespace

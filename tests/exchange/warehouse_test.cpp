@@ -2,6 +2,7 @@
 // The stand-in warehouse (warehouse_schema.sql) records every call it receives.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "exchange/odbc.h"
 #include "exchange/warehouse.h"
 #include "exchange_support.h"
+#include "proc/codes.h"
+#include "stalling_proxy.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/temp_folder.h"
@@ -175,13 +178,71 @@ TEST_F(Warehouse, AFailedLoadLeavesTheWarehouseAsItWas) {
     const std::string before = cells_held();
     cell("2010", "76rik ", "1", "01", "0001", {{3, 500}, {4, 66666}, {5, 700}});  // 666.66: the warehouse refuses it
     UploadResult r = convert_data(db, settings, "2010", "000093", "76rik ", "1");
-    EXPECT_EQ(r.status, UploadResult::Status::Failed);
+    EXPECT_EQ(r.status, UploadResult::Status::Failed) << r.message;
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.message.find("хранилище отвергло ячейку"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("графа 04"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("значение 666.66"), std::string::npos) << r.message;
     EXPECT_EQ(r.message.find(password), std::string::npos);
     EXPECT_EQ(cells_held(), before);  // the deletion went back with the loads
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(Warehouse, ACellRefusedInALaterRoundTripIsNamedAndNothingStays) {
+    hold("2010", "76rik", 1, "1.00");
+    const std::string before = cells_held();
+    std::map<int, std::int64_t> nine;
+    for (int f = 3; f <= 11; ++f) nine[f] = f * 100;
+    for (int r = 1; r <= 100; ++r) {
+        std::map<int, std::int64_t> row = nine;
+        if (r == 60) row[3] = 66666;  // the 532nd cell: the third round trip
+        cell("2010", "76rik ", "1", "01", Get_row_str(r), row);
+    }
+    UploadResult r = convert_data(db, settings, "2010", "000093", "76rik ", "1");
+    EXPECT_EQ(r.status, UploadResult::Status::Failed) << r.message;
+    EXPECT_NE(r.message.find("хранилище отвергло ячейку: строка 60, графа 03"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("\nстрока 60\nграфа 03\nзначение 666.66"), std::string::npos) << r.message;
+    EXPECT_EQ(cells_held(), before);
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(Warehouse, AWarehouseThatNeverAnswersEndsTheConnectionAfterItsLoginTimeout) {
+    test::StallingProxy proxy(true);
+    ASSERT_TRUE(proxy.ready());
+    settings.set(warehouse_dsn_key, proxy.data_source());
+    settings.set(warehouse_login_seconds_key, "1");
+    cell("2010", "76rik ", "1", "01", "0001", {{3, 500}});
+    const auto t0 = std::chrono::steady_clock::now();
+    UploadResult r = convert_data(db, settings, "2010", "000093", "76rik ", "1");
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_EQ(r.status, UploadResult::Status::NoConnection) << r.message;
+    EXPECT_NE(r.message.find("не ответил за 1 с"), std::string::npos) << r.message;
+}
+
+TEST_F(Warehouse, AWarehouseThatStopsAnsweringMidUploadIsGivenUpAfterTheStatementTimeout) {
+    hold("2010", "76rik", 1, "1.00");
+    const std::string before = cells_held();
+    cell("2010", "76rik ", "1", "01", "0001", {{3, 500}, {4, 700}});
+    UploadResult r;
+    std::chrono::steady_clock::duration took{};
+    {
+        test::StallingProxy proxy(false);
+        ASSERT_TRUE(proxy.ready());
+        settings.set(warehouse_dsn_key, proxy.data_source());
+        settings.set(warehouse_statement_seconds_key, "1");
+        UploadProgress progress{[&](const std::string& line) {
+                                    if (line.rfind("Соединение", 0) == 0) proxy.stall();
+                                },
+                                {}};
+        const auto t0 = std::chrono::steady_clock::now();
+        r = convert_data(db, settings, "2010", "000093", "76rik ", "1", progress);
+        took = std::chrono::steady_clock::now() - t0;
+    }
+    EXPECT_LT(took, std::chrono::seconds(6));
+    EXPECT_EQ(r.status, UploadResult::Status::Failed) << r.message;
+    EXPECT_NE(r.message.find("ничего не изменилось"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("не ответил за 1 с"), std::string::npos) << r.message;
+    EXPECT_EQ(cells_held(), before);
     EXPECT_TRUE(calls().empty());
 }
 
@@ -202,7 +263,7 @@ TEST_F(Warehouse, AConnectionThatFailsNamesNoSecret) {
     cell("2010", "76rik ", "1", "01", "0001", {{3, 500}});
     settings.set(warehouse_dsn_key, "no_such_source");
     UploadResult r = convert_data(db, settings, "2010", "000093", "76rik ", "1");
-    EXPECT_EQ(r.status, UploadResult::Status::NoConnection);
+    EXPECT_EQ(r.status, UploadResult::Status::NoConnection) << r.message;
     EXPECT_NE(r.message.find("Нет соединения"), std::string::npos);
     EXPECT_EQ(r.message.find(password), std::string::npos) << r.message;
     EXPECT_EQ(r.message.find("PWD"), std::string::npos) << r.message;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "compound.h"
@@ -258,6 +259,64 @@ TEST(HandWrittenBiff, StringsAcrossRecordsAndEveryKindOfRk) {
     EXPECT_EQ(v.at(2, 0).text, "ok");
     EXPECT_EQ(v.at(2, 1).text, "abc");
     EXPECT_EQ(v.at(2, 2).text, "Жук");
+}
+
+// A string table of many CONTINUE records, one string each, as a hostile file
+// may hold it: read in time that grows with its size, not with its square.
+TEST(HandWrittenBiff, AStringTableOfManyRecordsIsReadInLinearTime) {
+    constexpr std::uint32_t n = 250'000;
+    Biff w;
+    using Bytes = Biff::Bytes;
+    w.record(0x0809, Biff::bof(0x0005));
+    Bytes sheet{0, 0, 0, 0, 0, 0, 2, 0, 'S', '1'};
+    std::size_t boundsheet = w.record(0x0085, sheet);
+    auto string_of = [](std::uint32_t k) {
+        Bytes b;
+        std::string t = std::to_string(k);
+        Biff::add16(b, static_cast<std::uint16_t>(t.size()));
+        b.push_back(0x00);
+        for (char ch : t) b.push_back(static_cast<std::uint8_t>(ch));
+        return b;
+    };
+    Bytes sst;
+    Biff::add32(sst, n);
+    Biff::add32(sst, n);
+    Bytes first = string_of(0);
+    sst.insert(sst.end(), first.begin(), first.end());
+    w.record(0x00FC, sst);
+    for (std::uint32_t k = 1; k < n; ++k) w.record(0x003C, string_of(k));
+    Bytes supbook;
+    Biff::add16(supbook, 1);
+    Biff::add16(supbook, 0x0401);
+    w.record(0x01AE, supbook);
+    Bytes extern_sheet;
+    for (std::uint16_t v : {1, 0, 0, 0}) Biff::add16(extern_sheet, v);
+    w.record(0x0017, extern_sheet);
+    Bytes name{0, 0, 0, 4};  // NAME "last" = S1!$A$1 as a PtgRef3d
+    Biff::add16(name, 7);
+    Biff::add16(name, 0);
+    Biff::add16(name, 0);
+    Biff::add32(name, 0);
+    name.push_back(0x00);
+    name.insert(name.end(), {'l', 'a', 's', 't', 0x3A});
+    for (std::uint16_t v : {0, 0, 0}) Biff::add16(name, v);
+    w.record(0x0018, name);
+    w.record(0x000A, {});
+    std::size_t sheet_at = w.s.size();
+    for (int k = 0; k < 4; ++k) w.s[boundsheet + 4 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(sheet_at >> (8 * k));
+    w.record(0x0809, Biff::bof(0x0010));
+    Bytes cell = Biff::cell(0, 0);
+    Biff::add32(cell, n - 1);
+    w.record(0x00FD, cell);
+    w.record(0x000A, {});
+
+    test::TempFolder dir;
+    test::write_compound(dir / "strings.xls", w.s);
+    const auto t0 = std::chrono::steady_clock::now();
+    auto book = workbook::open_xls(dir / "strings.xls");
+    auto v = book->read(book->find_name("last")->areas.at(0));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_EQ(v.at(0, 0).text, std::to_string(n - 1));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -81,6 +82,93 @@ TEST(Supervision, AJobIsDoneOnceWhenTheOfficeDiesOrHangsInItsMiddle) {
         EXPECT_EQ(b.at(1, 1), Cell::of(Figure::from_whole(2)));
         EXPECT_EQ(b.at(2, 1), Cell::of(Figure::from_whole(2)));
     }
+}
+
+TEST(Supervision, AnOfficeKilledWhileSavingLeavesNoLockOrTemporaryFileBeside) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::TempFolder tmp;
+    // The office is killed as soon as its save shows in the folder.
+    std::atomic<bool> stop{false}, killed{false};
+    std::thread watch([&] {
+        while (!stop && !killed) {
+            std::error_code ec;
+            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec))
+                if (it->path().filename() != "a.xlsx" && !killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+        }
+    });
+    int runs = 0;
+    Result r = o.run([&](office::Session& s) {
+        ++runs;
+        auto wb = s.new_workbook();
+        office::Block b(200, 40);
+        for (int i = 1; i <= 200; ++i)
+            for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
+        wb->write(1, 1, 1, b);
+        wb->save(tmp / "a.xlsx", office::Format::Xlsx);
+    });
+    stop = true;
+    watch.join();
+    ASSERT_TRUE(r) << r.message();
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(runs, 2);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"a.xlsx"});
+}
+
+// Records what a waiting caller is told and cancels once a call has waited a while.
+class CancellingWaiter : public office::Waiter {
+public:
+    explicit CancellingWaiter(office::Office& o) : office_(o) {}
+    void waiting(const office::Activity& a) override {
+        seen.push_back(a);
+        if (a.call >= std::chrono::milliseconds(300) && !cancelled) {
+            cancelled = true;
+            office_.cancel();
+        }
+    }
+    void done() override { ++dones; }
+    std::vector<office::Activity> seen;
+    bool cancelled = false;
+    int dones = 0;
+
+private:
+    office::Office& office_;
+};
+
+TEST(Supervision, AFrozenOfficeShowsWhatItDoesAndTheJobCanBeCancelled) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::TempFolder tmp;
+    CancellingWaiter waiter(o);
+    o.set_waiter(&waiter);
+    o.set_call_timeout(std::chrono::milliseconds(30000));
+    const pid_t frozen = o.pid();
+    int runs = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    Result r = o.run([&](office::Session& s) {
+        ++runs;
+        auto wb = s.new_workbook();
+        ::kill(o.pid(), SIGSTOP);  // it stops answering without dying
+        wb->save(tmp / "never.xlsx", office::Format::Xlsx);
+    });
+    const auto waited = std::chrono::steady_clock::now() - t0;
+    o.set_waiter(nullptr);
+    o.set_call_timeout(std::chrono::milliseconds(120000));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message(), office::cancelled_message);
+    EXPECT_EQ(runs, 1);
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    EXPECT_EQ(waiter.dones, 1);
+    ASSERT_FALSE(waiter.seen.empty());
+    EXPECT_EQ(waiter.seen.back().doing, "Сохранение файла never.xlsx");
+    EXPECT_EQ(waiter.seen.back().call_limit, std::chrono::milliseconds(30000));
+    EXPECT_TRUE(process_gone(frozen));
+    EXPECT_TRUE(fs::is_empty(tmp.path()));
+    // The next job gets a new office.
+    test::in_office([&](office::Session& s) { EXPECT_GT(s.new_workbook()->sheet_count(), 0); });
+    EXPECT_NE(o.pid(), frozen);
 }
 
 TEST(Supervision, AnOfficeThatDiesAgainEndsTheJobWithAMessage) {
@@ -166,6 +254,32 @@ TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
         EXPECT_TRUE(fs::exists(p)) << p;
         fs::remove_all(p);
     }
+}
+
+TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLetters) {
+    REQUIRE_OFFICE();
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    ASSERT_TRUE(test::shared_office()->run([](office::Session&) {}));
+    const std::string d = std::to_string(dead), office = std::to_string(test::shared_office()->pid()),
+                      me = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        pid_t killed;
+        bool gone;
+    };
+    const std::vector<Case> cases{
+        {"lu" + d + "swj.tmp", dead, true},      // letters after the id of the office just killed
+        {"lu" + d + "0k2.tmp", dead, true},      // digits after it
+        {"lu" + d + "swj.tmp", dead + 1, false},  // another office was killed
+        {"lu" + office + "swj.tmp", 0, false},   // a running office's save
+        {"lu" + office + "1a.tmp", 0, false},    // random part beginning with a digit
+        {"lu" + me + "swj.tmp", 0, true},        // a live process that is no office
+        {"luabc.tmp", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(office::office_temporary_of_dead_process(c.name, c.killed), c.gone) << c.name << " " << c.killed;
 }
 
 TEST(Supervision, TheOfficeEndsWithTheProgram) {

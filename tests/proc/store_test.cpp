@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "db/schema.h"
 #include "proc/lookups.h"
@@ -79,6 +85,81 @@ TEST(Store, FoldersAndYears) {
     EXPECT_EQ(reporting_year_of("2027-08-31"), "2026");
     EXPECT_EQ(reporting_year_of("2027-09-01"), "2027");
     EXPECT_FALSE(open_prev_data("/nonexistent/data").has_value());
+}
+
+std::string bytes_of(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+mode_t mode_of(const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A database file made with the plain C API, as another program would.
+void make_database(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TEST(Store, ADatabaseOfAnotherFormatIsLeftByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"an empty file", [](const std::filesystem::path& f) { std::ofstream(f).flush(); }},
+        {"an older format",
+         [](const std::filesystem::path& f) { make_database(f, "CREATE TABLE about (ver TEXT); INSERT INTO about VALUES ('11.02');"); }},
+        {"no about table", [](const std::filesystem::path& f) { make_database(f, "CREATE TABLE other (x);"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder dir;
+        const std::filesystem::path file = dir / "tesk.db";
+        c.make(file);
+        const std::string before = bytes_of(file);
+        {
+            Database db = open_tesk(dir.path());
+            EXPECT_FALSE(format_accepted(read_about_ver(db), product_version()));
+        }
+        EXPECT_EQ(bytes_of(file), before);
+        EXPECT_FALSE(std::filesystem::exists(dir / "tesk.db-journal"));
+    }
+}
+
+TEST(Store, ANewDataFolderAndDatabaseArePrivateUnlessTheUmaskSharesThemWithTheGroup) {
+    struct Case {
+        mode_t umask, folder, file;
+    } cases[] = {{022, 0700, 0600}, {077, 0700, 0600}, {002, 0775, 0664}, {007, 0770, 0660}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.umask);
+        test::TempFolder dir;
+        const mode_t saved = ::umask(c.umask);
+        { Database db = open_tesk(dir / "data"); }
+        ::umask(saved);
+        EXPECT_EQ(mode_of(dir / "data"), c.folder);
+        EXPECT_EQ(mode_of(dir / "data" / "tesk.db"), c.file);
+    }
+}
+
+TEST(Store, WhatRunsKilledWhileCreatingTheDatabaseLeftIsRemoved) {
+    test::TempFolder dir;
+    { Database db = open_tesk(dir.path()); }
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string d = std::to_string(dead), live = std::to_string(::getppid());
+    const std::vector<std::string> gone{"tesk.db.new-" + d + "-1234567", "tesk.db.new-" + d + "-1234567-journal"};
+    const std::vector<std::string> kept{"tesk.db.new-" + live + "-1234567", "tesk.db.new-x", "tesk.db.old"};
+    for (const auto& n : gone) std::ofstream(dir / n) << "x";
+    for (const auto& n : kept) std::ofstream(dir / n) << "x";
+    { Database db = open_tesk(dir.path()); }
+    for (const auto& n : gone) EXPECT_FALSE(std::filesystem::exists(dir / n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(std::filesystem::exists(dir / n)) << n;
 }
 
 }  // namespace

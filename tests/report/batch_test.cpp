@@ -151,6 +151,16 @@ TEST_F(ReportBatch, CancelOrFailureLeavesTheFinishedFiles) {
     EXPECT_TRUE(fs::exists(items[0].file));
     EXPECT_FALSE(fs::exists(items[2].file));
 
+    // Cancelled in the office's wait window: a cancel, not a failure.
+    fs::remove(items[0].file);
+    office.before_save = [&](const fs::path& file) {
+        if (file == items[1].file) throw office::Error(office::cancelled_message);
+    };
+    BatchOutcome stopped = run_batch(place(), db, ctx, w, program_calc, items, {});
+    EXPECT_TRUE(stopped.result);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.written, (std::vector<fs::path>{items[0].file}));
+
     // Without the office nothing is written and the batch says why.
     office.start_result = Result::failure("soffice.bin не найден");
     BatchOutcome none = run_batch(place(), db, ctx, w, program_calc, items, {});

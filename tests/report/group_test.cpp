@@ -40,7 +40,7 @@ TEST(GroupWindow, FederalDistrictsHandedOnCodesAndZoneKinds) {
     Database db = open_tesk(tmp / "data");
     db.exec("INSERT INTO district (num_of_fd, name_of_fd) VALUES ('03', 'Южный федеральный округ'), "
             "('02', 'Северо-Западный федеральный округ')");
-    auto fds = federal_districts(db);
+    auto fds = federal_district_list(db);
     ASSERT_EQ(fds.size(), 3u);
     EXPECT_EQ(fds[1].name_of_fd, "Северо-Западный федеральный округ");
     EXPECT_EQ(fds[1].num_of_fd, "02");

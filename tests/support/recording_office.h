@@ -42,6 +42,7 @@ class RecordingOffice : public office::Office {
 public:
     Result start() override { return start_result; }
     Result run(const office::Job& job) override;
+    void cancel() override {}
 
     Result start_result;
     // Cells a template locks (sheet, row, column); the spreadsheet program leaves them.

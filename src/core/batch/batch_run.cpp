@@ -5,6 +5,7 @@
 #include "control/correction_all.h"
 #include "exchange/import.h"
 #include "exchange/warehouse.h"
+#include "util/files.h"
 #include "util/settings.h"
 #include "db/schema.h"
 #include "proc/codes.h"
@@ -110,6 +111,27 @@ int batch_sequence(const Database& db, Context& ctx, const std::filesystem::path
     return exit_done;
 }
 
+namespace {
+
+// The district must be one of the district directory's, and the year within the
+// reporting years: from the first of the period directory to setup.cur_year.
+Result check_document(const Database& db, const BatchParameters& p) {
+    auto district = db.prepare("SELECT 1 FROM subreg WHERE num_of_subreg = ?1 AND deleted = 0");
+    district.bind(1, p.subreg);
+    if (!district.step()) return Result::failure("Района \"" + p.subreg + "\" нет в справочнике районов.");
+    const int year = Get_row_dig(p.year);
+    const std::string current = read_setup(db).cur_year;
+    if (year > Get_row_dig(current))
+        return Result::failure("Отчетный год " + p.year + " позже текущего отчетного года " + current + ".");
+    auto first = db.prepare("SELECT MIN(cur_year) FROM period");
+    if (first.step() && !first.is_null(0) && year < Get_row_dig(first.text(0)))
+        return Result::failure("Отчетный год " + p.year + " раньше первого года справочника периодов (" +
+                               first.text(0) + ").");
+    return {};
+}
+
+}  // namespace
+
 int batch_run(const StartParameters& params, const std::filesystem::path& data_folder,
               const std::filesystem::path& work_folder, Services& services, std::ostream& err) {
     BatchCheck checked = check_batch_parameters(params);
@@ -117,6 +139,11 @@ int batch_run(const StartParameters& params, const std::filesystem::path& data_f
         err << checked.result.message() << "\n";
         return exit_bad_parameters;
     }
+    const Settings settings = Settings::load();
+    for (const std::string& w : settings.warnings()) err << w << "\n";
+    if (settings.refused()) return exit_bad_parameters;
+    // What runs killed in this folder left: their protocols' temporary files.
+    remove_dead_temporaries(work_folder);
     try {
         Database db = open_tesk(data_folder);
         std::string ver = read_about_ver(db);
@@ -128,10 +155,19 @@ int batch_run(const StartParameters& params, const std::filesystem::path& data_f
             err << "Формы \"" << rtrim(checked.parameters.form) << "\" нет в справочнике форм.\n";
             return exit_bad_parameters;
         }
+        if (Result document = check_document(db, checked.parameters); !document) {
+            err << document.message() << "\n";
+            return exit_bad_parameters;
+        }
         Context ctx;
         init_batch(ctx, db, checked.parameters, ver);
         return batch_sequence(db, ctx, work_folder, services, err);
     } catch (const DbError& e) {
+        // A file that is no database at all is a database of another format.
+        if (e.not_a_database()) {
+            err << format_refused_message << "\n";
+            return exit_refused_format;
+        }
         err << e.what() << "\n";
         return exit_database_error;
     }

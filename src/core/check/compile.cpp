@@ -108,7 +108,17 @@ private:
         }
         int nr = p_.rows, nc = p_.cols;
         std::uint16_t source = own_source;
-        if (t.section != 0) {
+        int first_row = 0;  // of the section in a stacked grid
+        if (!p_.stacked.empty()) {
+            auto it = std::find_if(p_.stacked.begin(), p_.stacked.end(),
+                                   [&](const StackedSection& s) { return s.section == t.section; });
+            if (t.section == 0) parser.fail("a cell of a document table names its section");
+            if (it == p_.stacked.end())
+                parser.fail("section " + std::to_string(t.section) + " is not in the document");
+            nr = it->rows;
+            nc = it->cols;
+            first_row = it->first_row;
+        } else if (t.section != 0) {
             auto it = sections_.find(t.section);
             if (it == sections_.end())
                 parser.fail("section " + std::to_string(t.section) + " is not in the document");
@@ -124,7 +134,8 @@ private:
                     parser.fail("cell (" + std::to_string(r) + "," + std::to_string(c) + ")" +
                                 (t.section ? " of section " + std::to_string(t.section) : std::string()) +
                                 " outside the section");
-                p_.operands.push_back({(r - 1) * nc + c - 1, source, static_cast<std::int16_t>(t.sign)});
+                int index = p_.stacked.empty() ? (r - 1) * nc + c - 1 : (first_row + r - 1) * p_.cols + c - 1;
+                p_.operands.push_back({index, source, static_cast<std::int16_t>(t.sign)});
             }
     }
 
@@ -148,10 +159,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections) {
+std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections,
+                                 std::vector<StackedSection> stacked) {
     auto p = std::make_unique<Program>();
     p->rows = rows;
     p->cols = cols;
+    p->stacked = std::move(stacked);
     p->table = table;
     Compiler compiler(*p, sections);
     int next = 1;

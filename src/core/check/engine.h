@@ -154,6 +154,7 @@ struct RunOptions {
 };
 
 struct Program;
+class Stack;
 
 // A compiled rule table, ready to run over grids of its size.
 class Rules {
@@ -162,6 +163,8 @@ public:
     // naming the block when a formula does not parse, a cell lies outside the
     // section or the numbers of a block do not follow on from the one before.
     Rules(const Table& table, int rows, int cols, const SectionSizes& sections = {});
+    // A table over a document's sections stacked as one grid (check/stack.h).
+    Rules(const Table& table, const Stack& stack);
     ~Rules();
     Rules(Rules&&) noexcept;
     Rules& operator=(Rules&&) noexcept;

@@ -18,17 +18,26 @@ void evaluate_compare(const Segment& s, Run& run) {
     });
 }
 
-// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11".
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11"; the first side's
+// sum alone "7>=5+6=11".
 void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
-    if (s.block->values_text == ValuesText::SidesOnly) {
-        append_value_text(out, run.sum(run.program.side(f, 0)));
-        out += rel_text(s.rel);
-        append_value_text(out, run.sum(run.program.side(f, 1)));
-        return;
+    const char* rel = s.block->written_relation.empty() ? rel_text(s.rel) : s.block->written_relation.c_str();
+    switch (s.block->values_text) {
+        case ValuesText::SidesOnly:
+            append_value_text(out, run.sum(run.program.side(f, 0)));
+            out += rel;
+            append_value_text(out, run.sum(run.program.side(f, 1)));
+            return;
+        case ValuesText::LeftSum:
+            append_value_text(out, run.sum(run.program.side(f, 0)));
+            out += rel;
+            append_side(out, run.program.side(f, 1), run);
+            return;
+        default:
+            append_side(out, run.program.side(f, 0), run);
+            out += rel;
+            append_side(out, run.program.side(f, 1), run);
     }
-    append_side(out, run.program.side(f, 0), run);
-    out += rel_text(s.rel);
-    append_side(out, run.program.side(f, 1), run);
 }
 
 void compare_wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {
@@ -58,11 +67,13 @@ void evaluate_chain(const Segment& s, Run& run) {
     });
 }
 
-// "5=5=5=4": the sums of the sides.
-void chain_text(const Segment&, const Formula& f, const Run& run, std::string& out) {
+// "5=5=5=4": the sums of the sides; with their terms "5=5=2+3=5".
+void chain_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
+    const bool terms = s.block->values_text == ValuesText::SideTerms;
     for (std::size_t k = 0; k < f.sides; ++k) {
         if (k) out += '=';
-        append_value_text(out, run.sum(run.program.side(f, k)));
+        if (terms) append_side(out, run.program.side(f, k), run);
+        else append_value_text(out, run.sum(run.program.side(f, k)));
     }
 }
 

@@ -14,6 +14,10 @@ const KindOps& kind_ops(Kind k) {
         case Kind::Balance: return balance_kind();
         case Kind::Implies: return implies_kind();
         case Kind::Required: return required_kind();
+        case Kind::BoundPair: return bound_pair_kind();
+        case Kind::SumsCompared: return sums_compared_kind();
+        case Kind::AnswerChoices: return answer_choices_kind();
+        case Kind::AnswerCount: return answer_count_kind();
     }
     return compare_kind();
 }
@@ -110,17 +114,16 @@ void append_words(std::string& out, Side s, const Words& w) {
             append_value_text(out, w.program.constants[static_cast<std::size_t>(o.index)]);
             continue;
         }
-        if (o.source != own_source) {
-            int section = w.program.sources[o.source - first_other_source].section;
+        const Program::Place at = w.program.place_of(o);
+        if (at.section != 0) {
             out += "разд. ";
-            out += w.section_name ? w.section_name(section) : std::to_string(section);
+            out += w.section_name ? w.section_name(at.section) : std::to_string(at.section);
             out += ' ';
         }
-        auto [r, c] = w.program.cell_of(o);
         out += "стр. ";
-        out += std::to_string(r);
+        out += std::to_string(at.row);
         out += " гр. ";
-        out += std::to_string(c);
+        out += std::to_string(at.col);
     }
 }
 

@@ -55,6 +55,10 @@ const KindOps& lower_limit_kind();
 const KindOps& balance_kind();
 const KindOps& implies_kind();
 const KindOps& required_kind();
+const KindOps& bound_pair_kind();
+const KindOps& sums_compared_kind();
+const KindOps& answer_choices_kind();
+const KindOps& answer_count_kind();
 
 const KindOps& kind_ops(Kind k);
 

@@ -64,6 +64,14 @@ struct Source {
     int rows = 0, cols = 0;
 };
 
+// A section of a document table's stacked grid (check/stack.h): its rows
+// begin after `first_row` rows of the grid.
+struct StackedSection {
+    int section = 0;
+    int first_row = 0;
+    int rows = 0, cols = 0;
+};
+
 struct Program {
     int rows = 0, cols = 0;
     int last_number = 0;
@@ -76,6 +84,7 @@ struct Program {
     std::vector<Source> sources;
     std::vector<Figure> zeros;  // what a section that is not there reads: as many as its largest source
     std::shared_ptr<const std::vector<std::pair<int, int>>> tip_cells;  // (row, column) by slot, in order
+    std::vector<StackedSection> stacked;  // a document table's sections, in grid order; empty otherwise
 
     Side side(const Formula& f, std::size_t k) const {
         std::uint32_t b = k == 0 ? f.begin : ends[f.ends + k - 1];
@@ -85,6 +94,17 @@ struct Program {
     std::pair<int, int> cell_of(const Operand& o) const {
         int c = o.source == own_source ? cols : sources[o.source - first_other_source].cols;
         return {o.index / c + 1, o.index % c + 1};
+    }
+    // The section (0: the section checked), row and column of a cell operand.
+    struct Place {
+        int section = 0, row = 0, col = 0;
+    };
+    Place place_of(const Operand& o) const {
+        auto [r, c] = cell_of(o);
+        if (o.source != own_source) return {sources[o.source - first_other_source].section, r, c};
+        for (const StackedSection& s : stacked)
+            if (r > s.first_row && r <= s.first_row + s.rows) return {s.section, r - s.first_row, c};
+        return {0, r, c};
     }
 };
 
@@ -148,8 +168,10 @@ struct Words {
     const std::function<std::string(int)>& section_name;
 };
 
-// Compiles a table for a section of rows × cols (Rules' constructor).
-std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections);
+// Compiles a table for a section of rows × cols (Rules' constructor); with
+// `stacked`, for the stacked grid of a document whose sections those are.
+std::unique_ptr<Program> compile(const Table& table, int rows, int cols, const SectionSizes& sections,
+                                 std::vector<StackedSection> stacked = {});
 // One run of a program (Rules::run).
 void run_program(const Program& p, const Grid& own, const CellMask& mask, const RunOptions& options,
                  CheckResult& into);

@@ -26,6 +26,10 @@ enum class Kind {
               // the values text writes the cells taken away in brackets: "90=100-(1+2)=97"
     Implies,     // "a & b": fails when b is above zero while a is zero; labelled text like a pair's
     Required,    // the cell must be above zero; the text is the figure and a suffix
+    BoundPair,      // both sides zero, or both above zero and in the relation; labelled text like a pair's
+    SumsCompared,   // one sum against another: "110=60+50<=100+0=100", the left sum first, then its terms
+    AnswerChoices,  // "choices & answer": choices made exactly when the yes/no answer is "Да"
+    AnswerCount,    // "figure & answer": a figure of at least the answer when it is "Да", 0 when "Нет"
 };
 
 // How a failed formula's values text writes its figures.
@@ -33,6 +37,8 @@ enum class ValuesText {
     Terms,      // "9=4+3+2=9", "3+4=7>=5": the terms and the sums
     Spaced,     // sums: "9 = 4+3+2 = 9", the relation and the sum's "=" between blanks
     SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
+    LeftSum,    // comparisons: the first side as its sum alone, the second as its terms and sum, "100>=50+60=110"
+    SideTerms,  // chains: each side as a comparison writes it, "7=9=2+3+1=6"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -64,6 +70,7 @@ struct Block {
     std::string formula;
     Visibility visibility{};
     bool tooltip = true;     // sums only
+    bool paints = true;      // false: a failure turns no cell red
     // Range: lower < x <= upper and the text after the figure.
     Figure lower{}, upper{};
     std::string suffix;
@@ -79,6 +86,9 @@ struct Block {
     // LowerLimit: the limit of every column, column 1 first.
     std::vector<Figure> limits;
     ValuesText values_text = ValuesText::Terms;
+    // Comparisons: the sign the values text writes for the relation ("=>" for
+    // ">="); empty: the relation's own.
+    std::string written_relation;
 };
 
 using Table = std::vector<Block>;
@@ -187,6 +197,22 @@ inline Block sides_only(Block b) {
     return b;
 }
 
+// A comparison whose values text gives the first side as its sum alone, then
+// `sign` (the relation's own when empty), then the terms of the second side
+// and their sum: "100=>50+60=110".
+inline Block left_sum(Block b, std::string sign = {}) {
+    b.values_text = ValuesText::LeftSum;
+    b.written_relation = std::move(sign);
+    return b;
+}
+// "A = B = C": every side must equal the first; the values text writes each
+// side as a comparison does, one cell as its figure, more as terms and sum: "7=9=2+3+1=6".
+inline Block chain_of_sides(std::string numbers, std::string loop, std::string formula) {
+    Block b = block(Kind::Chain, std::move(numbers), std::move(loop), std::move(formula));
+    b.values_text = ValuesText::SideTerms;
+    return b;
+}
+
 // Both zero or both above zero, a side being one cell or a sum; the values
 // text is every cell's figure joined by ", ", then the suffix.
 inline Block both_or_none_listed(std::string numbers, std::string loop, std::string formula, std::string suffix) {
@@ -206,6 +232,46 @@ inline Block required(std::string numbers, std::string loop, std::string cell, s
 // The block holds only in these places; in the others its formulas pass and keep their numbers.
 inline Block only_in_places(Block b, std::vector<std::string> places) {
     b.places = std::move(places);
+    return b;
+}
+
+// Both zero, or both above zero and in the formula's relation ("(r,2) >= (r,1)"):
+// the values text is `first`, the left figure, `between`, the right figure.
+inline Block bound_pair(std::string numbers, std::string loop, std::string formula, std::string between,
+                        std::string first = "") {
+    Block b = block(Kind::BoundPair, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
+    b.label_second = std::move(between);
+    return b;
+}
+
+// One sum against another, written "left sum=its terms", the relation, "its terms=right sum".
+inline Block sums_compared(std::string numbers, std::string loop, std::string formula) {
+    return block(Kind::SumsCompared, std::move(numbers), std::move(loop), std::move(formula));
+}
+
+// "choices & answer": with the answer "Да" (not 0) the choices add up to at
+// least it, with "Нет" (0) they are all 0. The values text is `first`,
+// "Выбран. " or "Не выбран. ", `between`, "Да" (the answer exactly 1) or "Нет".
+inline Block answer_choices(std::string numbers, std::string loop, std::string formula, std::string first,
+                            std::string between) {
+    Block b = block(Kind::AnswerChoices, std::move(numbers), std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
+    b.label_second = std::move(between);
+    return b;
+}
+// "figure & answer", tested alike; the values text is `first`, the figure, `between`, "Да" or "Нет".
+inline Block answer_count(std::string numbers, std::string loop, std::string formula, std::string first,
+                          std::string between) {
+    Block b = answer_choices(std::move(numbers), std::move(loop), std::move(formula), std::move(first),
+                             std::move(between));
+    b.kind = Kind::AnswerCount;
+    return b;
+}
+
+// A block whose failures turn no cell red.
+inline Block unpainted(Block b) {
+    b.paints = false;
     return b;
 }
 

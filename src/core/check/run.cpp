@@ -11,7 +11,7 @@ void Run::noted(const Segment& s, const Formula& f, bool ok) {
     s.kind->values_text(s, f, *this, text);
     if (ok) return;
     result_.correction_ok = false;
-    s.kind->paint(s, f, *this);
+    if (s.block->paints) s.kind->paint(s, f, *this);
     if (options.messages && s.kind->message) {
         std::string own;
         s.kind->message(s, f, *this, own);

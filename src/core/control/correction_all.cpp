@@ -1,9 +1,6 @@
 #include "control/correction_all.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -17,6 +14,7 @@
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
+#include "util/files.h"
 #include "util/text.h"
 
 namespace fs = std::filesystem;
@@ -161,25 +159,7 @@ Result write_control_protocol(const fs::path& folder, std::string_view form, std
                                trim(district) + "\".");
     const fs::path dir = folder.empty() ? fs::path(".") : folder;
     const fs::path file = dir / name;
-    const fs::path tmp = dir / ("." + name + "." + std::to_string(::getpid()) + ".tmp");
-    const std::string text = control_protocol_text(rows);
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return Result::failure("Не удалось записать файл протокола " + file.string() + ".");
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
-        return Result::failure("Не удалось записать файл протокола " + file.string() + ": " + ec.message());
-    }
+    if (Result r = write_file_whole(file, control_protocol_text(rows), 0666, "файл протокола"); !r) return r;
     if (written) *written = file;
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 #include <stdexcept>
 
 #include "editor/messages_cache.h"
@@ -22,25 +21,14 @@ namespace {
 check::SectionSizes sizes_of(const FormLevelDef& def) {
     if (def.forms.empty()) throw std::logic_error("a form-level member serves no form");
     check::SectionSizes sizes;
-    std::set<int> seen;
     for (const std::string& code : def.forms) {
-        const FormInfo* form = find_form(code);
-        if (!form || form->code_of_form != code)
-            throw std::logic_error(member_name(code) + ": the form \"" + code + "\" is not in the catalogue");
-        for (const FormLevelRead& r : def.reads) {
-            if (r.section < 1 || r.section > static_cast<int>(form->sections.size()))
-                throw std::logic_error(member_name(code) + ": the form has no section " + std::to_string(r.section));
-            const SectionSize& s = form->sections[static_cast<std::size_t>(r.section - 1)];
-            auto [it, added] = sizes.try_emplace(r.key(), s.rows, s.cols);
-            if (!added && it->second != std::pair{s.rows, s.cols})
-                throw std::logic_error(member_name(code) + ": section " + std::to_string(r.section) +
+        for (auto& [key, size] : read_sizes(def.reads, code, member_name(code))) {
+            auto [it, added] = sizes.try_emplace(key, size);
+            if (!added && it->second != size)
+                throw std::logic_error(member_name(code) + ": section " + std::to_string(key) +
                                        " differs between the forms of one member");
         }
     }
-    for (const FormLevelRead& r : def.reads)
-        if (!seen.insert(r.key()).second)
-            throw std::logic_error(member_name(def.forms.front()) + ": section " + std::to_string(r.key()) +
-                                   " is read twice");
     return sizes;
 }
 
@@ -85,22 +73,64 @@ FormLevelMember::FormLevelMember(FormLevelDef def)
 
 bool FormLevelMember::reads_section(int section) const {
     for (const FormLevelRead& r : def_.reads)
-        if (r.section == section) return true;
+        if (r.form.empty() && r.section == section) return true;
     return false;
 }
 
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
     auto name = [&](int n) {
+        std::string of = form;
         for (const FormLevelRead& r : def_.reads)
             if (r.key() == n) {
                 n = r.section;
+                if (!r.form.empty()) of = r.form;
                 break;
             }
-        return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
+        return Get_razdel_str_Exceptions(of, n, Get_razdel_str(n));
     };
     for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
     return out;
+}
+
+check::SectionSizes read_sizes(const std::vector<FormLevelRead>& reads, std::string_view form,
+                               const std::string& who) {
+    check::SectionSizes sizes;
+    for (const FormLevelRead& r : reads) {
+        const std::string code = r.form.empty() ? std::string(form) : r.form;
+        const FormInfo* info = find_form(code);
+        if (!info || info->code_of_form != code)
+            throw std::logic_error(who + ": the form \"" + code + "\" is not in the catalogue");
+        if (r.section < 1 || r.section > static_cast<int>(info->sections.size()))
+            throw std::logic_error(who + ": the form \"" + code + "\" has no section " + std::to_string(r.section));
+        const SectionSize& s = info->sections[static_cast<std::size_t>(r.section - 1)];
+        if (!sizes.try_emplace(r.key(), s.rows, s.cols).second)
+            throw std::logic_error(who + ": section " + std::to_string(r.key()) + " is read twice");
+    }
+    return sizes;
+}
+
+check::Document read_sections(const Database& db, const Context& ctx, const std::vector<FormLevelRead>& reads,
+                              const check::SectionSizes& sizes, const check::Document* loaded) {
+    check::Document doc;
+    for (const FormLevelRead& r : reads) {
+        const std::string& form = r.form.empty() ? ctx.current_form : r.form;
+        const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
+        auto [nrows, ncols] = sizes.at(r.key());
+        if (loaded && r.form.empty() && place == ctx.current_type_of_place) {
+            auto it = loaded->find(r.section);
+            if (it == loaded->end()) continue;  // not stored
+            if (it->second.rows() == nrows && it->second.cols() == ncols) {
+                // Copied: a member may read one section under two names.
+                doc.emplace(r.key(), it->second);
+                continue;
+            }
+        }
+        auto rows = Load_razdel1(db, ctx, form, place, Get_razdel_str(r.section));
+        if (rows.empty()) continue;
+        doc.emplace(r.key(), grid_of(rows, nrows, ncols));
+    }
+    return doc;
 }
 
 std::string member_name(std::string_view form) { return "correct_" + trim(form); }
@@ -130,23 +160,7 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
     if (!def.records) return out;  // an empty protocol, nothing recorded
     ctx.current_raz = "00";
     try {
-        check::Document doc;
-        for (const FormLevelRead& r : def.reads) {
-            const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
-            auto [nrows, ncols] = member.sizes().at(r.key());
-            if (loaded && place == ctx.current_type_of_place) {
-                auto it = loaded->find(r.section);
-                if (it == loaded->end()) continue;  // not stored
-                if (it->second.rows() == nrows && it->second.cols() == ncols) {
-                    // Copied: a member may read one section under two names.
-                    doc.emplace(r.key(), it->second);
-                    continue;
-                }
-            }
-            auto rows = Load_razdel1(db, ctx, ctx.current_form, place, Get_razdel_str(r.section));
-            if (rows.empty()) continue;
-            doc.emplace(r.key(), grid_of(rows, nrows, ncols));
-        }
+        check::Document doc = read_sections(db, ctx, def.reads, member.sizes(), loaded);
         check::RunOptions options;
         options.messages = &cached_messages(db, ctx.current_form, "00");
         options.width = def.width;

@@ -16,16 +16,18 @@
 
 namespace tesk {
 
-// A section a member reads. Every read is of the current year and district
-// and of the form being checked; `place` "" is the current place, otherwise
-// the place read whatever the current one is. A section that is not stored
-// reads as zeros. A member that reads one section under two places names
-// the second read in its formulas by the number `as` ("s103" for `as` 103);
-// 0 names it by its section.
+// A section a member reads. Every read is of the current year and district;
+// `form` "" is the form being checked, otherwise the six-character code of the
+// form read; `place` "" is the current place, otherwise the place read
+// whatever the current one is. A section that is not stored reads as zeros.
+// A member that reads one section under two places (or sections of several
+// forms) names a read in its formulas by the number `as` ("s103" for `as`
+// 103); 0 names it by its section.
 struct FormLevelRead {
     int section = 0;
     std::string place;
     int as = 0;
+    std::string form{};
     int key() const { return as ? as : section; }
 };
 
@@ -63,6 +65,22 @@ private:
     check::SectionSizes sizes_;
     check::Rules rules_;
 };
+
+// The sizes of the sections `reads` names (rows × columns of the form
+// directory), under their keys; a read that names no form reads `form`.
+// Throws std::logic_error, naming `who`, for a form or section the catalogue
+// lacks and for a key read twice.
+check::SectionSizes read_sizes(const std::vector<FormLevelRead>& reads, std::string_view form,
+                               const std::string& who);
+
+// The stored sections `reads` names, for the current year, region and district
+// of the context, each under its key on a grid of its size; a read that names
+// no form or place reads the current one. A section not stored is left out
+// (its cells read as zeros). `loaded`, when given, holds sections of the
+// current document at the current place as a control already read them.
+// Database failures throw DbError.
+check::Document read_sections(const Database& db, const Context& ctx, const std::vector<FormLevelRead>& reads,
+                              const check::SectionSizes& sizes, const check::Document* loaded = nullptr);
 
 // "correct_" followed by the form code without blanks: the member's name.
 std::string member_name(std::string_view form);

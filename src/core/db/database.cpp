@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace tesk {
@@ -76,6 +77,8 @@ bool DbError::busy() const {
     int primary = code_ & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -154,6 +157,10 @@ std::string_view Statement::text_view(int col) const {
 std::int64_t Statement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
 
 bool Statement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+bool Statement::is_integer(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_INTEGER; }
+
+bool Statement::is_text(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_TEXT; }
 
 int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 
@@ -278,7 +285,8 @@ void Database::set_lock_wait(std::chrono::milliseconds wait) {
         return;
     }
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
-    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
+    const long long ms = std::clamp<long long>(wait.count(), 0, std::numeric_limits<int>::max());
+    sqlite3_busy_timeout(db_, static_cast<int>(ms));
 }
 
 void Database::set_wait_observer(WaitObserver observer) {

@@ -45,6 +45,7 @@ public:
     DbError(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
     int code() const { return code_; }
     bool busy() const;  // the database was held by another copy for the whole wait
+    bool not_a_database() const;  // the file is no SQLite database
 
 private:
     int code_;
@@ -85,6 +86,9 @@ public:
     std::int64_t integer(int col) const;
     Figure figure(int col) const { return Figure::from_hundredths(integer(col)); }
     bool is_null(int col) const;
+    // Whether the value is stored as a whole number, or as text (not a blob or NULL).
+    bool is_integer(int col) const;
+    bool is_text(int col) const;
     int column_count() const;
 
 private:

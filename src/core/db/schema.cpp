@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exchange/statistics/tables.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -201,6 +202,41 @@ void create_schema(const Database& db) {
                c.code_field + ");";
         db.exec(sql);
     }
+    create_statistics_tables(db);
+}
+
+namespace {
+
+// The number a text begins with, leading blanks skipped; 0 when there is none.
+int leading_number(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int n = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+    return n;
+}
+
+std::string_view part(std::string_view s, std::size_t from, std::size_t n) {
+    if (from >= s.size()) return {};
+    return s.substr(from, n);
+}
+
+}  // namespace
+
+bool format_accepted(std::string_view about_ver, std::string_view product) {
+    std::string v = trim(about_ver);
+    std::string p = trim(product);
+    int c = leading_number(part(v, 0, 2));
+    int a = leading_number(v.size() >= 2 ? std::string_view(v).substr(v.size() - 2) : std::string_view(v));
+    int d = leading_number(part(p, 0, 2));
+    int b = leading_number(part(p, 3, 2));
+    return c * 100 + a >= d * 100 + b;
+}
+
+std::string read_about_ver(const Database& db) {
+    if (!db.has_table("about")) return {};
+    auto st = db.prepare("SELECT ver FROM about LIMIT 1");
+    return st.step() ? st.text(0) : std::string();
 }
 
 const std::vector<std::string>& row_name_directories() {
@@ -222,9 +258,11 @@ bool is_known_table(std::string_view table) {
 
 bool is_known_field(const Database& db, std::string_view table, std::string_view field) {
     if (!is_known_table(table)) return false;
-    auto st = db.prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    Statement& st = db.cached("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
     st.bind(1, table).bind(2, field);
-    return st.step();
+    const bool found = st.step();
+    st.reset();
+    return found;
 }
 
 }  // namespace tesk

@@ -15,6 +15,13 @@ std::string database_format_version();
 // The product version, "NN.NN.N.N".
 std::string product_version();
 
+// The database format check: (first two, last two characters) of about.ver
+// against (first two, characters 4–5) of the product version, compared as one
+// version number; the database must be at least as new as the program.
+bool format_accepted(std::string_view about_ver, std::string_view product);
+// about.ver of the database; "" when it has no such table or row. Reads only.
+std::string read_about_ver(const Database& db);
+
 // Creates every table and index that is missing (in the caller's transaction).
 void create_schema(const Database& db);
 

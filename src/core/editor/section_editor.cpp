@@ -1,8 +1,6 @@
 #include "editor/section_editor.h"
 
-#include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "editor/messages_cache.h"
 #include "editor/grid_window.h"
@@ -10,6 +8,7 @@
 #include "proc/journals.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
+#include "util/files.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -201,25 +200,7 @@ std::string protocol_text(const std::vector<check::ProtocolRow>& rows) {
 }
 
 Result write_protocol_file(const std::filesystem::path& folder, const std::vector<check::ProtocolRow>& rows) {
-    std::filesystem::path file = folder / "MyFile.txt";
-    std::filesystem::path tmp = folder / (".MyFile.txt." + std::to_string(::getpid()));
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << protocol_text(rows);
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return Result::failure("Не удалось записать файл " + file.string() + ".");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Result::failure("Не удалось записать файл " + file.string() + ": " + ec.message());
-    }
-    return {};
+    return write_file_whole(folder / "MyFile.txt", protocol_text(rows));
 }
 
 }  // namespace tesk

@@ -130,6 +130,26 @@ ExcelConnection open_excel(const std::filesystem::path& file, int kind) {
     return c;
 }
 
+void read_ahead(ExcelConnection& lnh, const std::vector<std::string>& names) {
+    if (!lnh) return;
+    std::vector<std::string> found;
+    std::vector<workbook::Area> areas;
+    for (const std::string& name : names) {
+        const workbook::DefinedName* n = lnh.book->find_name(name);
+        if (!n || n->areas.size() != 1) continue;
+        found.push_back(name);
+        areas.push_back(n->areas.front());
+    }
+    try {
+        std::vector<workbook::RangeValues> values = lnh.book->read(areas);
+        for (std::size_t i = 0; i < found.size(); ++i) lnh.ready[found[i]] = std::move(values[i]);
+    } catch (const workbook::WorkbookError&) {
+        lnh.ready.clear();
+    } catch (const std::bad_alloc&) {
+        lnh.ready.clear();
+    }
+}
+
 void Imp_excel_razdel(ExcelConnection& lnh, const std::string& crazdel, ResultsCursor& results, int& nc) {
     results = ResultsCursor{};
     results.name = "razdel_" + crazdel;
@@ -142,6 +162,10 @@ void Imp_excel_razdel(ExcelConnection& lnh, const std::string& crazdel, ResultsC
         results.error = "имя " + results.name + " не указывает на ячейки этой книги";
     } else if (n->areas.size() > 1) {
         results.error = "диапазон " + results.name + " состоит из нескольких областей";
+    } else if (auto ready = lnh.ready.find(results.name); ready != lnh.ready.end()) {
+        results.values = std::move(ready->second);
+        lnh.ready.erase(ready);
+        nc = 1;
     } else {
         try {
             results.values = lnh.book->read(n->areas.front());
@@ -155,12 +179,22 @@ void Imp_excel_razdel(ExcelConnection& lnh, const std::string& crazdel, ResultsC
     results.nc = nc;
 }
 
+namespace {
+
+// Valid_ResultsCursor for a section of `rows` by `cols`.
+int range_fits(const ResultsCursor& cn, int nc, int rows, int cols) {
+    if (nc < 1) return 0;
+    if (cn.values.rows() != rows) return 3;
+    if (cn.values.cols() != cols) return 2;
+    return 1;
+}
+
+}  // namespace
+
 int Valid_ResultsCursor(const Database& db, const ResultsCursor& cn, int nc, const std::string& cf,
                         const std::string& cr) {
     if (nc < 1) return 0;
-    if (cn.values.rows() != Get_count_of_str_on_razdel(db, cf, cr)) return 3;
-    if (cn.values.cols() != Get_count_of_col_on_razdel(db, cf, cr)) return 2;
-    return 1;
+    return range_fits(cn, nc, Get_count_of_str_on_razdel(db, cf, cr), Get_count_of_col_on_razdel(db, cf, cr));
 }
 
 Result Add_To_cTempCursor(TempCursor& to, const ResultsCursor& from, int count_of_col, const std::string& crazdel) {
@@ -193,14 +227,14 @@ Result Add_To_cTempCursor(TempCursor& to, const ResultsCursor& from, int count_o
 
 namespace {
 
-std::string performs_upsert() {
-    std::string keys = "cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel, num_of_row";
-    std::string sql = "INSERT INTO performs (" + keys;
-    for (int j = 1; j <= performs_figure_columns; ++j) sql += ", " + Get_name_of_col(j);
+// The upsert of a whole row: its key fields, then every figure column of the table.
+std::string row_upsert(const std::string& table, const std::string& keys, int nkeys, int width) {
+    std::string sql = "INSERT INTO " + table + " (" + keys;
+    for (int j = 1; j <= width; ++j) sql += ", " + Get_name_of_col(j);
     sql += ") VALUES (";
-    for (int i = 1; i <= 8 + performs_figure_columns; ++i) sql += (i > 1 ? ", ?" : "?") + std::to_string(i);
+    for (int i = 1; i <= nkeys + width; ++i) sql += (i > 1 ? ", ?" : "?") + std::to_string(i);
     sql += ") ON CONFLICT (" + keys + ") DO UPDATE SET ";
-    for (int j = 1; j <= performs_figure_columns; ++j)
+    for (int j = 1; j <= width; ++j)
         sql += (j > 1 ? ", " : "") + Get_name_of_col(j) + " = excluded." + Get_name_of_col(j);
     return sql;
 }
@@ -212,26 +246,24 @@ Result Load_Doc_From_Excel(const Database& db, const TempCursor& cur, bool allfo
     for (const TempRow& r : cur.rows)
         if (static_cast<int>(r.figures.size()) > width)
             return Result::failure("В разделе " + r.razdel + " больше граф, чем в таблице документов.");
+    // Every figure of a row is overwritten: those past the section's columns become 0.
+    static const std::string allforms_sql = row_upsert(
+        "allforms", "cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row", 7,
+        allforms_figure_columns);
+    static const std::string performs_sql = row_upsert(
+        "performs", "cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel, num_of_row", 8,
+        performs_figure_columns);
     return in_transaction(db, [&] {
-        if (allforms) {
-            AllformsKey key{cur.cur_year, cur.num_of_region, cur.num_of_subreg, cur.code_of_form, cur.place, ""};
-            for (const TempRow& r : cur.rows) {
-                key.razdel = r.razdel;
-                Astr a{r.num_of_row, r.figures};
-                a.figures.resize(static_cast<std::size_t>(width));  // every figure of the row is overwritten
-                write_allforms_row(db, key, a);
-            }
-        } else {
-            static const std::string sql = performs_upsert();
-            Statement& st = db.cached(sql);
-            for (const TempRow& r : cur.rows) {
-                st.bind(1, cur.cur_year).bind(2, cur.num_of_region).bind(3, cur.num_of_subreg);
-                st.bind(4, cur.num_of_unit).bind(5, cur.code_of_form).bind(6, cur.place);
-                st.bind(7, r.razdel).bind(8, r.num_of_row);
-                for (int j = 0; j < width; ++j)
-                    st.bind(9 + j, j < static_cast<int>(r.figures.size()) ? r.figures[static_cast<std::size_t>(j)] : Figure());
-                st.run();
-            }
+        Statement& st = db.cached(allforms ? allforms_sql : performs_sql);
+        for (const TempRow& r : cur.rows) {
+            const std::string* keys[] = {&cur.cur_year, &cur.num_of_region, &cur.num_of_subreg, &cur.num_of_unit,
+                                         &cur.code_of_form, &cur.place, &r.razdel, &r.num_of_row};
+            int i = 1;
+            for (const std::string* k : keys)
+                if (allforms ? k != &cur.num_of_unit : true) st.bind(i++, *k);
+            for (int j = 0; j < width; ++j)
+                st.bind(i + j, j < static_cast<int>(r.figures.size()) ? r.figures[static_cast<std::size_t>(j)] : Figure());
+            st.run();
         }
     });
 }
@@ -253,6 +285,29 @@ workbook::RangeValues stacked(const workbook::RangeValues& a, const workbook::Ra
         for (int c = 0; c < b.cols(); ++c) out.at(a.rows() + r, c) = b.at(r, c);
     return out;
 }
+
+// The look-ups of the import in one read transaction: the database is locked
+// and checked once, not for every look-up. It ends before anything is asked or written.
+class Reading {
+public:
+    explicit Reading(const Database& db) : db_(db) { db_.exec("BEGIN DEFERRED"); }
+    ~Reading() { end(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    void end() {
+        if (!open_) return;
+        open_ = false;
+        try {
+            db_.exec("COMMIT");
+        } catch (const DbError&) {
+            // Nothing was written: the transaction ends with the connection's next statement all the same.
+        }
+    }
+
+private:
+    const Database& db_;
+    bool open_ = true;
+};
 
 // Only columns F1, F9 and F17 of the range.
 workbook::RangeValues columns_1_9_17(const workbook::RangeValues& a) {
@@ -299,9 +354,14 @@ ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_s
         if (!conn) return fail(false, "Книга " + file + " не читается: " + conn.error + ".");
 
         Valid_Document();
+        Reading reading(db);
         const int nraz = Get_count_of_razdel(db, form);
         if (nraz <= 0) return fail(false, "Формы \"" + trim(form) + "\" нет в справочнике форм.");
         const bool with_61 = starts_with(form, "76rik") || starts_with(form, "76rii");
+        std::vector<std::string> names;
+        for (int i = 1; i <= nraz; ++i) names.push_back("razdel_" + Get_razdel_str(i));
+        if (with_61) names.push_back("razdel_61");
+        read_ahead(conn, names);
         for (int i = 1; i <= nraz; ++i) {
             const std::string nn = Get_razdel_str(i);
             ResultsCursor results;
@@ -325,7 +385,7 @@ ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_s
 
             const int rows = Get_count_of_str_on_razdel(db, form, nn);
             const int cols = Get_count_of_col_on_razdel(db, form, nn);
-            switch (Valid_ResultsCursor(db, results, nc, form, nn)) {
+            switch (range_fits(results, nc, rows, cols)) {
                 case 1: break;
                 case 0: return fail(true, "Раздел " + nn + ": " + results.error + ".");
                 default:
@@ -341,9 +401,10 @@ ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_s
         conn.book.reset();
 
         const std::string table = to_allforms ? "allforms" : "performs";
-        if (Exist_Document_on_Form(db, table, cur.cur_year, cur.num_of_region, cur.num_of_subreg, cur.num_of_unit,
-                                   form, cur.place) > 0 &&
-            interactive) {
+        const bool exists = Exist_Document_on_Form(db, table, cur.cur_year, cur.num_of_region, cur.num_of_subreg,
+                                                   cur.num_of_unit, form, cur.place) > 0;
+        reading.end();
+        if (exists && interactive) {
             Question q{"Внимание", "По региону: " + a.ccur_name_of_subreg + " " + a.ccur_name_of_teachunit +
                                        " документ " + a.ccur_name_of_form + " существует! Продолжить?"};
             Reply reply = ask ? ask(q) : Reply::No;

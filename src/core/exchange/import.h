@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,9 +86,15 @@ int File_test_excel(const std::filesystem::path& cname_of_file, const std::strin
 struct ExcelConnection {
     std::unique_ptr<workbook::Workbook> book;
     std::string error;  // why it could not be opened
+    // Ranges read ahead by their names, taken by Imp_excel_razdel.
+    std::map<std::string, workbook::RangeValues, std::less<>> ready;
     explicit operator bool() const { return book != nullptr; }
 };
 ExcelConnection open_excel(const std::filesystem::path& file, int kind);
+// Reads the named ranges that the workbook defines as one area each, all in one
+// pass over each sheet. When that fails, nothing is kept: each range is read on
+// its own later and its own error named.
+void read_ahead(ExcelConnection& lnh, const std::vector<std::string>& names);
 
 // One range read: the driver's result `nc` (1 read, negative not read), its
 // cells, and why it was not read.

@@ -2,7 +2,16 @@
 
 #include <sql.h>
 #include <sqlext.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -49,21 +58,118 @@ std::string braced(const std::string& v) {
     return out + "}";
 }
 
+// The sockets this process holds: descriptor and the socket's inode.
+using Socket = std::pair<int, ino_t>;
+std::vector<Socket> open_sockets() {
+    std::vector<Socket> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+        struct stat st {};
+        if (::stat(it->path().c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        out.emplace_back(std::stoi(it->path().filename().string()), st.st_ino);
+    }
+    return out;
+}
+
+std::string seconds_text(std::chrono::milliseconds t) { return std::to_string((t.count() + 999) / 1000); }
+
 }  // namespace
 
+// The connection's handles and its watchdog. The driver gives no way to bound
+// a call that waits for a server that does not answer; when a call's time is
+// up the watchdog cuts the connection's sockets (shutdown, never close: the
+// descriptors stay the driver's), which ends the call with an error.
 struct Connection::Handles {
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
     std::vector<std::string> secrets;
+    Timeouts timeouts;
+
+    std::thread dog;
+    std::mutex m;
+    std::condition_variable wake;
+    std::chrono::steady_clock::time_point deadline{};
+    bool armed = false, stopping = false, cut = false;
+    std::vector<Socket> before;   // the process's sockets before the connection was made
+    std::vector<Socket> sockets;  // the connection's own
+
     ~Handles() {
         if (connected) {
-            // Whatever was not committed is given up, so that the disconnect succeeds.
-            SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
-            SQLDisconnect(dbc);
+            // Whatever was not committed is given up, so that the disconnect succeeds. A
+            // cut connection is let go at once: its sockets take nothing any more.
+            auto give_up = [&] { return SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK); };
+            auto disconnect = [&] { return SQLDisconnect(dbc); };
+            if (!ok(guarded(timeouts.statement, give_up)) && timed_out()) give_up();
+            if (!ok(guarded(timeouts.statement, disconnect)) && timed_out()) disconnect();
+        }
+        if (dog.joinable()) {
+            {
+                std::lock_guard lock(m);
+                stopping = true;
+            }
+            wake.notify_all();
+            dog.join();
         }
         if (dbc) SQLFreeHandle(SQL_HANDLE_DBC, dbc);
         if (env) SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+
+    bool timed_out() {
+        std::lock_guard lock(m);
+        return cut;
+    }
+
+    // Runs one call of the driver within `limit` (zero: without one).
+    template <class Call>
+    SQLRETURN guarded(std::chrono::milliseconds limit, Call&& call) {
+        if (limit.count() <= 0 || !dog.joinable()) return call();
+        {
+            std::lock_guard lock(m);
+            if (cut) return SQL_ERROR;
+            deadline = std::chrono::steady_clock::now() + limit;
+            armed = true;
+        }
+        wake.notify_all();
+        SQLRETURN rc = call();
+        std::lock_guard lock(m);
+        armed = false;
+        return rc;
+    }
+
+    void watch() {
+        std::unique_lock lock(m);
+        while (!stopping) {
+            if (!armed) {
+                wake.wait(lock);
+                continue;
+            }
+            if (wake.wait_until(lock, deadline) == std::cv_status::timeout && armed &&
+                std::chrono::steady_clock::now() >= deadline) {
+                cut_sockets();
+                armed = false;
+            }
+        }
+    }
+
+    // With the lock held.
+    void cut_sockets() {
+        cut = true;
+        std::vector<Socket> targets = sockets;
+        if (!connected) {
+            // Still connecting: the sockets that have come since.
+            for (const Socket& s : open_sockets())
+                if (std::find(before.begin(), before.end(), s) == before.end()) targets.push_back(s);
+        }
+        const std::vector<Socket> now = open_sockets();
+        for (const Socket& s : targets)
+            if (std::find(now.begin(), now.end(), s) != now.end()) ::shutdown(s.first, SHUT_RDWR);
+    }
+
+    // After a failed call: the error it stands for.
+    [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, std::chrono::milliseconds limit) {
+        if (timed_out()) throw Timeout("сервер не ответил за " + seconds_text(limit) + " с");
+        throw Error(diagnostics(type, handle, secrets));
     }
 };
 
@@ -72,78 +178,109 @@ Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
-Connection Connection::open(const std::string& dsn, const std::string& login, const std::string& password) {
+Connection Connection::open(const std::string& dsn, const std::string& login, const std::string& password,
+                            Timeouts timeouts) {
     if (dsn.empty() || dsn.find_first_of(";{}=[]") != std::string::npos)
         throw Error("имя источника данных хранилища задано неверно");
     Connection c;
-    c.h_->secrets = {password};
-    if (login.size() >= 3) c.h_->secrets.push_back(login);
-    if (dsn.size() >= 3) c.h_->secrets.push_back(dsn);
-    if (!ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &c.h_->env)))
-        throw Error("не удалось подготовить среду ODBC");
-    SQLSetEnvAttr(c.h_->env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    if (!ok(SQLAllocHandle(SQL_HANDLE_DBC, c.h_->env, &c.h_->dbc)))
-        throw Error(diagnostics(SQL_HANDLE_ENV, c.h_->env, c.h_->secrets));
-    SQLSetConnectAttr(c.h_->dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
+    Handles& h = *c.h_;
+    h.secrets = {password};
+    if (login.size() >= 3) h.secrets.push_back(login);
+    if (dsn.size() >= 3) h.secrets.push_back(dsn);
+    h.timeouts = timeouts;
+    if (!ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.env))) throw Error("не удалось подготовить среду ODBC");
+    SQLSetEnvAttr(h.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!ok(SQLAllocHandle(SQL_HANDLE_DBC, h.env, &h.dbc))) throw Error(diagnostics(SQL_HANDLE_ENV, h.env, h.secrets));
+    if (timeouts.login.count() > 0) {
+        auto seconds = static_cast<SQLULEN>((timeouts.login.count() + 999) / 1000);
+        SQLSetConnectAttr(h.dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(seconds), 0);
+    }
+    if (timeouts.login.count() > 0 || timeouts.statement.count() > 0) {
+        h.before = open_sockets();
+        h.dog = std::thread([&h] { h.watch(); });
+    }
     // A data-source name holds no separators; login and password may, so they are braced.
     std::string cs = "DSN=" + dsn + ";";
     if (!login.empty()) cs += "UID=" + braced(login) + ";";
     if (!password.empty()) cs += "PWD=" + braced(password) + ";";
     SQLCHAR out[1024];
     SQLSMALLINT out_len = 0;
-    SQLRETURN rc = SQLDriverConnect(c.h_->dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()),
-                                    static_cast<SQLSMALLINT>(cs.size()), out, sizeof out, &out_len,
-                                    SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc = h.guarded(timeouts.login, [&] {
+        return SQLDriverConnect(h.dbc, nullptr, reinterpret_cast<SQLCHAR*>(cs.data()), static_cast<SQLSMALLINT>(cs.size()),
+                                out, sizeof out, &out_len, SQL_DRIVER_NOPROMPT);
+    });
     // The string holds the password: wipe it before anything else can see it.
     std::fill(cs.begin(), cs.end(), '\0');
     std::fill(std::begin(out), std::end(out), SQLCHAR(0));
-    if (!ok(rc)) throw Error(diagnostics(SQL_HANDLE_DBC, c.h_->dbc, c.h_->secrets));
-    c.h_->connected = true;
+    if (!ok(rc)) {
+        if (h.timed_out()) SQLDisconnect(h.dbc);
+        h.fail(SQL_HANDLE_DBC, h.dbc, timeouts.login);
+    }
+    {
+        std::lock_guard lock(h.m);
+        for (const Socket& s : open_sockets())
+            if (std::find(h.before.begin(), h.before.end(), s) == h.before.end()) h.sockets.push_back(s);
+        h.connected = true;
+    }
     return c;
 }
 
+bool Connection::timed_out() const { return h_->timed_out(); }
+
 void Connection::set_autocommit(bool on) {
-    SQLRETURN rc = SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT,
-                                     reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
-    if (!ok(rc)) throw Error(diagnostics(SQL_HANDLE_DBC, h_->dbc, h_->secrets));
+    SQLRETURN rc = h_->guarded(h_->timeouts.statement, [&] {
+        return SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT,
+                                 reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
+    });
+    if (!ok(rc)) h_->fail(SQL_HANDLE_DBC, h_->dbc, h_->timeouts.statement);
 }
 
 void Connection::commit() {
-    if (!ok(SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_COMMIT))) throw Error(diagnostics(SQL_HANDLE_DBC, h_->dbc, h_->secrets));
+    SQLRETURN rc = h_->guarded(h_->timeouts.statement, [&] { return SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_COMMIT); });
+    if (!ok(rc)) h_->fail(SQL_HANDLE_DBC, h_->dbc, h_->timeouts.statement);
 }
 
 void Connection::rollback() {
-    if (!ok(SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK)))
-        throw Error(diagnostics(SQL_HANDLE_DBC, h_->dbc, h_->secrets));
+    SQLRETURN rc = h_->guarded(h_->timeouts.statement, [&] { return SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK); });
+    if (!ok(rc)) h_->fail(SQL_HANDLE_DBC, h_->dbc, h_->timeouts.statement);
 }
 
 Statement Connection::prepare(const std::string& sql) { return Statement(*this, sql); }
 
 void Connection::exec(const std::string& sql) { prepare(sql).execute(); }
 
-Statement::Statement(Connection& conn, const std::string& sql) : secrets_(&conn.h_->secrets) {
+Statement::Statement(Connection& conn, const std::string& sql) : conn_(conn.h_.get()) {
     SQLHSTMT st = SQL_NULL_HSTMT;
-    if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, conn.h_->dbc, &st)))
-        throw Error(diagnostics(SQL_HANDLE_DBC, conn.h_->dbc, conn.h_->secrets));
+    if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, conn_->dbc, &st))) conn_->fail(SQL_HANDLE_DBC, conn_->dbc, {});
     stmt_ = st;
     std::string text = sql;
-    if (!ok(SQLPrepare(st, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size())))) {
-        std::string msg = diagnostics(SQL_HANDLE_STMT, st, conn.h_->secrets);
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
-        stmt_ = nullptr;
-        throw Error(msg);
+    SQLRETURN rc = conn_->guarded(conn_->timeouts.statement, [&] {
+        return SQLPrepare(st, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size()));
+    });
+    if (!ok(rc)) {
+        try {
+            conn_->fail(SQL_HANDLE_STMT, st, conn_->timeouts.statement);
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_STMT, st);
+            stmt_ = nullptr;
+            throw;
+        }
     }
 }
 
 Statement::Statement(Statement&& o) noexcept
-    : stmt_(std::exchange(o.stmt_, nullptr)), secrets_(o.secrets_), params_(std::move(o.params_)) {}
+    : stmt_(std::exchange(o.stmt_, nullptr)),
+      conn_(o.conn_),
+      params_(std::move(o.params_)),
+      rows_(std::move(o.rows_)) {}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         if (stmt_) SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
         stmt_ = std::exchange(o.stmt_, nullptr);
-        secrets_ = o.secrets_;
+        conn_ = o.conn_;
         params_ = std::move(o.params_);
+        rows_ = std::move(o.rows_);
     }
     return *this;
 }
@@ -181,6 +318,19 @@ Statement& Statement::set_decimal(int i, std::string v, int precision, int scale
     return *this;
 }
 
+namespace {
+
+// One parameter bound to an array of values, one per set: integers, or texts
+// each in a slot of the longest one's width.
+struct Column {
+    std::vector<SQLBIGINT> integers;
+    std::vector<char> texts;
+    std::vector<SQLLEN> indicators;
+    std::size_t width = 1;
+};
+
+}  // namespace
+
 void Statement::execute() {
     SQLHSTMT st = stmt_;
     SQLFreeStmt(st, SQL_CLOSE);
@@ -209,16 +359,71 @@ void Statement::execute() {
             case Param::Kind::None:
                 throw Error("параметр " + std::to_string(n) + " не задан");
         }
-        if (!ok(rc)) throw Error(diagnostics(SQL_HANDLE_STMT, st, *secrets_));
+        if (!ok(rc)) conn_->fail(SQL_HANDLE_STMT, st, {});
     }
-    SQLRETURN rc = SQLExecute(st);
-    if (!ok(rc) && rc != SQL_NO_DATA) throw Error(diagnostics(SQL_HANDLE_STMT, st, *secrets_));
+    SQLRETURN rc = conn_->guarded(conn_->timeouts.statement, [&] { return SQLExecute(st); });
+    if (!ok(rc) && rc != SQL_NO_DATA) conn_->fail(SQL_HANDLE_STMT, st, conn_->timeouts.statement);
+}
+
+void Statement::add_row() {
+    if (!rows_.empty() && rows_.front().size() != params_.size()) throw Error("наборы параметров различаются");
+    rows_.push_back(params_);
+}
+
+void Statement::execute_rows() {
+    if (rows_.empty()) return;
+    const std::size_t n = rows_.size(), width = rows_.front().size();
+    std::vector<Column> columns(width);
+    for (std::size_t k = 0; k < width; ++k) {
+        Column& c = columns[k];
+        const Param::Kind kind = rows_.front()[k].kind;
+        if (kind == Param::Kind::None) throw Error("параметр " + std::to_string(k + 1) + " не задан");
+        for (const auto& row : rows_) {
+            if (row[k].kind != kind) throw Error("параметр " + std::to_string(k + 1) + " различается по наборам");
+            c.width = std::max(c.width, row[k].text.size());
+        }
+        c.indicators.resize(n);
+        if (kind == Param::Kind::Integer) {
+            c.integers.resize(n);
+            for (std::size_t r = 0; r < n; ++r) c.integers[r] = rows_[r][k].integer;
+        } else {
+            c.texts.assign(n * c.width, '\0');
+            for (std::size_t r = 0; r < n; ++r) {
+                const std::string& t = rows_[r][k].text;
+                std::copy(t.begin(), t.end(), c.texts.begin() + static_cast<long>(r * c.width));
+                c.indicators[r] = static_cast<SQLLEN>(t.size());
+            }
+        }
+    }
+    SQLHSTMT st = stmt_;
+    SQLFreeStmt(st, SQL_CLOSE);
+    SQLSetStmtAttr(st, SQL_ATTR_PARAM_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_PARAM_BIND_BY_COLUMN), 0);
+    SQLSetStmtAttr(st, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(n), 0);
+    for (std::size_t k = 0; k < width; ++k) {
+        const Param& p = rows_.front()[k];
+        Column& c = columns[k];
+        auto i = static_cast<SQLUSMALLINT>(k + 1);
+        SQLRETURN rc =
+            p.kind == Param::Kind::Integer
+                ? SQLBindParameter(st, i, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, c.integers.data(), 0,
+                                   c.indicators.data())
+                : SQLBindParameter(st, i, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                   p.kind == Param::Kind::Decimal ? SQL_NUMERIC : SQL_VARCHAR,
+                                   p.kind == Param::Kind::Decimal ? SQLULEN(p.precision) : SQLULEN(c.width),
+                                   p.kind == Param::Kind::Decimal ? static_cast<SQLSMALLINT>(p.scale) : 0,
+                                   c.texts.data(), static_cast<SQLLEN>(c.width), c.indicators.data());
+        if (!ok(rc)) conn_->fail(SQL_HANDLE_STMT, st, {});
+    }
+    SQLRETURN rc = conn_->guarded(conn_->timeouts.statement, [&] { return SQLExecute(st); });
+    SQLSetStmtAttr(st, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(1), 0);
+    rows_.clear();
+    if (!ok(rc) && rc != SQL_NO_DATA) conn_->fail(SQL_HANDLE_STMT, st, conn_->timeouts.statement);
 }
 
 bool Statement::fetch() {
-    SQLRETURN rc = SQLFetch(stmt_);
+    SQLRETURN rc = conn_->guarded(conn_->timeouts.statement, [&] { return SQLFetch(stmt_); });
     if (rc == SQL_NO_DATA) return false;
-    if (!ok(rc)) throw Error(diagnostics(SQL_HANDLE_STMT, stmt_, *secrets_));
+    if (!ok(rc)) conn_->fail(SQL_HANDLE_STMT, stmt_, conn_->timeouts.statement);
     return true;
 }
 
@@ -226,7 +431,7 @@ std::optional<std::int64_t> Statement::get_integer(int col) {
     SQLBIGINT v = 0;
     SQLLEN ind = 0;
     if (!ok(SQLGetData(stmt_, static_cast<SQLUSMALLINT>(col), SQL_C_SBIGINT, &v, 0, &ind)))
-        throw Error(diagnostics(SQL_HANDLE_STMT, stmt_, *secrets_));
+        conn_->fail(SQL_HANDLE_STMT, stmt_, {});
     if (ind == SQL_NULL_DATA) return std::nullopt;
     return static_cast<std::int64_t>(v);
 }
@@ -238,7 +443,7 @@ std::optional<std::string> Statement::get_text(int col) {
         SQLLEN ind = 0;
         SQLRETURN rc = SQLGetData(stmt_, static_cast<SQLUSMALLINT>(col), SQL_C_CHAR, buf, sizeof buf, &ind);
         if (rc == SQL_NO_DATA) break;
-        if (!ok(rc)) throw Error(diagnostics(SQL_HANDLE_STMT, stmt_, *secrets_));
+        if (!ok(rc)) conn_->fail(SQL_HANDLE_STMT, stmt_, {});
         if (ind == SQL_NULL_DATA) return std::nullopt;
         std::size_t got = (ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof buf)) ? sizeof buf - 1 : std::size_t(ind);
         out.append(buf, got);

@@ -1,6 +1,7 @@
 // A small unixODBC client: one connection, prepared statements with bound values, manual transactions.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,13 +19,29 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A connection or a call that the server did not answer in time. The
+// connection was cut (whatever it had not committed is given up) and is of no
+// more use.
+class Timeout : public Error {
+public:
+    using Error::Error;
+};
+
+// How long connecting, and each call after it, may take; zero: no limit.
+struct Timeouts {
+    std::chrono::milliseconds login{0};
+    std::chrono::milliseconds statement{0};
+};
+
 class Statement;
 
 class Connection {
 public:
     // Connects through a data source name with a login and a password (either
-    // may be empty: then it is not passed).
-    static Connection open(const std::string& dsn, const std::string& login, const std::string& password);
+    // may be empty: then it is not passed). A server that stops answering ends
+    // the connection attempt, or the call, with Timeout once its time is up.
+    static Connection open(const std::string& dsn, const std::string& login, const std::string& password,
+                           Timeouts timeouts = {});
 
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
@@ -33,6 +50,8 @@ public:
     void set_autocommit(bool on);
     void commit();
     void rollback();
+    // Whether a call timed out: the connection is cut.
+    bool timed_out() const;
 
     Statement prepare(const std::string& sql);
     // Runs a statement without parameters or results.
@@ -59,6 +78,12 @@ public:
     Statement& set_decimal(int i, std::string v, int precision = 16, int scale = 2);
 
     void execute();
+    // Keeps the values set so far as one set of parameters and starts the next;
+    // execute_rows() runs the statement once for each kept set, all sent to the
+    // server together, and forgets them. A failure of any set fails them all.
+    void add_row();
+    std::size_t rows() const { return rows_.size(); }
+    void execute_rows();
     // After execute: the next row of the result, false when there is none.
     bool fetch();
     // Columns counted from 1; nothing for NULL.
@@ -77,8 +102,9 @@ private:
     };
     Param& param(int i);
     void* stmt_ = nullptr;
-    const std::vector<std::string>* secrets_ = nullptr;
+    Connection::Handles* conn_ = nullptr;
     std::vector<Param> params_;
+    std::vector<std::vector<Param>> rows_;
 };
 
 }  // namespace tesk::odbc

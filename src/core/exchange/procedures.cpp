@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "db/schema.h"
+#include "exchange/zap.h"
 #include "proc/codes.h"
 #include "proc/store.h"
 #include "util/text.h"
@@ -56,10 +57,12 @@ void bind_all(Statement& st, const KeyFilter& f) {
 
 long long count_where(const Database& db, const std::string& table, const KeyFilter& f) {
     if (f.empty_code) return 0;
-    auto st = db.prepare("SELECT COUNT(*) FROM " + table + " WHERE " + f.sql);
+    Statement& st = db.cached("SELECT COUNT(*) FROM " + table + " WHERE " + f.sql);
     bind_all(st, f);
     st.step();
-    return st.integer(0);
+    const long long n = st.integer(0);
+    st.reset();
+    return n;
 }
 
 bool has_field(const Database& db, const std::string& table, const char* field) {
@@ -237,10 +240,7 @@ std::vector<std::string> listed_tables(std::string_view list) {
 
 Result Zap_Tables_Inlist(const Database& db, std::string_view clist_of_table) {
     auto tables = listed_tables(clist_of_table);
-    return in_transaction(db, [&] {
-        for (const std::string& t : tables)
-            if (db.has_table(t)) db.exec("DELETE FROM \"" + t + "\"");
-    });
+    return in_transaction(db, [&] { empty_tables(db, tables); });
 }
 
 Result Zap_Table(const Database& db, std::string_view cname_of_table) {
@@ -255,16 +255,18 @@ Result Delete_subreg(const Database& db, std::string_view ctable_name, std::stri
     std::string field(cname_of_field);
     if (t.empty() || (field != "num_of_region" && field != "num_of_subreg") || !has_field(db, t, field.c_str()))
         return Result::failure("В таблице \"" + std::string(ctable_name) + "\" нет поля \"" + field + "\".");
+    if (cnum_of_region.empty()) return Result::failure("Не указан код для удаления строк таблицы \"" + t + "\".");
+    return in_transaction(db, [&] { delete_subreg_rows(db, t, field, cnum_of_region); });
+}
+
+void delete_subreg_rows(const Database& db, const std::string& t, const std::string& field, std::string_view value) {
     KeyFilter f = filter_of({{field == "num_of_region" ? "num_of_region" : "num_of_subreg",
-                              field == "num_of_region" ? std::size_t(3) : std::size_t(6), std::string(cnum_of_region)}});
-    if (f.empty_code) return Result::failure("Не указан код для удаления строк таблицы \"" + t + "\".");
-    bool flagged = has_field(db, t, "deleted");
-    return in_transaction(db, [&] {
-        auto st = db.prepare("DELETE FROM \"" + t + "\" WHERE " + f.sql);
-        bind_all(st, f);
-        st.run();
-        if (flagged) db.exec("DELETE FROM \"" + t + "\" WHERE deleted <> 0");
-    });
+                              field == "num_of_region" ? std::size_t(3) : std::size_t(6), std::string(value)}});
+    if (f.empty_code) return;
+    auto st = db.prepare("DELETE FROM \"" + t + "\" WHERE " + f.sql);
+    bind_all(st, f);
+    st.run();
+    if (has_field(db, t, "deleted")) db.exec("DELETE FROM \"" + t + "\" WHERE deleted <> 0");
 }
 
 int test_subreg(const std::filesystem::path& cpath) {

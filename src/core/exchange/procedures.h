@@ -69,6 +69,10 @@ Result Zap_Table(const Database& db, std::string_view cname_of_table);
 // names `cnum_of_region`, and removes for good the rows marked deleted.
 Result Delete_subreg(const Database& db, std::string_view ctable_name, std::string_view cname_of_field,
                      std::string_view cnum_of_region);
+// The same inside the caller's write transaction, for a table and field known
+// to hold them; a failed statement throws DbError.
+void delete_subreg_rows(const Database& db, const std::string& table, const std::string& field,
+                        std::string_view value);
 
 // 1 when another copy's folder holds the tables unit_osh1, unit_osh5,
 // unit_osh9, unit_do, unit_od, performs and allforms, each with rows of one

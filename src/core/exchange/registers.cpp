@@ -62,12 +62,6 @@ Result add_subreg(const Database& db, std::string_view region, std::string_view 
     return {};
 }
 
-bool subreg_can_be_deleted(const Database& db, std::string_view current_year, std::string_view region,
-                           std::string_view subreg) {
-    return Exist_Document(db, "allforms", current_year, region, subreg, "") == 0 &&
-           Exist_all_unit(db, region, subreg) == 0;
-}
-
 std::vector<std::string> registers_of_form(std::string_view form) {
     std::string f = trim(form);
     if (f == "do1pr") return {"unit_do"};
@@ -87,17 +81,21 @@ std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64
     std::int64_t kobl = code / 1'000'000'000, kawt = (code % 1'000'000'000) / 1'000'000;
     auto st = db.prepare(
         "SELECT num_of_region, num_of_subreg, name_of_subreg FROM subreg WHERE kobl = ?1 AND kawt = ?2 AND deleted = 0 "
-        "ORDER BY num_of_subreg LIMIT 1");
+        "ORDER BY rowid LIMIT 1");
     st.bind(1, kobl).bind(2, kawt);
     if (!st.step()) return std::nullopt;
     return SubregRef{st.text(0), st.text(1), st.text(2)};
 }
 
-Result normalise_registers_after_region_load(const Database& db) {
-    return in_transaction(db, [&] {
-        db.exec("UPDATE unit_do SET type_of_unit = '01' WHERE type_of_unit > '08';"
-                "UPDATE unit_od SET pr_dd = '01' WHERE pr_dd = '04';");
-    });
+void normalise_register_after_region_load(const Database& db, std::string_view table, std::string_view region) {
+    const char* sql = nullptr;
+    if (table == "unit_do")
+        sql = "UPDATE unit_do SET type_of_unit = '01' WHERE num_of_region = ?1 AND type_of_unit > '08'";
+    else if (table == "unit_od")
+        sql = "UPDATE unit_od SET pr_dd = '01' WHERE num_of_region = ?1 AND pr_dd = '04'";
+    if (!sql) return;
+    auto st = db.prepare(sql);
+    st.bind(1, region).run();
 }
 
 }  // namespace tesk

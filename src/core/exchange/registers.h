@@ -27,11 +27,6 @@ std::optional<std::string> next_unit_number(const Database& db, std::string_view
 // fields stay empty), in one write transaction; `code` receives the new code.
 Result add_subreg(const Database& db, std::string_view region, std::string_view name, std::string* code = nullptr);
 
-// Whether a district may be deleted: no allforms row of it for the reporting
-// year and no institution of it in the five registers.
-bool subreg_can_be_deleted(const Database& db, std::string_view current_year, std::string_view region,
-                           std::string_view subreg);
-
 // The registers that list the institutions of a primary form ("osh9" -> unit_osh1).
 std::vector<std::string> registers_of_form(std::string_view form);
 
@@ -42,11 +37,13 @@ struct SubregRef {
     std::string num_of_region, num_of_subreg, name_of_subreg;
 };
 // The district an eleven-digit territory code names: kobl = code div 10^9,
-// kawt = (code mod 10^9) div 10^6.
+// kawt = (code mod 10^9) div 10^6; of several, the first in stored order.
 std::optional<SubregRef> subreg_of_territory_code(const Database& db, std::int64_t code);
 
-// After a whole region was loaded: kinds of preschool institutions above "08"
-// become "01", and children's homes of kind "04" become "01".
-Result normalise_registers_after_region_load(const Database& db);
+// After a register of a whole region was loaded: the region's preschool
+// institutions of a kind above "08" become "01" (unit_do), its children's homes
+// of kind "04" become "01" (unit_od); other tables are left. Runs inside the
+// caller's write transaction; a failed statement throws DbError.
+void normalise_register_after_region_load(const Database& db, std::string_view table, std::string_view region);
 
 }  // namespace tesk

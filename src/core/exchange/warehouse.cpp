@@ -64,6 +64,58 @@ std::vector<StoredRow> rows_of_section(const Database& db, const std::string& fo
 
 }  // namespace
 
+namespace {
+
+// One cell for the warehouse: the arguments of its load call.
+struct LoadCall {
+    int year = 0, section = 0, flag = 0;
+    std::string code, line, column, value;
+    long long counted = 0;  // cells counted up to this one, as the operator sees them
+};
+
+// The cells of form `form`, place `place`, of district `cs` for every stored
+// year, in the order they are loaded; `counted` receives every cell counted.
+std::vector<LoadCall> cells_to_load(const Database& db, const std::string& form, const std::string& place,
+                                    const std::string& cs, long long& counted) {
+    std::vector<LoadCall> calls;
+    const int nraz = Get_count_of_razdel(db, form);
+    for (int s = 1; s <= nraz; ++s) {
+        const std::string razdel = Get_razdel_str(s);
+        const int ncols = std::min(Get_count_of_col_on_razdel(db, form, razdel), allforms_figure_columns);
+        for (const StoredRow& r : rows_of_section(db, form, razdel, place, cs)) {
+            const std::string code_sent = trim(r.code);
+            for (int j = 1; j <= ncols; ++j) {
+                warehouse::CellAt cell{r.code, r.year, r.section, r.row, j + 2, ncols + 2};
+                warehouse::Placement at = warehouse::place_cell(cell);
+                Figure value = r.figures[static_cast<std::size_t>(j - 1)];
+                if (!warehouse::left_out(cell, at.column)) {
+                    ++counted;
+                    if (!value.is_zero())
+                        calls.push_back({r.year, r.section, at.flag, code_sent, at.line, at.column, value.text2(), counted});
+                }
+                if (warehouse::row_ends_after(cell, at.column)) break;
+            }
+        }
+    }
+    return calls;
+}
+
+// What the operator is told of a cell the warehouse refused.
+std::string refused_cell(const LoadCall& c, std::int64_t region_id, const std::string& why) {
+    return "Ошибка при загрузке ячейки: " + why + "\nпериод " + std::to_string(c.year) + "\nкод региона " +
+           std::to_string(region_id) + "\nформа " + c.code + "\nраздел " + std::to_string(c.section) + "\nстрока " +
+           c.line + "\nграфа " + c.column + "\nзначение " + c.value + "\nпризнак " + std::to_string(c.flag);
+}
+
+// Cells sent to the warehouse in one round trip.
+constexpr std::size_t load_batch = 256;
+
+odbc::Timeouts warehouse_timeouts(const Settings& settings) {
+    return {settings.seconds(warehouse_login_seconds_key), settings.seconds(warehouse_statement_seconds_key)};
+}
+
+}  // namespace
+
 UploadResult convert_data(const Database& db, const Settings& settings, const std::string& cy, const std::string& cs,
                           const std::string& cform, const std::string& cplace, const UploadProgress& progress) {
     UploadResult out;
@@ -73,8 +125,11 @@ UploadResult convert_data(const Database& db, const Settings& settings, const st
     const int year = Get_row_dig(cy);
 
     std::optional<std::int64_t> region_id;
+    std::vector<LoadCall> calls;
+    long long counted = 0;
     try {
         region_id = warehouse_id_of(db, cs);
+        if (region_id && *region_id != 0) calls = cells_to_load(db, form, cplace, cs, counted);
     } catch (const DbError& e) {
         out.status = UploadResult::Status::Failed;
         out.message = std::string("Выгрузка в хранилище данных не выполнена: ") + e.what();
@@ -90,7 +145,7 @@ UploadResult convert_data(const Database& db, const Settings& settings, const st
     std::optional<odbc::Connection> conn;
     try {
         conn.emplace(odbc::Connection::open(settings.get(warehouse_dsn_key), settings.get(warehouse_login_key),
-                                            settings.get(warehouse_password_key)));
+                                            settings.get(warehouse_password_key), warehouse_timeouts(settings)));
         conn->set_autocommit(false);
     } catch (const odbc::Error& e) {
         out.status = UploadResult::Status::NoConnection;
@@ -101,75 +156,102 @@ UploadResult convert_data(const Database& db, const Settings& settings, const st
 
     // The deletion and every load below are one transaction: an error anywhere
     // rolls all of it back, and the warehouse keeps what it held.
-    auto failed = [&](std::string what) {
+    auto give_up = [&] {
         try {
             conn->rollback();
         } catch (const odbc::Error&) {
             // The connection is closed next, which gives the transaction up all the same.
         }
+    };
+    auto failed = [&](std::string what) {
+        give_up();
         out.status = UploadResult::Status::Failed;
         out.message = "Выгрузка в хранилище данных не выполнена, в хранилище ничего не изменилось. " + what;
         out.sent = 0;
         return out;
     };
-
-    try {
+    auto delete_year = [&] {
         auto del = conn->prepare(statements::delete_form);
         del.set_integer(1, year).set_integer(2, *region_id).set_text(3, form_sent).set_integer(4, dimension);
+        del.execute();
+    };
+    auto set_load = [&](odbc::Statement& load, const LoadCall& c) {
+        load.set_integer(1, c.year)
+            .set_integer(2, *region_id)
+            .set_text(3, c.code)
+            .set_integer(4, c.section)
+            .set_text(5, c.line)
+            .set_text(6, c.column)
+            .set_decimal(7, c.value)
+            .set_integer(8, c.flag)
+            .set_integer(9, dimension);
+    };
+    // The cell a failed batch stumbled on: the same work again, cell by cell
+    // from the batch on, in a transaction that is rolled back as well.
+    auto locate = [&](std::size_t batch_start, const std::string& why) -> std::string {
         try {
-            del.execute();
+            delete_year();
+            auto load = conn->prepare(statements::load_cell);
+            for (std::size_t i = 0; i < calls.size(); i += load_batch) {
+                const std::size_t end = std::min(calls.size(), i + load_batch);
+                for (std::size_t k = i; k < end; ++k) {
+                    set_load(load, calls[k]);
+                    if (i < batch_start) {
+                        load.add_row();
+                        continue;
+                    }
+                    try {
+                        load.execute();
+                    } catch (const odbc::Timeout&) {
+                        throw;
+                    } catch (const odbc::Error& e) {
+                        return refused_cell(calls[k], *region_id, e.what());
+                    }
+                }
+                load.execute_rows();
+                if (i >= batch_start) break;
+            }
+        } catch (const odbc::Error&) {
+        }
+        return "Ошибка при загрузке ячеек: " + why;
+    };
+
+    try {
+        try {
+            delete_year();
+        } catch (const odbc::Timeout&) {
+            throw;
         } catch (const odbc::Error& e) {
             return failed("Ошибка при удалении данных формы " + form_sent + " за " + cy + " год: " + e.what());
         }
-
         auto load = conn->prepare(statements::load_cell);
         say(progress, statements::load_cell);
-        const int nraz = Get_count_of_razdel(db, form);
-        for (int s = 1; s <= nraz; ++s) {
-            const std::string razdel = Get_razdel_str(s);
-            const int ncols = std::min(Get_count_of_col_on_razdel(db, form, razdel), allforms_figure_columns);
-            for (const StoredRow& r : rows_of_section(db, form, razdel, cplace, cs)) {
-                const std::string code_sent = trim(r.code);
-                for (int j = 1; j <= ncols; ++j) {
-                    warehouse::CellAt cell{r.code, r.year, r.section, r.row, j + 2, ncols + 2};
-                    warehouse::Placement at = warehouse::place_cell(cell);
-                    Figure value = r.figures[static_cast<std::size_t>(j - 1)];
-                    if (!warehouse::left_out(cell, at.column)) {
-                        if (!value.is_zero()) {
-                            load.set_integer(1, r.year)
-                                .set_integer(2, *region_id)
-                                .set_text(3, code_sent)
-                                .set_integer(4, r.section)
-                                .set_text(5, at.line)
-                                .set_text(6, at.column)
-                                .set_decimal(7, value.text2())
-                                .set_integer(8, at.flag)
-                                .set_integer(9, dimension);
-                            try {
-                                load.execute();
-                            } catch (const odbc::Error& e) {
-                                return failed("Ошибка при загрузке ячейки: " + std::string(e.what()) +
-                                              "\nпериод " + std::to_string(r.year) + "\nкод региона " +
-                                              std::to_string(*region_id) + "\nформа " + code_sent + "\nраздел " +
-                                              std::to_string(r.section) + "\nстрока " + at.line + "\nграфа " +
-                                              at.column + "\nзначение " + value.text2() + "\nпризнак " +
-                                              std::to_string(at.flag));
-                            }
-                            ++out.sent;
-                        }
-                        ++out.counted;
-                        if (progress.count) progress.count(out.counted);
-                    }
-                    if (warehouse::row_ends_after(cell, at.column)) break;
-                }
+        for (std::size_t i = 0; i < calls.size(); i += load_batch) {
+            const std::size_t end = std::min(calls.size(), i + load_batch);
+            for (std::size_t k = i; k < end; ++k) {
+                set_load(load, calls[k]);
+                load.add_row();
             }
+            try {
+                load.execute_rows();
+            } catch (const odbc::Timeout&) {
+                throw;
+            } catch (const odbc::Error& e) {
+                give_up();
+                std::string why = locate(i, e.what());
+                return failed(why);
+            }
+            out.sent = static_cast<long long>(end);
+            if (progress.count) progress.count(calls[end - 1].counted);
         }
         conn->commit();
+    } catch (const odbc::Timeout& e) {
+        return failed("Хранилище данных не отвечает: " + std::string(e.what()) + ".");
     } catch (const odbc::Error& e) {
         return failed(e.what());
-    } catch (const DbError& e) {
-        return failed(std::string("Ошибка базы данных: ") + e.what());
     }
+    out.counted = counted;
+    if (progress.count && out.counted > (calls.empty() ? 0 : calls.back().counted)) progress.count(out.counted);
     out.status = UploadResult::Status::Done;
     out.message = "Выгружено в хранилище данных ячеек: " + std::to_string(out.sent) + " (учтено " +
                   std::to_string(out.counted) + ").";
@@ -201,7 +283,7 @@ RegionResult convert_region(const Database& db, const Settings& settings) {
         return out;
     }
     try {
-        auto conn = odbc::Connection::open(settings.get(warehouse_region_dsn_key), "", "");
+        auto conn = odbc::Connection::open(settings.get(warehouse_region_dsn_key), "", "", warehouse_timeouts(settings));
         conn.set_autocommit(true);
         auto next = conn.prepare(statements::next_region_id);
         next.execute();

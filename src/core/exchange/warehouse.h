@@ -16,6 +16,10 @@ inline constexpr const char* warehouse_login_key = "warehouse_login";
 inline constexpr const char* warehouse_password_key = "warehouse_password";
 // The second data source, through which regions are registered (no login, no password).
 inline constexpr const char* warehouse_region_dsn_key = "warehouse_region_dsn";
+// How long connecting, and each statement, may wait for the warehouse before the
+// upload gives up and rolls back.
+inline constexpr const char* warehouse_login_seconds_key = "warehouse_login_seconds";
+inline constexpr const char* warehouse_statement_seconds_key = "warehouse_statement_seconds";
 
 // Lines for the operator while the upload runs (the connection, the load
 // statement, the running count); free in form, free of secrets.
@@ -41,7 +45,8 @@ struct UploadResult {
 // Uploads the figures of form `cform`, place `cplace`, of district `cs` for
 // every stored year, after the warehouse's cells of year `cy` were deleted:
 // the deletion and every load are one transaction, committed together or
-// rolled back together. Uses the data source, login and password of `settings`.
+// rolled back together. Uses the data source, login, password and timeouts of
+// `settings`; a warehouse that does not answer in time ends the upload, rolled back.
 UploadResult convert_data(const Database& db, const Settings& settings, const std::string& cy, const std::string& cs,
                           const std::string& cform, const std::string& cplace, const UploadProgress& progress = {});
 

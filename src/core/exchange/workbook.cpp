@@ -58,17 +58,36 @@ const DefinedName* Workbook::find_name(std::string_view name) const {
     return locals == 1 ? local : nullptr;
 }
 
-RangeValues Workbook::read(const Area& area) {
-    if (area.sheet < 0 || std::size_t(area.sheet) >= sheets_.size())
-        throw WorkbookError("ссылка на несуществующий лист книги");
-    if (area.last_row < area.first_row || area.last_col < area.first_col || area.last_row >= max_rows ||
-        area.last_col >= max_cols)
-        throw WorkbookError("неверные границы диапазона");
-    if (area.rows() * area.cols() > max_range_cells)
-        throw WorkbookError("диапазон слишком велик (" + std::to_string(area.rows()) + " строк, " +
-                            std::to_string(area.cols()) + " граф)");
-    RangeValues out(static_cast<int>(area.rows()), static_cast<int>(area.cols()));
-    fill(area, out);
+RangeValues Workbook::read(const Area& area) { return std::move(read(std::vector<Area>{area}).front()); }
+
+std::vector<RangeValues> Workbook::read(const std::vector<Area>& areas) {
+    std::uint64_t total = 0;
+    for (const Area& area : areas) {
+        if (area.sheet < 0 || std::size_t(area.sheet) >= sheets_.size())
+            throw WorkbookError("ссылка на несуществующий лист книги");
+        if (area.last_row < area.first_row || area.last_col < area.first_col || area.last_row >= max_rows ||
+            area.last_col >= max_cols)
+            throw WorkbookError("неверные границы диапазона");
+        if (area.rows() * area.cols() > max_range_cells)
+            throw WorkbookError("диапазон слишком велик (" + std::to_string(area.rows()) + " строк, " +
+                                std::to_string(area.cols()) + " граф)");
+        total += area.rows() * area.cols();
+    }
+    if (total > max_read_cells) throw WorkbookError("диапазоны книги слишком велики (" + std::to_string(total) + " ячеек)");
+    std::vector<RangeValues> out;
+    out.reserve(areas.size());
+    for (const Area& area : areas) out.emplace_back(static_cast<int>(area.rows()), static_cast<int>(area.cols()));
+    std::vector<bool> done(areas.size(), false);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (done[i]) continue;
+        std::vector<Target> targets;
+        for (std::size_t k = i; k < areas.size(); ++k)
+            if (!done[k] && areas[k].sheet == areas[i].sheet) {
+                targets.push_back({&areas[k], &out[k]});
+                done[k] = true;
+            }
+        fill(areas[i].sheet, targets);
+    }
     return out;
 }
 

@@ -19,6 +19,7 @@ inline constexpr std::uintmax_t max_part_bytes = 16u << 20;       // one part of
 inline constexpr std::uintmax_t max_unpacked_bytes = 128u << 20;  // all parts read from one package
 inline constexpr std::size_t max_package_entries = 20000;
 inline constexpr std::size_t max_range_cells = 1'000'000;          // cells of one range read at once
+inline constexpr std::size_t max_read_cells = 2'000'000;           // cells of all the ranges read at once
 inline constexpr std::size_t max_names = 100'000;
 inline constexpr std::size_t max_sheets = 10'000;
 inline constexpr std::uint32_t max_rows = 1'048'576;
@@ -88,10 +89,18 @@ public:
     // The cells of one area. Throws WorkbookError when the area is too large
     // or the sheet cannot be read.
     RangeValues read(const Area& area);
+    // The cells of several areas, in their order; each sheet is read once for
+    // all of its areas, and only the cells inside them are kept.
+    std::vector<RangeValues> read(const std::vector<Area>& areas);
 
 protected:
-    // Fills `out` (sized to the area) with the cells of the area.
-    virtual void fill(const Area& area, RangeValues& out) = 0;
+    // One area and where its cells go (sized to the area).
+    struct Target {
+        const Area* area;
+        RangeValues* out;
+    };
+    // Fills every target, all of them areas of `sheet`, with its cells.
+    virtual void fill(int sheet, const std::vector<Target>& targets) = 0;
 
     std::vector<std::string> sheets_;
     std::vector<DefinedName> names_;

@@ -77,10 +77,13 @@ struct Record {
 // such a boundary start again with a flags byte.
 class Continued {
 public:
-    explicit Continued(std::vector<Bytes> segments) : segs_(std::move(segments)) {}
+    explicit Continued(std::vector<Bytes> segments) : segs_(std::move(segments)) {
+        for (Bytes b : segs_) left_ += b.size();
+    }
 
     std::uint8_t u8() {
         need();
+        --left_;
         return segs_[s_][i_++];
     }
     std::uint16_t u16() {
@@ -96,6 +99,7 @@ public:
             need();
             std::size_t take = std::min(n, segs_[s_].size() - i_);
             i_ += take;
+            left_ -= take;
             n -= take;
         }
     }
@@ -106,11 +110,8 @@ public:
         }
         return s_ >= segs_.size();
     }
-    std::size_t remaining() const {
-        std::size_t n = s_ < segs_.size() ? segs_[s_].size() - i_ : 0;
-        for (std::size_t k = s_ + 1; k < segs_.size(); ++k) n += segs_[k].size();
-        return n;
-    }
+    // The bytes not read yet, kept as they are read: asking costs nothing.
+    std::size_t remaining() const { return left_; }
     // `count` characters, 16-bit when `wide`.
     std::string chars(std::size_t count, bool wide) {
         std::u16string units;
@@ -122,6 +123,7 @@ public:
                 i_ = 0;
                 if (s_ >= segs_.size() || segs_[s_].empty()) damaged("строка обрывается");
                 wide = (segs_[s_][i_++] & 1) != 0;
+                --left_;
             }
             Bytes seg = segs_[s_];
             std::size_t avail = (seg.size() - i_) / (wide ? 2 : 1);
@@ -135,6 +137,7 @@ public:
                     units += static_cast<char16_t>(seg[i_++]);
                 }
             }
+            left_ -= take * (wide ? 2 : 1);
             count -= take;
         }
         return utf16_to_utf8(units);
@@ -161,6 +164,7 @@ private:
     }
     std::vector<Bytes> segs_;
     std::size_t s_ = 0, i_ = 0;
+    std::size_t left_ = 0;
 };
 
 void quiet_gsf_log(const gchar*, GLogLevelFlags, const gchar*, gpointer) {
@@ -231,25 +235,28 @@ public:
     Kind kind() const override { return Kind::Xls; }
 
 protected:
-    void fill(const Area& area, RangeValues& out) override {
-        const Sheet& sh = sheet_info_[std::size_t(area.sheet)];
-        if (sh.type != 0) throw WorkbookError("лист " + sheets_[std::size_t(area.sheet)] + " не является листом с ячейками");
+    void fill(int sheet, const std::vector<Target>& targets) override {
+        const std::string& name = sheets_[std::size_t(sheet)];
+        const Sheet& sh = sheet_info_[std::size_t(sheet)];
+        if (sh.type != 0) throw WorkbookError("лист " + name + " не является листом с ячейками");
         std::size_t off = sh.offset;
-        if (off >= data_.size()) damaged("лист " + sheets_[std::size_t(area.sheet)] + " не найден по своему смещению");
+        if (off >= data_.size()) damaged("лист " + name + " не найден по своему смещению");
         Record r = record_at(off);
-        if (r.type != rec_bof || u16(r.data, 2) != 0x0010)
-            damaged("лист " + sheets_[std::size_t(area.sheet)] + " не найден по своему смещению");
+        if (r.type != rec_bof || u16(r.data, 2) != 0x0010) damaged("лист " + name + " не найден по своему смещению");
         int depth = 1;
         off = r.next;
         // A formula whose text result follows in a STRING record.
         bool pending = false;
         std::uint32_t pending_row = 0, pending_col = 0;
-        auto put = [&](std::uint32_t row, std::uint32_t col, Cell c) {
-            if (row < area.first_row || row > area.last_row || col < area.first_col || col > area.last_col) return;
-            out.at(static_cast<int>(row - area.first_row), static_cast<int>(col - area.first_col)) = std::move(c);
+        auto put = [&](std::uint32_t row, std::uint32_t col, const Cell& c) {
+            for (const Target& t : targets) {
+                const Area& a = *t.area;
+                if (row < a.first_row || row > a.last_row || col < a.first_col || col > a.last_col) continue;
+                t.out->at(static_cast<int>(row - a.first_row), static_cast<int>(col - a.first_col)) = c;
+            }
         };
         while (depth > 0) {
-            if (off >= data_.size()) damaged("лист " + sheets_[std::size_t(area.sheet)] + " обрывается");
+            if (off >= data_.size()) damaged("лист " + name + " обрывается");
             r = record_at(off);
             std::size_t here = off;
             off = r.next;

@@ -1,11 +1,14 @@
-// The .xlsx reader: a zip package of XML parts (workbook, relationships, shared strings, sheets).
+// The .xlsx reader: a zip package of XML parts (workbook, relationships, shared strings, sheets), each read in one pass.
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
-#include <pugixml.hpp>
 
 #include "exchange/workbook.h"
+#include "exchange/xml_pull.h"
 
 namespace tesk::workbook {
 
@@ -66,40 +69,48 @@ private:
     std::uint64_t unpacked_ = 0;
 };
 
-// ---- XML by local names (writers differ in prefixes and namespace URIs)
+// ---- XML, read in one pass (writers differ in prefixes and namespace URIs: names by their local part)
 
-const char* local_name(const char* name) {
-    const char* colon = nullptr;
-    for (const char* p = name; *p; ++p)
-        if (*p == ':') colon = p;
-    return colon ? colon + 1 : name;
+using Event = XmlPull::Event;
+
+[[noreturn]] void bad_xml(const std::string& part, const XmlError& e) {
+    throw WorkbookError("часть книги " + part + " не является исправным XML: " + e.what());
 }
 
-bool is(const pugi::xml_node& n, const char* local) {
-    return n.type() == pugi::node_element && std::string_view(local_name(n.name())) == local;
-}
-
-pugi::xml_node child(const pugi::xml_node& n, const char* local) {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (is(c, local)) return c;
-    return {};
-}
-
-// An attribute by its local name; `prefixed` asks for one that carries a prefix (r:id).
-pugi::xml_attribute attr(const pugi::xml_node& n, const char* local, bool prefixed = false) {
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        const char* ln = local_name(a.name());
-        if (std::string_view(ln) != local) continue;
-        if (prefixed != (ln != a.name())) continue;
-        return a;
+// The text of the element just started, up to its end: its own texts and
+// those of its children.
+void append_text(XmlPull& x, std::string& out) {
+    const std::size_t inside = x.depth();
+    for (;;) {
+        Event e = x.next();
+        if (e == Event::Text) out += x.text();
+        if (e == Event::End && x.depth() == inside - 1) return;
+        if (e == Event::Done) return;
     }
-    return {};
 }
 
-void parse(pugi::xml_document& doc, const std::string& data, const std::string& part) {
-    auto r = doc.load_buffer(data.data(), data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                             pugi::encoding_auto);
-    if (!r) throw WorkbookError("часть книги " + part + " не является исправным XML");
+// The root element of a part, when it has that local name.
+bool root_is(XmlPull& x, std::string_view local) {
+    for (;;) {
+        Event e = x.next();
+        if (e == Event::Start) return x.name() == local;
+        if (e == Event::Done) return false;
+    }
+}
+
+// Calls `on_child` for each element directly inside the element just started,
+// which must consume it (read it through, or skip it).
+template <class OnChild>
+void each_child(XmlPull& x, OnChild&& on_child) {
+    const std::size_t inside = x.depth();
+    for (;;) {
+        Event e = x.next();
+        if (e == Event::Start) {
+            on_child();
+        } else if ((e == Event::End && x.depth() == inside - 1) || e == Event::Done) {
+            return;
+        }
+    }
 }
 
 // ---- part names
@@ -146,14 +157,19 @@ std::vector<Relationship> read_rels(Package& pkg, const std::string& rels_part, 
     std::vector<Relationship> out;
     auto data = pkg.read(rels_part);
     if (!data) return out;
-    pugi::xml_document doc;
-    parse(doc, *data, rels_part);
-    pugi::xml_node root = child(doc, "Relationships");
-    for (pugi::xml_node r = root.first_child(); r; r = r.next_sibling()) {
-        if (!is(r, "Relationship")) continue;
-        if (std::string_view(attr(r, "TargetMode").as_string()) == "External") continue;
-        out.push_back({attr(r, "Id").as_string(), attr(r, "Type").as_string(),
-                       resolve(base_dir, attr(r, "Target").as_string())});
+    try {
+        XmlPull x(*data);
+        if (!root_is(x, "Relationships")) return out;
+        each_child(x, [&] {
+            if (x.name() == "Relationship" && x.attribute("TargetMode") != "External")
+                out.push_back({std::string(x.attribute("Id")), std::string(x.attribute("Type")),
+                               resolve(base_dir, std::string(x.attribute("Target")))});
+            x.skip_element();
+        });
+        while (x.next() != Event::Done) {
+        }
+    } catch (const XmlError& e) {
+        bad_xml(rels_part, e);
     }
     return out;
 }
@@ -290,16 +306,27 @@ std::optional<Area> parse_area(const std::string& text, const std::vector<std::s
     return a;
 }
 
-// The text of a shared or inline string item: its <t>, or the <t> of its runs; phonetic runs left out.
-std::string item_text(const pugi::xml_node& si) {
+// The text of a shared or inline string item (the element just started): its
+// <t>, or the <t> of its runs; phonetic runs left out.
+std::string item_text(XmlPull& x) {
     std::string out;
-    for (pugi::xml_node c = si.first_child(); c; c = c.next_sibling()) {
-        if (is(c, "t")) {
-            out += c.text().get();
-        } else if (is(c, "r")) {
-            if (pugi::xml_node t = child(c, "t")) out += t.text().get();
+    each_child(x, [&] {
+        if (x.name() == "t") {
+            append_text(x, out);
+        } else if (x.name() == "r") {
+            bool first = true;
+            each_child(x, [&] {
+                if (x.name() == "t" && first) {
+                    append_text(x, out);
+                    first = false;
+                } else {
+                    x.skip_element();
+                }
+            });
+        } else {
+            x.skip_element();
         }
-    }
+    });
     return out;
 }
 
@@ -324,10 +351,52 @@ public:
         if (workbook_part.empty() || !pkg_.has(workbook_part))
             throw WorkbookError("в архиве нет книги электронной таблицы");
         auto data = pkg_.read(workbook_part);
-        pugi::xml_document doc;
-        parse(doc, *data, workbook_part);
-        pugi::xml_node wb = child(doc, "workbook");
-        if (!wb) throw WorkbookError("в архиве нет книги электронной таблицы");
+
+        struct Sheet {
+            std::string name, id;
+        };
+        struct Name {
+            std::string name, text;
+            bool scoped = false;
+            long long sheet = -1;
+        };
+        std::vector<Sheet> sheets;
+        std::vector<Name> names;
+        try {
+            XmlPull x(*data);
+            if (!root_is(x, "workbook")) throw WorkbookError("в архиве нет книги электронной таблицы");
+            bool had_sheets = false, had_names = false;
+            each_child(x, [&] {
+                if (x.name() == "sheets" && !had_sheets) {
+                    had_sheets = true;
+                    each_child(x, [&] {
+                        if (x.name() == "sheet") {
+                            if (sheets.size() >= max_sheets) throw WorkbookError("в книге слишком много листов");
+                            sheets.push_back({std::string(x.attribute("name")), std::string(x.attribute("id", true))});
+                        }
+                        x.skip_element();
+                    });
+                } else if (x.name() == "definedNames" && !had_names) {
+                    had_names = true;
+                    each_child(x, [&] {
+                        if (x.name() != "definedName") return x.skip_element();
+                        if (names.size() >= max_names) throw WorkbookError("в книге слишком много имён");
+                        Name n;
+                        n.name = x.attribute("name");
+                        bool scoped = false;
+                        std::string id(x.attribute("localSheetId", false, &scoped));
+                        n.scoped = scoped;
+                        if (scoped) n.sheet = std::strtoll(id.c_str(), nullptr, 10);
+                        append_text(x, n.text);
+                        names.push_back(std::move(n));
+                    });
+                } else {
+                    x.skip_element();
+                }
+            });
+        } catch (const XmlError& e) {
+            bad_xml(workbook_part, e);
+        }
 
         std::string base = folder_of(workbook_part);
         auto rels = read_rels(pkg_, rels_of(workbook_part), base);
@@ -335,32 +404,25 @@ public:
         for (const auto& r : rels)
             if (ends_with(r.type, "/sharedStrings")) shared_part = r.target;
 
-        for (pugi::xml_node s = child(wb, "sheets").first_child(); s; s = s.next_sibling()) {
-            if (!is(s, "sheet")) continue;
-            if (sheets_.size() >= max_sheets) throw WorkbookError("в книге слишком много листов");
-            sheets_.push_back(attr(s, "name").as_string());
-            std::string id = attr(s, "id", true).as_string();
+        for (const Sheet& sh : sheets) {
+            sheets_.push_back(sh.name);
             std::string target;
             for (const auto& r : rels)
-                if (r.id == id) target = r.target;
+                if (r.id == sh.id) target = r.target;
             sheet_parts_.push_back(target);
         }
-        sheet_docs_.resize(sheets_.size());
 
-        for (pugi::xml_node d = child(wb, "definedNames").first_child(); d; d = d.next_sibling()) {
-            if (!is(d, "definedName")) continue;
-            if (names_.size() >= max_names) throw WorkbookError("в книге слишком много имён");
+        for (Name& d : names) {
             DefinedName n;
-            n.name = attr(d, "name").as_string();
+            n.name = std::move(d.name);
             n.builtin = n.name.rfind("_xlnm.", 0) == 0;
-            if (pugi::xml_attribute l = attr(d, "localSheetId")) {
-                long long k = l.as_llong(-1);
-                if (k < 0 || std::size_t(k) >= sheets_.size()) continue;  // a name of no sheet of this book
-                n.scope = static_cast<int>(k);
+            if (d.scoped) {
+                if (d.sheet < 0 || std::size_t(d.sheet) >= sheets_.size()) continue;  // a name of no sheet of this book
+                n.scope = static_cast<int>(d.sheet);
             }
             std::vector<Area> areas;
             bool all = true;
-            for (const auto& piece : split_areas(d.text().get())) {
+            for (const auto& piece : split_areas(d.text)) {
                 auto a = parse_area(piece, sheets_, n.scope);
                 if (!a) { all = false; break; }
                 areas.push_back(*a);
@@ -375,93 +437,145 @@ public:
     Kind kind() const override { return Kind::Xlsx; }
 
 protected:
-    void fill(const Area& area, RangeValues& out) override {
-        const pugi::xml_document& doc = sheet(area.sheet);
-        pugi::xml_node data = child(child(doc, "worksheet"), "sheetData");
-        std::uint32_t next_row = 0;
-        for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
-            if (!is(row, "row")) continue;
-            std::uint32_t r = next_row;
-            if (pugi::xml_attribute ra = attr(row, "r")) {
-                unsigned long long v = ra.as_ullong(0);
-                if (v < 1 || v > max_rows) throw WorkbookError("неверный номер строки на листе " + sheets_[std::size_t(area.sheet)]);
-                r = static_cast<std::uint32_t>(v - 1);
-            }
-            if (r >= max_rows) throw WorkbookError("слишком много строк на листе " + sheets_[std::size_t(area.sheet)]);
-            next_row = r + 1;
-            if (r < area.first_row || r > area.last_row) continue;
-            std::uint32_t next_col = 0;
-            for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-                if (!is(c, "c")) continue;
-                std::uint32_t col = next_col;
-                if (pugi::xml_attribute ref = attr(c, "r")) {
-                    std::uint32_t ref_row = 0;
-                    auto k = parse_cell_col(ref.as_string(), &ref_row);
-                    if (!k) throw WorkbookError("неверная ссылка на ячейку на листе " + sheets_[std::size_t(area.sheet)]);
-                    col = *k;
-                }
-                if (col >= max_cols) throw WorkbookError("слишком много граф на листе " + sheets_[std::size_t(area.sheet)]);
-                next_col = col + 1;
-                if (col < area.first_col || col > area.last_col) continue;
-                out.at(static_cast<int>(r - area.first_row), static_cast<int>(col - area.first_col)) = value_of(c);
-            }
+    // One pass over the sheet's part: only the rows and cells inside a target are looked into.
+    void fill(int sheet, const std::vector<Target>& targets) override {
+        const std::string& name = sheets_[std::size_t(sheet)];
+        const std::string& part = sheet_parts_[std::size_t(sheet)];
+        auto data = part.empty() ? std::nullopt : pkg_.read(part);
+        if (!data) throw WorkbookError("в архиве нет листа " + name);
+        auto in_rows = [&](std::uint32_t r) {
+            for (const Target& t : targets)
+                if (r >= t.area->first_row && r <= t.area->last_row) return true;
+            return false;
+        };
+        try {
+            XmlPull x(*data);
+            if (!root_is(x, "worksheet")) return;
+            bool had_data = false;
+            each_child(x, [&] {
+                if (x.name() != "sheetData" || had_data) return x.skip_element();
+                had_data = true;
+                std::uint32_t next_row = 0;
+                each_child(x, [&] {
+                    if (x.name() != "row") return x.skip_element();
+                    std::uint32_t r = next_row;
+                    bool has_r = false;
+                    std::string_view ra = x.attribute("r", false, &has_r);
+                    if (has_r) {
+                        unsigned long long v = leading_number(ra);
+                        if (v < 1 || v > max_rows) throw WorkbookError("неверный номер строки на листе " + name);
+                        r = static_cast<std::uint32_t>(v - 1);
+                    }
+                    next_row = r + 1;
+                    if (!in_rows(r)) return x.skip_element();
+                    std::uint32_t next_col = 0;
+                    each_child(x, [&] {
+                        if (x.name() != "c") return x.skip_element();
+                        std::uint32_t col = next_col;
+                        bool has_ref = false;
+                        std::string_view ref = x.attribute("r", false, &has_ref);
+                        if (has_ref) {
+                            std::uint32_t ref_row = 0;
+                            auto k = parse_cell_col(ref, &ref_row);
+                            if (!k) throw WorkbookError("неверная ссылка на ячейку на листе " + name);
+                            col = *k;
+                        }
+                        if (col >= max_cols) throw WorkbookError("слишком много граф на листе " + name);
+                        next_col = col + 1;
+                        auto holds = [&](const Target& t) {
+                            return r >= t.area->first_row && r <= t.area->last_row && col >= t.area->first_col &&
+                                   col <= t.area->last_col;
+                        };
+                        if (std::none_of(targets.begin(), targets.end(), holds)) return x.skip_element();
+                        Cell cell = value_of(x);
+                        for (const Target& t : targets)
+                            if (holds(t))
+                                t.out->at(static_cast<int>(r - t.area->first_row),
+                                          static_cast<int>(col - t.area->first_col)) = cell;
+                    });
+                });
+            });
+        } catch (const XmlError& e) {
+            bad_xml(part, e);
         }
     }
 
 private:
+    // The digits a text begins with (after blanks), as a number; 0 when none.
+    static unsigned long long leading_number(std::string_view s) {
+        std::size_t i = 0;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+        if (i < s.size() && s[i] == '+') ++i;
+        unsigned long long v = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            v = v * 10 + static_cast<unsigned long long>(s[i] - '0');
+            if (v > max_rows) return v;
+        }
+        return v;
+    }
+
     void read_shared_strings(const std::string& part) {
         auto data = pkg_.read(part);
         if (!data) return;
-        pugi::xml_document doc;
-        parse(doc, *data, part);
-        for (pugi::xml_node si = child(doc, "sst").first_child(); si; si = si.next_sibling())
-            if (is(si, "si")) shared_.push_back(item_text(si));
-    }
-
-    const pugi::xml_document& sheet(int k) {
-        auto& slot = sheet_docs_[std::size_t(k)];
-        if (!slot) {
-            const std::string& part = sheet_parts_[std::size_t(k)];
-            auto data = part.empty() ? std::nullopt : pkg_.read(part);
-            if (!data) throw WorkbookError("в архиве нет листа " + sheets_[std::size_t(k)]);
-            auto doc = std::make_unique<pugi::xml_document>();
-            parse(*doc, *data, part);
-            slot = std::move(doc);
+        try {
+            XmlPull x(*data);
+            if (!root_is(x, "sst")) return;
+            each_child(x, [&] {
+                if (x.name() == "si")
+                    shared_.push_back(item_text(x));
+                else
+                    x.skip_element();
+            });
+        } catch (const XmlError& e) {
+            bad_xml(part, e);
         }
-        return *slot;
     }
 
-    Cell value_of(const pugi::xml_node& c) const {
+    // The value of the cell element just started, read through its end.
+    Cell value_of(XmlPull& x) const {
         Cell cell;
-        std::string_view t = attr(c, "t").as_string();
-        pugi::xml_node v = child(c, "v");
+        const std::string t(x.attribute("t"));
+        std::string text;
+        bool has_v = false, has_is = false;
+        std::string inline_text;
+        each_child(x, [&] {
+            if (x.name() == "v" && !has_v) {
+                has_v = true;
+                append_text(x, text);
+            } else if (x.name() == "is" && !has_is) {
+                has_is = true;
+                inline_text = item_text(x);
+            } else {
+                x.skip_element();
+            }
+        });
         if (t == "inlineStr") {
             cell.kind = Cell::Kind::Text;
-            cell.text = item_text(child(c, "is"));
+            cell.text = std::move(inline_text);
             return cell;
         }
-        if (!v) return cell;  // no cached value: empty
-        std::string_view text = v.text().get();
+        if (!has_v) return cell;  // no cached value: empty
         if (t == "s") {
+            // An index into the shared strings: a whole number within the table, nothing else.
             auto idx = number_of(text);
-            if (!idx || *idx < 0 || *idx >= double(shared_.size()) || *idx != static_cast<double>(static_cast<std::size_t>(*idx)))
+            if (!idx || !std::isfinite(*idx) || *idx < 0 || *idx >= double(shared_.size()) || *idx != std::floor(*idx))
                 throw WorkbookError("ссылка на несуществующую строку книги");
             cell.kind = Cell::Kind::Text;
             cell.text = shared_[static_cast<std::size_t>(*idx)];
         } else if (t == "str") {
             cell.kind = Cell::Kind::Text;
-            cell.text = std::string(text);
+            cell.text = std::move(text);
         } else if (t == "b") {
             cell.kind = Cell::Kind::Boolean;
             cell.number = text == "1" ? 1 : 0;
         } else if (t == "e") {
             cell.kind = Cell::Kind::Error;
-            cell.text = std::string(text);
+            cell.text = std::move(text);
         } else {
             auto n = number_of(text);
             if (!n) {
                 cell.kind = Cell::Kind::Text;
-                cell.text = std::string(text);
+                cell.text = std::move(text);
             } else {
                 cell.kind = Cell::Kind::Number;
                 cell.number = *n;
@@ -472,7 +586,6 @@ private:
 
     Package pkg_;
     std::vector<std::string> sheet_parts_;
-    std::vector<std::unique_ptr<pugi::xml_document>> sheet_docs_;
     std::vector<std::string> shared_;
 };
 

@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "check/section.h"
+#include "control/between_forms.h"
 #include "control/form_level.h"
+#include "editor/primary_def.h"
 #include "forms/editors_list.h"
 #include "forms/forms_list.h"
 #include "proc/codes.h"
@@ -84,10 +86,16 @@ std::vector<CheckMessage> catalog_messages() {
             }
         }
     }
+    // The formulas of every primary-form editor, its cross-section group under section "00".
+    for (const auto& e : primary_editors())
+        for (auto& [raz, wordings] : e->wordings())
+            for (auto& [n, text] : wordings) out.push_back({e->form(), raz, n, std::move(text)});
     // The form-level formulas of each form, under section "00".
     for (const auto& m : form_level_members())
         for (const std::string& form : m->def().forms)
             for (CheckMessage& msg : m->messages(form)) out.push_back(std::move(msg));
+    // The inter-form groups, under form "000000" and the group code.
+    for (CheckMessage& msg : between_forms_messages()) out.push_back(std::move(msg));
     return out;
 }
 

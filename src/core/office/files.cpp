@@ -5,11 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <random>
+#include <map>
+#include <mutex>
+#include <set>
 
+#include "office/uno_office.h"
+#include "util/files.h"
 #include "util/text.h"
 #include "util/user_folders.h"
 
@@ -41,14 +46,7 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars) {
     return t.empty() ? "_" : t;
 }
 
-std::string unique_suffix() {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 gen{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(letters) - 2);
-    std::string s = "_";
-    for (int i = 0; i < 9; ++i) s += letters[pick(gen)];
-    return s;
-}
+std::string unique_suffix() { return "_" + random_letters(9); }
 
 namespace {
 
@@ -91,20 +89,48 @@ fs::path templates_folder(const Settings& settings, const fs::path& data_folder)
     return d.parent_path() / "templates";
 }
 
+namespace {
+
+// Whether the folder is the user's own, a real folder (no link) that nobody else may enter.
+bool own_private_folder(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The output folder without a home folder: tesk-<uid> in the temporary folder
+// when it is the user's own and private (made so when missing); otherwise, when
+// another user made it first or it is open to others, a new private folder of this run.
+fs::path private_temporary_folder() {
+    const fs::path usual = temp_root() / ("tesk-" + std::to_string(::getuid()));
+    if (own_private_folder(usual)) return usual;
+    if (::mkdir(usual.c_str(), 0700) == 0 && own_private_folder(usual)) return usual;
+    static std::mutex m;
+    static std::map<fs::path, fs::path> own;  // the usual folder -> the run's own instead
+    std::lock_guard lock(m);
+    fs::path& instead = own[usual];
+    if (instead.empty() || !own_private_folder(instead)) {
+        std::string pattern = usual.string() + "-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("Не удалось создать папку в " + temp_root().string() + ": " + std::strerror(errno));
+        instead = pattern;
+    }
+    return instead;
+}
+
+}  // namespace
+
 fs::path output_folder(const Settings& settings) {
     std::string s = settings.get("office_output_folder");
     fs::path p = s.empty() ? documents_folder() : fs::path(s);
-    bool own = false;  // a folder of the program's own in the temporary folder
-    if (p.empty()) {
-        p = temp_root() / ("tesk-" + std::to_string(::getuid()));
-        own = true;
-    }
+    if (p.empty()) p = private_temporary_folder();
     std::error_code ec;
-    if (!fs::exists(p, ec)) {
-        fs::create_directories(p, ec);
-        if (own) ::chmod(p.c_str(), 0700);
-    }
+    if (!fs::exists(p, ec)) fs::create_directories(p, ec);
     if (!fs::is_directory(p, ec)) throw std::runtime_error("Папка " + p.string() + " недоступна.");
+    // What offices that were killed while saving there left behind, once a run.
+    static std::mutex m;
+    static std::set<fs::path> swept;
+    std::lock_guard lock(m);
+    if (swept.insert(p).second) remove_office_leftovers(p);
     return p;
 }
 

@@ -43,7 +43,9 @@ std::filesystem::path templates_folder(const Settings& settings, const std::file
 
 // Where shown documents are saved: the setting "office_output_folder", else
 // the user's documents folder, else (no home folder) "tesk-<user id>" in the
-// temporary folder, owner-only; made when missing.
+// temporary folder, used only while it is the user's own and private (0700),
+// otherwise a new private folder of the run; made when missing. On first use
+// in a run, what killed offices left there is removed (remove_office_leftovers).
 std::filesystem::path output_folder(const Settings& settings);
 
 // Whether documents are only saved, never opened for the user: no display, or

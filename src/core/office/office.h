@@ -2,6 +2,7 @@
 // independent of the office program that does it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -182,6 +183,37 @@ public:
 
 using Job = std::function<void(Session&)>;
 
+// What the caller of a job that runs sees of it.
+struct Activity {
+    std::string doing;                        // what the office is asked to do ("Сохранение файла a.xls")
+    std::chrono::milliseconds job{0};         // since the job began
+    std::chrono::milliseconds call{0};        // since the call in progress began; 0 between calls
+    std::chrono::milliseconds call_limit{0};  // how long a call may take before the office is restarted
+};
+
+// The caller's side of a running job: told on the caller's thread, about ten
+// times a second, while it waits for the job, and once when the job has ended.
+class Waiter {
+public:
+    virtual ~Waiter() = default;
+    virtual void waiting(const Activity& activity) = 0;
+    virtual void done() = 0;
+};
+
+// How a wait is shown to the user: nothing during its first moment; then what
+// the office is doing, and, once a call has waited long, that the office does
+// not answer and how long it is waited for before it is restarted.
+struct WaitView {
+    bool visible = false;
+    std::string text;
+};
+inline constexpr std::chrono::milliseconds wait_shown_after{700};
+inline constexpr std::chrono::milliseconds call_slow_after{5000};
+WaitView wait_view(const Activity& activity);
+
+// The result of a job the user cancelled.
+inline constexpr const char* cancelled_message = "Работа с офисной программой прервана.";
+
 // The office program the system drives: started when first needed, shared by
 // every report and export of the run, ended with the program.
 class Office {
@@ -194,6 +226,10 @@ public:
     // must make its documents anew each time. Errors the job throws end it
     // with a failed result carrying their message.
     virtual Result run(const Job& job) = 0;
+    // Ends the job in progress, from any thread: an office that is in a call is
+    // ended (a new one is started for the next job), and the job ends with
+    // cancelled_message, not run again.
+    virtual void cancel() = 0;
 };
 
 }  // namespace tesk::office

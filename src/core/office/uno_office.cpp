@@ -20,7 +20,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
-#include <random>
+#include <set>
 #include <thread>
 
 #include <com/sun/star/awt/Point.hpp>
@@ -82,6 +82,8 @@
 #include <rtl/bootstrap.hxx>
 #include <rtl/ustring.hxx>
 
+#include "util/files.h"
+
 extern char** environ;
 
 namespace tesk::office {
@@ -110,17 +112,10 @@ Format format_of(const fs::path& file) {
 }
 
 OfficeOptions OfficeOptions::from(const Settings& settings) {
-    auto seconds = [&](const char* key, std::chrono::milliseconds fallback) {
-        std::string v = settings.get(key);
-        char* end = nullptr;
-        double s = std::strtod(v.c_str(), &end);
-        if (end == v.c_str() || !(s > 0)) return fallback;
-        return std::chrono::milliseconds(static_cast<long long>(s * 1000));
-    };
     OfficeOptions o;
     o.program = settings.get("office_program");
-    o.start_timeout = seconds("office_start_seconds", o.start_timeout);
-    o.call_timeout = seconds("office_call_seconds", o.call_timeout);
+    o.start_timeout = settings.seconds("office_start_seconds");
+    o.call_timeout = settings.seconds("office_call_seconds");
     return o;
 }
 
@@ -172,18 +167,11 @@ bool is_spreadsheet_format(Format f) {
 
 bool is_text_format(Format f) { return f == Format::Doc || f == Format::Docx || f == Format::Odt || f == Format::Dot; }
 
-std::string random_text(std::size_t n) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 gen{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(letters) - 2);
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += letters[pick(gen)];
-    return s;
-}
-
 const std::string profile_prefix = "tesk-office-";
 const std::string work_prefix = "tesk-work-";
 const std::string pipe_prefix = "tesk_";
+// A document being saved: ".~tesk-<pid>-<random>.tmp" beside its final name.
+const std::string store_prefix = ".~tesk-";
 
 fs::path temp_root() {
     std::error_code ec;
@@ -196,20 +184,8 @@ fs::path pipe_socket(const std::string& name) {
     return fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(::getuid()) + "_" + name);
 }
 
-bool pid_alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
-
 // The pid a left-behind name carries after its prefix ("tesk-office-123-xyz" -> 123).
-pid_t pid_in(const std::string& name, const std::string& prefix) {
-    if (name.rfind(prefix, 0) != 0) return 0;
-    std::size_t i = prefix.size();
-    pid_t pid = 0;
-    bool any = false;
-    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) {
-        pid = pid * 10 + (name[i++] - '0');
-        any = true;
-    }
-    return any && i < name.size() && (name[i] == '-' || name[i] == '_') ? pid : 0;
-}
+pid_t pid_in(const std::string& name, const std::string& prefix) { return pid_in_name(name, prefix, "-_"); }
 
 // ------------------------------------------------------------------ failures inside calls
 
@@ -217,6 +193,9 @@ pid_t pid_in(const std::string& name, const std::string& prefix) {
 struct OfficeDied {
     bool timed_out = false;
 };
+
+// The user cancelled the job.
+struct Cancelled {};
 
 // The local UNO environment, made once per process.
 Reference<css::uno::XComponentContext> local_context() {
@@ -251,8 +230,18 @@ struct UnoOffice::Impl {
     std::atomic<pid_t> child{0};
     std::atomic<int> start_count{0};
 
+    // What the caller sees: what the job does, since when, and whether it was cancelled.
+    std::mutex doing_mutex;
+    std::string doing_text;
+    std::atomic<long long> job_started_ns{0}, call_started_ns{0};
+    std::atomic<bool> cancelled{false};
+    Waiter* waiter = nullptr;
+
     // Worker-only state of the running office.
     fs::path profile;
+    // The folders documents were saved into: a killed office may leave its lock
+    // and temporary files there.
+    std::set<fs::path> saved_folders;
     std::string pipe_name;
     int pipe_serial = 0;
     Reference<css::uno::XComponentContext> remote;
@@ -328,16 +317,48 @@ struct UnoOffice::Impl {
         }
     }
 
-    // Arms the watchdog for one call into the office.
+    // Arms the watchdog for one call into the office; a cancelled job makes no more calls.
     struct CallGuard {
         Impl& impl;
-        explicit CallGuard(Impl& i) : impl(i) {
-            impl.deadline_ns = now_ns() + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                              impl.options.call_timeout)
-                                              .count();
+        explicit CallGuard(Impl& i, bool closing = false) : impl(i) {
+            if (impl.cancelled && !closing) throw Cancelled{};
+            impl.call_started_ns = now_ns();
+            impl.deadline_ns = impl.call_started_ns + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                          impl.options.call_timeout)
+                                                          .count();
         }
-        ~CallGuard() { impl.deadline_ns = 0; }
+        ~CallGuard() {
+            impl.deadline_ns = 0;
+            impl.call_started_ns = 0;
+        }
     };
+
+    void doing(std::string what) {
+        std::lock_guard lock(doing_mutex);
+        doing_text = std::move(what);
+    }
+
+    Activity activity() {
+        Activity a;
+        {
+            std::lock_guard lock(doing_mutex);
+            a.doing = doing_text;
+        }
+        const long long now = now_ns(), job = job_started_ns.load(), call = call_started_ns.load();
+        using std::chrono::duration_cast;
+        using std::chrono::milliseconds;
+        using std::chrono::nanoseconds;
+        if (job > 0) a.job = duration_cast<milliseconds>(nanoseconds(now - job));
+        if (call > 0) a.call = duration_cast<milliseconds>(nanoseconds(now - call));
+        a.call_limit = options.call_timeout;
+        return a;
+    }
+
+    // From the caller's thread: a call in progress is ended with its office.
+    void cancel() {
+        cancelled = true;
+        if (pid_t p = child.load(); p > 0 && call_started_ns.load() != 0) ::kill(-p, SIGKILL);
+    }
 
     bool alive() {
         pid_t p = child.load();
@@ -349,11 +370,19 @@ struct UnoOffice::Impl {
         return false;
     }
 
-    // Runs one call into the office: its UNO failures become OfficeDied when the
-    // office is gone, and Error otherwise.
+    // The same, saying first what the call does.
     template <class F>
-    auto call(F&& f) -> decltype(f()) {
-        CallGuard g(*this);
+    auto call_doing(std::string what, F&& f) -> decltype(f()) {
+        doing(std::move(what));
+        return call(std::forward<F>(f));
+    }
+
+    // Runs one call into the office: its UNO failures become OfficeDied when the
+    // office is gone, and Error otherwise. Closing a document is a call that a
+    // cancelled job still makes.
+    template <class F>
+    auto call(F&& f, bool closing = false) -> decltype(f()) {
+        CallGuard g(*this, closing);
         try {
             return f();
         } catch (const css::lang::DisposedException&) {
@@ -386,15 +415,18 @@ struct UnoOffice::Impl {
 
         // The office gets its own home inside the profile folder: it writes there
         // whatever it writes beside its profile.
-        fs::path home = profile / "home";
+        // So do its temporary files: they go with the profile when the office is killed.
+        fs::path home = profile / "home", tmp = profile / "tmp";
         fs::create_directories(home);
+        fs::create_directories(tmp);
         std::vector<std::string> env;
         for (char** e = environ; e && *e; ++e) {
             std::string v = *e;
-            if (v.rfind("HOME=", 0) == 0 || v.rfind("SESSION_MANAGER=", 0) == 0) continue;
+            if (v.rfind("HOME=", 0) == 0 || v.rfind("SESSION_MANAGER=", 0) == 0 || v.rfind("TMPDIR=", 0) == 0) continue;
             env.push_back(v);
         }
         env.push_back("HOME=" + home.string());
+        env.push_back("TMPDIR=" + tmp.string());
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -433,7 +465,7 @@ struct UnoOffice::Impl {
                         ". Установите LibreOffice (пакеты libreoffice-calc и libreoffice-writer) или "
                         "укажите путь к soffice.bin в настройке office_program.");
         remove_stale_office_files();
-        profile = temp_root() / (profile_prefix + std::to_string(::getpid()) + "-" + random_text(8));
+        profile = temp_root() / (profile_prefix + std::to_string(::getpid()) + "-" + random_letters(8));
         fs::create_directories(profile);
         ::chmod(profile.c_str(), 0700);
         pipe_name = pipe_prefix + std::to_string(::getpid()) + "_" + std::to_string(++pipe_serial);
@@ -443,8 +475,13 @@ struct UnoOffice::Impl {
         OUString url = ou("uno:pipe,name=" + pipe_name + ";urp;StarOffice.ComponentContext");
         auto deadline = std::chrono::steady_clock::now() + options.start_timeout;
         int restarts = 0;
+        doing(start_count > 0 ? "Перезапуск офисной программы" : "Запуск офисной программы");
         child = spawn();
         for (;;) {
+            if (cancelled) {
+                kill_office();
+                throw Cancelled{};
+            }
             try {
                 CallGuard g(*this);
                 Reference<css::uno::XInterface> obj = resolver->resolve(url);
@@ -511,6 +548,8 @@ struct UnoOffice::Impl {
             ::waitpid(p, nullptr, 0);
         }
         clean_files();
+        if (p > 0)
+            for (const fs::path& folder : saved_folders) remove_office_leftovers(folder, p);
         timed_out = false;
     }
 
@@ -533,6 +572,7 @@ struct UnoOffice::Impl {
     }
 
     Result run_job(const Job& job);
+    Result run_attempts(const Job& job);
 };
 
 // ====================================================================== documents
@@ -548,13 +588,15 @@ Sequence<css::beans::PropertyValue> props(std::initializer_list<css::beans::Prop
 void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
     if (!doc.is()) return;
     try {
-        impl.call([&] {
-            Reference<css::util::XCloseable> c(doc, UNO_QUERY);
-            if (c.is())
-                c->close(true);
-            else
-                doc->dispose();
-        });
+        impl.call(
+            [&] {
+                Reference<css::util::XCloseable> c(doc, UNO_QUERY);
+                if (c.is())
+                    c->close(true);
+                else
+                    doc->dispose();
+            },
+            true);
     } catch (...) {
         // An office that is gone took the document with it.
     }
@@ -564,9 +606,10 @@ void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
 // when done, so that a failed save leaves no half-written file.
 void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, const char* filter) {
     fs::path target = fs::absolute(file);
-    fs::path tmp = target.parent_path() / (".~tesk-" + random_text(8) + ".tmp");
+    fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
+    impl.saved_folders.insert(target.parent_path());
     try {
-        impl.call([&] {
+        impl.call_doing("Сохранение файла " + target.filename().string(), [&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
             s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter))),
                                                 prop("Overwrite", Any(true))}));
@@ -584,8 +627,8 @@ void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::pa
     }
 }
 
-Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template) {
-    return impl.call([&] {
+Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what) {
+    return impl.call_doing(std::move(what), [&] {
         Reference<css::frame::XComponentLoader> loader(impl.desktop, UNO_QUERY_THROW);
         auto args = props({prop("Hidden", Any(true)), prop("AsTemplate", Any(as_template)),
                            prop("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
@@ -593,6 +636,8 @@ Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_t
         return loader->loadComponentFromURL(url, OUString("_blank"), 0, args);
     });
 }
+
+std::string writing(int sheet) { return "Запись ячеек на лист " + std::to_string(sheet); }
 
 class UnoWorkbook final : public Workbook {
 public:
@@ -611,7 +656,7 @@ public:
 
     void write(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] {
+        impl_.call_doing(writing(sheet), [&] {
             auto sh = sheet_of(sheet);
             // A protected sheet refuses its locked cells: write the others, the
             // same way every time.
@@ -624,7 +669,7 @@ public:
 
     void write_unlocked(int sheet, int row, int col, const Block& block) override {
         if (block.rows() == 0 || block.cols() == 0) return;
-        impl_.call([&] { put_unlocked(sheet_of(sheet), row, col, block); });
+        impl_.call_doing(writing(sheet), [&] { put_unlocked(sheet_of(sheet), row, col, block); });
     }
 
     static void put_unlocked(const Reference<css::sheet::XSpreadsheet>& sh, int row, int col, const Block& block) {
@@ -699,7 +744,7 @@ public:
     }
 
     void insert_picture(int sheet, const Picture& pic) override {
-        impl_.call([&] {
+        impl_.call_doing("Вставка рисунка на лист " + std::to_string(sheet), [&] {
             auto sh = sheet_of(sheet);
             auto cell = sh->getCellByPosition(pic.col - 1, pic.row - 1);
             Reference<css::beans::XPropertySet> cps(cell, UNO_QUERY_THROW);
@@ -734,7 +779,7 @@ public:
     Block read(int sheet, int row, int col, int rows, int cols) override {
         Block b(rows, cols);
         if (rows == 0 || cols == 0) return b;
-        impl_.call([&] {
+        impl_.call_doing("Чтение ячеек листа " + std::to_string(sheet), [&] {
             auto range = sheet_of(sheet)->getCellRangeByPosition(col - 1, row - 1, col - 1 + cols - 1,
                                                                  row - 1 + rows - 1);
             Reference<css::sheet::XCellRangeData> data(range, UNO_QUERY_THROW);
@@ -760,7 +805,7 @@ public:
 
     std::vector<PlacedPicture> pictures(int sheet) override {
         std::vector<PlacedPicture> out;
-        fs::path tmp = temp_root() / ("tesk-picture-" + std::to_string(::getpid()) + "-" + random_text(8) + ".png");
+        fs::path tmp = temp_root() / ("tesk-picture-" + std::to_string(::getpid()) + "-" + random_letters(8) + ".png");
         impl_.call([&] {
             auto page = draw_page(sheet_of(sheet));
             auto provider = css::graphic::GraphicProvider::create(impl_.remote);
@@ -929,7 +974,7 @@ public:
     }
 
     void write_cell(int table, int row, int col, const std::string& text) override {
-        impl_.call([&] {
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
             t->setString(ou(text));
         });
@@ -938,7 +983,7 @@ public:
     void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
         if (texts.empty() || texts.front().empty()) return;
         const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
-        impl_.call([&] {
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
             Reference<css::table::XCellRange> all(table_of(table), UNO_QUERY_THROW);
             Reference<css::table::XCellRange> range;
             try {
@@ -1063,7 +1108,7 @@ public:
     }
 
     std::unique_ptr<Workbook> new_workbook() override {
-        return std::make_unique<UnoWorkbook>(impl_, load(impl_, OUString("private:factory/scalc"), false));
+        return std::make_unique<UnoWorkbook>(impl_, load(impl_, OUString("private:factory/scalc"), false, "Создание книги"));
     }
 
     std::unique_ptr<TextDocument> document_from(const fs::path& file) override {
@@ -1076,7 +1121,7 @@ public:
     }
 
     std::unique_ptr<TextDocument> new_document() override {
-        return std::make_unique<UnoTextDocument>(impl_, load(impl_, OUString("private:factory/swriter"), false));
+        return std::make_unique<UnoTextDocument>(impl_, load(impl_, OUString("private:factory/swriter"), false, "Создание документа"));
     }
 
 private:
@@ -1090,7 +1135,7 @@ private:
         if (!fs::is_regular_file(file, ec)) throw Error("Не найден файл " + file.string() + ".");
         Reference<css::lang::XComponent> doc;
         try {
-            doc = load(impl_, file_url(file), true);
+            doc = load(impl_, file_url(file), true, "Открытие файла " + file.filename().string());
         } catch (const Error&) {
             throw Error("Файл " + file.string() + " не открывается офисной программой.");
         }
@@ -1104,11 +1149,25 @@ private:
 }  // namespace
 
 Result UnoOffice::Impl::run_job(const Job& job) {
+    cancelled = false;
+    job_started_ns = now_ns();
+    Result r = run_attempts(job);
+    // A job that failed because it was cancelled says so, whatever broke first.
+    if (!r && cancelled) r = Result::failure(cancelled_message);
+    cancelled = false;
+    job_started_ns = 0;
+    doing({});
+    return r;
+}
+
+Result UnoOffice::Impl::run_attempts(const Job& job) {
     for (int attempt = 0;; ++attempt) {
         try {
             start_office();
         } catch (const Error& e) {
             return Result::failure(e.what());
+        } catch (const Cancelled&) {
+            return Result::failure(cancelled_message);
         } catch (const css::uno::Exception& e) {
             kill_office();
             return Result::failure("Офисная программа не запускается: " + utf8(e.Message));
@@ -1117,8 +1176,11 @@ Result UnoOffice::Impl::run_job(const Job& job) {
             UnoSession session(*this);
             job(session);
             return {};
+        } catch (const Cancelled&) {
+            return Result::failure(cancelled_message);
         } catch (const OfficeDied& d) {
             kill_office();
+            if (cancelled) return Result::failure(cancelled_message);
             if (attempt >= 1)
                 return Result::failure(d.timed_out ? "Офисная программа не ответила за " +
                                                          std::to_string(options.call_timeout.count() / 1000) +
@@ -1150,9 +1212,18 @@ Result UnoOffice::start() {
 
 Result UnoOffice::run(const Job& job) {
     Result r;
-    impl_->post([&] { r = impl_->run_job(job); }).get();
+    std::future<void> done = impl_->post([&] { r = impl_->run_job(job); });
+    if (Waiter* w = impl_->waiter) {
+        while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) w->waiting(impl_->activity());
+        w->done();
+    }
+    done.get();
     return r;
 }
+
+void UnoOffice::cancel() { impl_->cancel(); }
+
+void UnoOffice::set_waiter(Waiter* waiter) { impl_->waiter = waiter; }
 
 void UnoOffice::set_call_timeout(std::chrono::milliseconds timeout) {
     impl_->post([&] { impl_->options.call_timeout = timeout; }).get();
@@ -1206,13 +1277,95 @@ int remove_stale_office_files() {
             std::string osl = "OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe_prefix;
             if (pid == 0) pid = pid_in(name, osl);
             if (pid == 0) pid = pid_in(name, work_prefix);
-            if (pid == 0 || pid == ::getpid() || pid_alive(pid)) continue;
+            if (pid == 0 || pid == ::getpid() || process_alive(pid)) continue;
             std::error_code rm;
             fs::remove_all(it->path(), rm);
             if (!rm) ++removed;
         }
     }
     return removed;
+}
+
+namespace {
+
+// The profile folder a LibreOffice lock file names: its text ends in the
+// profile's URL ("…,file:///tmp/tesk-office-12-ab;"). Empty for a lock of
+// another office.
+fs::path locking_profile(const fs::path& lock) {
+    std::ifstream in(lock, std::ios::binary);
+    std::string text(4096, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    auto at = text.rfind("file://");
+    if (at == std::string::npos) return {};
+    std::string path = text.substr(at + 7, text.find_first_of(";,\r\n", at) - at - 7);
+    if (fs::path(path).filename().string().rfind(profile_prefix, 0) != 0) return {};
+    return path;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a process runs an office program (its command name, as /proc gives it).
+bool runs_office(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/comm");
+    std::string comm;
+    if (!std::getline(in, comm)) return process_alive(pid);  // alive but unreadable: assume it is one
+    return comm.rfind("soffice", 0) == 0 || comm.rfind("oosplash", 0) == 0;
+}
+
+}  // namespace
+
+bool office_temporary_of_dead_process(const std::string& name, pid_t killed) {
+    if (name.rfind("lu", 0) != 0) return false;
+    std::size_t i = 2;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    const std::string digits = name.substr(2, i - 2);
+    std::size_t shortest = 1;
+    if (killed > 0) {
+        const std::string own = std::to_string(killed);
+        if (digits.rfind(own, 0) != 0) return false;
+        shortest = own.size();
+    }
+    // The file is an office's whose id is one of the readings; it is kept
+    // while any of them is an office that still runs.
+    bool any = false;
+    for (std::size_t n = shortest; n <= digits.size() && n <= 9; ++n) {
+        pid_t pid = static_cast<pid_t>(std::stol(digits.substr(0, n)));
+        if (pid <= 0) continue;
+        if (process_alive(pid) && runs_office(pid)) return false;
+        any = true;
+    }
+    return any;
+}
+
+namespace {
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+int remove_office_leftovers(const fs::path& folder, pid_t killed) {
+    return remove_files_if(folder, [killed](const fs::path& p) {
+        const std::string name = p.filename().string();
+        if (name.rfind(".~lock.", 0) == 0 && ends_with(name, "#")) {
+            fs::path profile = locking_profile(p);
+            std::error_code ec;
+            return !profile.empty() && !fs::exists(profile, ec);
+        }
+        if (!ends_with(name, ".tmp")) return false;
+        // "lu" + pid + random base-36 letters ".tmp" of the office: the random
+        // part may begin with a digit, so the file stays while any reading of
+        // its digits names a live process.
+        if (name.rfind("lu", 0) == 0) return office_temporary_of_dead_process(name, killed);
+        // ".~tesk-<pid>-….tmp" of this program.
+        pid_t pid = pid_in_name(name, store_prefix, "-");
+        return pid > 0 && pid != ::getpid() && !process_alive(pid);
+    });
 }
 
 }  // namespace tesk::office

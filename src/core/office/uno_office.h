@@ -34,7 +34,11 @@ public:
     UnoOffice& operator=(const UnoOffice&) = delete;
 
     Result start() override;
+    // While the job runs, the waiter (when one is set) is told how it goes.
     Result run(const Job& job) override;
+    void cancel() override;
+    // Who is told while a job runs (nullptr: nobody); set before jobs run.
+    void set_waiter(Waiter* waiter);
 
     // How long one call into the office may take before the watchdog ends it.
     void set_call_timeout(std::chrono::milliseconds timeout);
@@ -52,5 +56,16 @@ private:
 // Removes what offices of programs that no longer run left behind: their profile
 // folders and pipe sockets in the temporary folder. Returns how many were removed.
 int remove_stale_office_files();
+
+// Removes what killed offices left in a folder they saved documents into: lock
+// files of offices whose profile is gone, and the temporary files of a save of
+// a process that no longer runs (`killed`: the office this program just killed,
+// whose files are the ones removed). Returns how many were removed.
+int remove_office_leftovers(const std::filesystem::path& folder, pid_t killed = 0);
+// Whether a temporary file of the office ("lu" + pid + random base-36 letters
+// + ".tmp") belongs to a process that is gone. The letters may begin with
+// digits, so it is gone only when no reading of the digits (from the killed
+// office's id on, when one is given) names an office program that still runs.
+bool office_temporary_of_dead_process(const std::string& name, pid_t killed = 0);
 
 }  // namespace tesk::office

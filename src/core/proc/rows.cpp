@@ -266,29 +266,48 @@ std::vector<RowName> Load_Row(const Database& db, const Context& ctx) {
     });
 }
 
-std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum) {
+namespace {
+
+// The rows of one section of the institution's document (or of the region's
+// total of it), or of every section when `razdel` is empty.
+std::vector<PerformsRow> load_performs(const Database& db, const Context& ctx, int pr_sum, const std::string& razdel) {
+    const bool one = !razdel.empty();
     if (pr_sum == 0) {
-        static const std::string sql = "SELECT " + std::string(performs_keys) + ", " +
-                                       column_list(performs_figure_columns) +
-                                       " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND "
-                                       "num_of_subreg = ?3 AND num_of_unit = ?4 AND code_of_form = ?5 AND "
-                                       "place = ?6 AND razdel = ?7 ORDER BY num_of_row";
-        auto st = db.prepare(sql);
+        static const std::string base = "SELECT " + std::string(performs_keys) + ", " +
+                                        column_list(performs_figure_columns) +
+                                        " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND "
+                                        "num_of_subreg = ?3 AND num_of_unit = ?4 AND code_of_form = ?5 AND "
+                                        "place = ?6";
+        static const std::string section = base + " AND razdel = ?7 ORDER BY num_of_row";
+        static const std::string document = base + " ORDER BY razdel, num_of_row";
+        auto st = db.prepare(one ? section : document);
         st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
         st.bind(4, ctx.current_teachunit).bind(5, ctx.current_form).bind(6, ctx.current_type_of_place);
-        st.bind(7, ctx.current_raz);
+        if (one) st.bind(7, razdel);
         return collect<PerformsRow>(st, [](const Statement& s) { return read_performs(s, performs_figure_columns); });
     }
     // The region's total covers the 38 columns that a primary section can have.
-    static const std::string sql =
+    static const std::string base =
         "SELECT cur_year, num_of_region, MIN(num_of_subreg), MIN(num_of_unit), code_of_form, place, razdel, "
         "num_of_row, " + column_list(allforms_figure_columns, "SUM(", ")") +
-        " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4 AND "
-        "razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
-    auto st = db.prepare(sql);
+        " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4";
+    static const std::string section = base + " AND razdel = ?5 GROUP BY razdel, num_of_row ORDER BY num_of_row";
+    static const std::string document = base + " GROUP BY razdel, num_of_row ORDER BY razdel, num_of_row";
+    auto st = db.prepare(one ? section : document);
     st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_form);
-    st.bind(4, ctx.current_type_of_place).bind(5, ctx.current_raz);
+    st.bind(4, ctx.current_type_of_place);
+    if (one) st.bind(5, razdel);
     return collect<PerformsRow>(st, [](const Statement& s) { return read_performs(s, allforms_figure_columns); });
+}
+
+}  // namespace
+
+std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum) {
+    return load_performs(db, ctx, pr_sum, ctx.current_raz);
+}
+
+std::vector<PerformsRow> Load_Performs_document(const Database& db, const Context& ctx, int pr_sum) {
+    return load_performs(db, ctx, pr_sum, "");
 }
 
 std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
@@ -366,6 +385,19 @@ Result Store_Performs_section(const Database& db, const Context& ctx, const Grid
     return in_transaction(db, [&] {
         const int n = std::min(grid.cols(), performs_figure_columns);
         write_section(db, performs_upsert(n), key, 9, n, grid, on_row);
+    });
+}
+
+Result Store_Performs_document(const Database& db, const Context& ctx, const std::vector<Grid>& sections) {
+    PerformsKey key = performs_key_of(ctx);
+    key.razdel = "01";
+    if (auto bad = check_key(key, "0001"); !bad) return bad;
+    return in_transaction(db, [&] {
+        for (std::size_t n = 0; n < sections.size(); ++n) {
+            key.razdel = Get_razdel_str(static_cast<int>(n + 1));
+            const int cols = std::min(sections[n].cols(), performs_figure_columns);
+            write_section(db, performs_upsert(cols), key, 9, cols, sections[n], {});
+        }
     });
 }
 

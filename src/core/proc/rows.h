@@ -78,6 +78,11 @@ std::vector<RowName> Load_Row(const Database& db, const Context& ctx);
 // any other value: that section summed over every institution of the region.
 std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, int pr_sum);
 
+// Every section of the current institution's document (pr_sum 0), or of its
+// total over the region's institutions (any other value; the district plays
+// no part, 38 columns as Load_Performs1 sums them), ordered by section and row code.
+std::vector<PerformsRow> Load_Performs_document(const Database& db, const Context& ctx, int pr_sum);
+
 // Section `razdel` of the current document placed on a grid of nrows × ncols
 // as grid_of places it, reading only those columns; nothing when no row of
 // the section is stored.
@@ -111,6 +116,10 @@ Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid
                               const RowWritten& on_row = {});
 Result Store_Performs_section(const Database& db, const Context& ctx, const Grid& grid,
                               const RowWritten& on_row = {});
+// Stores every row of every section of the current institution's document
+// (section N is sections[N - 1]) in one transaction: afterwards the document
+// is wholly these grids, or as it was.
+Result Store_Performs_document(const Database& db, const Context& ctx, const std::vector<Grid>& sections);
 
 // ---- the saved document context
 SavedContext Save_cst_MyApp(const Context& ctx);

@@ -1,11 +1,11 @@
 #include "proc/store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
-#include <random>
 #include <utility>
 
 #include "db/schema.h"
@@ -13,6 +13,7 @@
 #include "forms/catalog.h"
 #include "proc/codes.h"
 #include "proc/journals.h"
+#include "util/files.h"
 #include "util/settings.h"
 #include "util/text.h"
 
@@ -143,8 +144,10 @@ void fill_default_database(const Database& db, const std::string& today) {
         "INSERT INTO setup (cur_year, num_of_sf, name_of_sf, level, type_2011, visible) "
         "VALUES (?1, '001', 'Учебная область', 1, 69, 1)");
     setup.bind(1, year).run();
-    auto period = db.prepare("INSERT INTO period (cur_year, visible) VALUES (?1, 1), (?2, 1)");
-    period.bind(1, previous_year(year)).bind(2, year).run();
+    // The reporting years reach back far enough for the archives of real districts.
+    auto period = db.prepare("INSERT INTO period (cur_year, visible) VALUES (?1, 1)");
+    for (int y = std::min(first_archive_year, Get_row_dig(year)); y <= Get_row_dig(year); ++y)
+        period.bind(1, Get_row_str(y)).run();
     // The texts stay empty: the About window shows the program's own until texts are delivered.
     auto about = db.prepare("INSERT INTO about (ver, url, history, gratitude, essentiale) VALUES (?1, '', '', '', '')");
     about.bind(1, database_format_version()).run();
@@ -158,40 +161,59 @@ Database open_checked(const fs::path& file) {
     return db;
 }
 
+// "tesk.db.new-<pid>-<random>" and its journal: a database that a run was
+// building when it died.
+const std::string new_database_prefix = "tesk.db.new-";
+
+pid_t new_database_owner(const std::string& name) { return pid_in_name(name, new_database_prefix, "-"); }
+
+void make_data_folder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), private_folder_mode()) != 0 && errno != EEXIST)
+        throw DbError("Не удалось создать папку данных " + folder.string() + ": " + std::strerror(errno), 0);
+}
+
+// Builds a new database beside its final name and links it into place: a copy
+// that starts at the same moment either finds it whole or builds its own, and
+// only one of them becomes tesk.db.
+void create_database(const fs::path& data_folder, const fs::path& file) {
+    std::error_code ec;
+    fs::path tmp = create_unique_file(data_folder, new_database_prefix + std::to_string(::getpid()) + "-", "",
+                                      private_file_mode());
+    if (tmp.empty())
+        throw DbError("Не удалось создать базу данных " + file.string() + ": " + std::strerror(errno), 0);
+    try {
+        Database fresh = Database::open(tmp);
+        WriteTransaction tx(fresh);
+        create_schema(fresh);
+        fill_default_database(fresh, today_iso());
+        tx.commit();
+    } catch (...) {
+        fs::remove(tmp, ec);
+        throw;
+    }
+    if (::link(tmp.c_str(), file.c_str()) != 0 && errno != EEXIST) {
+        int err = errno;
+        fs::remove(tmp, ec);
+        throw DbError("Не удалось создать базу данных " + file.string() + ": " + std::strerror(err), 0);
+    }
+    fs::remove(tmp, ec);
+}
+
 }  // namespace
 
 Database open_tesk(const fs::path& data_folder) {
-    std::error_code ec;
-    fs::create_directories(data_folder, ec);
-    if (ec) throw DbError("Не удалось создать папку данных " + data_folder.string() + ": " + ec.message(), 0);
+    make_data_folder(data_folder);
+    remove_leftovers(data_folder, new_database_owner);
     fs::path file = database_file(data_folder);
-    if (!fs::exists(file)) {
-        // Build the new database beside its final name and link it into place:
-        // a copy that starts at the same moment either finds it whole or
-        // builds its own, and only one of them becomes tesk.db.
-        std::random_device rd;
-        fs::path tmp = data_folder / ("tesk.db.new-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        {
-            Database fresh = Database::open(tmp);
-            try {
-                WriteTransaction tx(fresh);
-                create_schema(fresh);
-                fill_default_database(fresh, today_iso());
-                tx.commit();
-            } catch (...) {
-                fs::remove(tmp, ec);
-                throw;
-            }
-        }
-        if (::link(tmp.c_str(), file.c_str()) != 0 && errno != EEXIST) {
-            int err = errno;
-            fs::remove(tmp, ec);
-            throw DbError("Не удалось создать базу данных " + file.string() + ": " + std::strerror(err), 0);
-        }
-        fs::remove(tmp, ec);
-    }
+    std::error_code ec;
+    if (!fs::exists(file, ec)) create_database(data_folder, file);
     Database db = open_checked(file);
-    create_schema(db);  // tables a later build added
+    // Tables a later build added, only to a database of this format: one of
+    // another format stays byte for byte as it was, for the format check to refuse.
+    if (format_accepted(read_about_ver(db), product_version())) create_schema(db);
     return db;
 }
 

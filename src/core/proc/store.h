@@ -17,7 +17,10 @@ std::filesystem::path prev_database_file(const std::filesystem::path& data_folde
 
 // Opens tesk.db of the data folder for reading and writing. A folder without a
 // database gets a new one with its directories; two copies starting together
-// on an empty folder end up on the same database. Throws DbError.
+// on an empty folder end up on the same database. A new data folder and a new
+// database are private to their owner (see private_file_mode). What runs that
+// died while creating a database left in the folder is removed first. A
+// database of another format is opened as it is, unchanged. Throws DbError.
 Database open_tesk(const std::filesystem::path& data_folder);
 // Opens the previous year's database read-only, or nothing when there is none.
 std::optional<Database> open_prev_data(const std::filesystem::path& data_folder);
@@ -27,6 +30,9 @@ Database open_foreign(const std::filesystem::path& folder);
 // The reporting year that starts in the school year of `iso_date` (yyyy-mm-dd):
 // from September on the date's own year, before it the year before.
 std::string reporting_year_of(const std::string& iso_date);
+
+// The first reporting year of a new database's period directory.
+inline constexpr int first_archive_year = 2000;
 
 // Fills a new database with its directories: forms, sections, check messages,
 // classifiers, one region with a few districts, settings, periods and about.

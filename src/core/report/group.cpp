@@ -4,7 +4,7 @@
 
 namespace tesk {
 
-std::vector<FederalDistrict> federal_districts(const Database& db) {
+std::vector<FederalDistrict> federal_district_list(const Database& db) {
     std::vector<FederalDistrict> out;
     auto st = db.prepare("SELECT name_of_fd, num_of_fd FROM district ORDER BY num_of_fd");
     while (st.step()) out.push_back({st.text(0), st.text(1)});

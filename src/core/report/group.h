@@ -18,7 +18,7 @@ namespace tesk {
 struct FederalDistrict {
     std::string name_of_fd, num_of_fd;
 };
-std::vector<FederalDistrict> federal_districts(const Database& db);
+std::vector<FederalDistrict> federal_district_list(const Database& db);
 
 // Whether the window hands the form (six characters) on to ch_report.
 bool handed_on_to_report(std::string_view form);

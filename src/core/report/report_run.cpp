@@ -128,6 +128,10 @@ BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ct
             doc.file_name = item.file.filename().string();
             save_report(doc, item.file.parent_path());
         });
+        if (!done && done.message() == office::cancelled_message) {
+            out.cancelled = true;  // in the office's wait window
+            return out;
+        }
         if (!done) {
             out.result = Result::failure("Файл " + item.file.string() + " не сформирован: " + done.message());
             return out;

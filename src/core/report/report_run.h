@@ -54,7 +54,8 @@ struct BatchOutcome {
 };
 
 // Writes the files one by one, each whole or not at all (an existing file of
-// the same name is replaced); a cancel or a failure leaves the files done.
+// the same name is replaced); a cancel (by `step`, or of the office's work)
+// or a failure leaves the files done.
 // The context is left at the last code, the window's print name at the last name.
 BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program,
                        const std::vector<BatchItem>& items, const BatchStep& step);

@@ -77,34 +77,6 @@ bool form_in_directory(const Database& db, std::string_view form) {
     return st.step();
 }
 
-namespace {
-
-// The number a text begins with, leading blanks skipped; 0 when there is none.
-int leading_number(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    int n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
-    return n;
-}
-
-std::string_view part(std::string_view s, std::size_t from, std::size_t n) {
-    if (from >= s.size()) return {};
-    return s.substr(from, n);
-}
-
-}  // namespace
-
-bool format_accepted(std::string_view about_ver, std::string_view product) {
-    std::string v = trim(about_ver);
-    std::string p = trim(product);
-    int c = leading_number(part(v, 0, 2));
-    int a = leading_number(v.size() >= 2 ? std::string_view(v).substr(v.size() - 2) : std::string_view(v));
-    int d = leading_number(part(p, 0, 2));
-    int b = leading_number(part(p, 3, 2));
-    return c * 100 + a >= d * 100 + b;
-}
-
 Setup read_setup(const Database& db) {
     Setup s;
     auto st = db.prepare("SELECT cur_year, num_of_sf, name_of_sf, level, type_2011, visible FROM setup LIMIT 1");
@@ -117,11 +89,6 @@ Setup read_setup(const Database& db) {
         s.visible = static_cast<int>(st.integer(5));
     }
     return s;
-}
-
-std::string read_about_ver(const Database& db) {
-    auto st = db.prepare("SELECT ver FROM about LIMIT 1");
-    return st.step() ? st.text(0) : std::string();
 }
 
 std::string main_caption(std::string_view version) {

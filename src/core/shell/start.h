@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "db/database.h"
+#include "db/schema.h"
 #include "proc/context.h"
 
 namespace tesk {
@@ -46,10 +47,6 @@ BatchCheck check_batch_parameters(const StartParameters& p);
 // Whether the form code is one of the form directory's.
 bool form_in_directory(const Database& db, std::string_view form);
 
-// The database format check: (first two, last two characters) of about.ver
-// against (first two, characters 4–5) of the product version, compared as one
-// version number; the database must be at least as new as the program.
-bool format_accepted(std::string_view about_ver, std::string_view product);
 inline constexpr const char* format_refused_message = "Неверный формат БД ПК \"ТЕСК\"!";
 
 // The one row of the settings table.
@@ -63,7 +60,6 @@ struct Setup {
 };
 // Throws DbError; a table without its row gives the defaults.
 Setup read_setup(const Database& db);
-std::string read_about_ver(const Database& db);
 
 // The main window's caption: " "Программный комплекс ТЕСК" - " + version.
 std::string main_caption(std::string_view version);

@@ -1,10 +1,17 @@
 #include "util/settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
+#include "util/files.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -30,13 +37,60 @@ const std::map<std::string, std::string>& defaults() {
         {"template_password_oo1", ""},
         {"template_password_primary", ""},
         // The data warehouse: its data source, login and password, and the data
-        // source through which regions are registered.
+        // source through which regions are registered; how long a connection and
+        // one statement may take before the upload gives up.
         {"warehouse_dsn", "dwh"},
         {"warehouse_login", ""},
         {"warehouse_password", ""},
         {"warehouse_region_dsn", "dwh_region"},
+        {"warehouse_login_seconds", "30"},
+        {"warehouse_statement_seconds", "300"},
     };
     return d;
+}
+
+// The numeric settings and the values they may take, in seconds. The upper
+// bounds keep every wait within what the waits below can hold (SQLite's busy
+// timeout counts milliseconds in an int).
+struct Range {
+    double min, max;
+    bool zero_allowed;
+};
+const std::map<std::string, Range>& numeric() {
+    static const std::map<std::string, Range> r{
+        {"lock_wait_seconds", {0, 86400, true}},
+        {"office_start_seconds", {0, 3600, false}},
+        {"office_call_seconds", {0, 86400, false}},
+        {"warehouse_login_seconds", {0, 3600, false}},
+        {"warehouse_statement_seconds", {0, 86400, false}},
+    };
+    return r;
+}
+
+std::optional<double> seconds_of(const std::string& v, const Range& range) {
+    const char* begin = v.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double s = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(s)) return std::nullopt;
+    if (s < range.min || s > range.max || (s == 0 && !range.zero_allowed)) return std::nullopt;
+    return s;
+}
+
+bool others_may_write(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+// Why another user could have written the file, or "" when none could.
+std::string foreign_hand(const std::filesystem::path& file, const struct stat& st) {
+    const uid_t me = ::geteuid();
+    if (st.st_uid != me && st.st_uid != 0) return "принадлежит другому пользователю";
+    if (others_may_write(st)) return "доступен для записи другим пользователям";
+    std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    struct stat ds {};
+    if (::stat(dir.c_str(), &ds) == 0 && others_may_write(ds) && !(ds.st_mode & S_ISVTX))
+        return "лежит в папке, доступной для записи другим пользователям";
+    if (::stat(dir.c_str(), &ds) == 0 && ds.st_uid != me && ds.st_uid != 0)
+        return "лежит в папке другого пользователя";
+    return {};
 }
 
 }  // namespace
@@ -51,7 +105,20 @@ std::filesystem::path Settings::default_file() {
 
 Settings Settings::load(const std::filesystem::path& file) {
     Settings s;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return s;  // no file: the defaults
+    if (std::string why = foreign_hand(file, st); !why.empty()) {
+        s.refused_ = true;
+        s.warnings_.push_back("Файл настроек " + file.string() + " " + why +
+                              " и не используется: все настройки взяты по умолчанию. Оставьте право записи "
+                              "только владельцу (chmod 600).");
+        return s;
+    }
     std::ifstream in(file);
+    if (!in) {
+        s.warnings_.push_back("Файл настроек " + file.string() + " не читается: все настройки взяты по умолчанию.");
+        return s;
+    }
     std::string line;
     while (std::getline(in, line)) {
         std::string t = trim(line);
@@ -60,7 +127,37 @@ Settings Settings::load(const std::filesystem::path& file) {
         if (eq == std::string::npos) continue;
         s.values_[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
     }
+    if (st.st_mode & (S_IRGRP | S_IROTH)) {
+        for (const auto& [key, value] : s.values_)
+            if (key.find("password") != std::string::npos && !value.empty()) {
+                s.warnings_.push_back("Файл настроек " + file.string() +
+                                      " с паролями доступен для чтения другим пользователям. Оставьте право "
+                                      "чтения только владельцу (chmod 600).");
+                break;
+            }
+    }
+    s.check_values(file);
     return s;
+}
+
+void Settings::check_values(const std::filesystem::path& file) {
+    for (auto it = values_.begin(); it != values_.end();) {
+        auto range = numeric().find(it->first);
+        bool bad = false;
+        if (range != numeric().end())
+            bad = !seconds_of(it->second, range->second);
+        else if (it->first == "office_headless")
+            bad = it->second != "0" && it->second != "1";
+        if (!bad) {
+            ++it;
+            continue;
+        }
+        std::ostringstream w;
+        w << "Настройка " << it->first << " = \"" << it->second << "\" в файле " << file.string()
+          << " недопустима; взято значение по умолчанию " << defaults().at(it->first) << ".";
+        warnings_.push_back(w.str());
+        it = values_.erase(it);
+    }
 }
 
 std::string Settings::get(const std::string& key) const {
@@ -69,28 +166,22 @@ std::string Settings::get(const std::string& key) const {
     return {};
 }
 
-bool Settings::save(const std::filesystem::path& file) const {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    auto tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return false;
-        ::chmod(tmp.c_str(), S_IRUSR | S_IWUSR);
-        for (const auto& [k, v] : values_) out << k << " = " << v << "\n";
-        if (!out.flush()) return false;
-    }
-    std::filesystem::rename(tmp, file, ec);
-    return !ec;
+std::chrono::milliseconds Settings::seconds(const std::string& key) const {
+    const Range& range = numeric().at(key);
+    std::optional<double> s = seconds_of(get(key), range);
+    if (!s) s = seconds_of(defaults().at(key), range);
+    return std::chrono::milliseconds(std::llround(*s * 1000));
 }
 
-std::chrono::milliseconds Settings::lock_wait() const {
-    char* end = nullptr;
-    std::string v = get("lock_wait_seconds");
-    double seconds = std::strtod(v.c_str(), &end);
-    if (end == v.c_str() || seconds < 0) seconds = 30;
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+bool Settings::save(const std::filesystem::path& file) const {
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec)) {
+        std::filesystem::create_directories(file.parent_path().parent_path(), ec);
+        ::mkdir(file.parent_path().c_str(), 0700);
+    }
+    std::string text;
+    for (const auto& [k, v] : values_) text += k + " = " + v + "\n";
+    return write_file_whole(file, text, 0600).ok();
 }
 
 }  // namespace tesk

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tesk {
 
@@ -15,7 +16,10 @@ public:
     // else ~/.config/tesk/settings.ini.
     static std::filesystem::path default_file();
     // Reads the file; a missing file leaves every default. Lines are "key = value";
-    // '#' starts a comment.
+    // '#' starts a comment. A file that another user could have written (it, or
+    // its folder, writable by others, or owned by another user) is refused: every
+    // value keeps its default and refused() says so. Values that are out of range
+    // and a password that others can read are named in warnings().
     static Settings load(const std::filesystem::path& file = default_file());
 
     // The value of a key, or its default ("" for a key without one).
@@ -24,10 +28,22 @@ public:
     // Writes the file readable and writable by its owner only.
     bool save(const std::filesystem::path& file = default_file()) const;
 
-    std::chrono::milliseconds lock_wait() const;  // key "lock_wait_seconds", default 30
+    // A number of seconds: the value when it is a finite number within the key's
+    // range, else the key's default.
+    std::chrono::milliseconds seconds(const std::string& key) const;
+    std::chrono::milliseconds lock_wait() const { return seconds("lock_wait_seconds"); }  // default 30
+
+    // What the user should be told of the file, once, in words: the refusal
+    // first, then each value replaced by its default and each exposed password.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+    bool refused() const { return refused_; }
 
 private:
+    void check_values(const std::filesystem::path& file);
+
     std::map<std::string, std::string> values_;
+    std::vector<std::string> warnings_;
+    bool refused_ = false;
 };
 
 }  // namespace tesk

@@ -101,4 +101,14 @@ bool compare_click(QWidget* parent, const Database& db, Context& ctx, const std:
     return run.correction_ok;
 }
 
+bool between_form_correction_click(QWidget* parent, const Database& db, const Context& ctx) {
+    BetweenFormsRun run = between_form_correction(db, ctx);
+    if (!run.status) {
+        tell(parent, run.status);
+        return false;
+    }
+    preview(parent, QStringLiteral("Межформенный контроль"), report_rows(run.cRep_of_cor), false);
+    return run.correction_ok;
+}
+
 }  // namespace tesk::ui

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "control/between_forms.h"
 #include "control/correction_all.h"
 #include "control/inter_year.h"
 #include "db/database.h"
@@ -44,5 +45,10 @@ bool Correction_click(QWidget* parent, const Database& db, Context& ctx);
 // previewed; the previous year's database is closed again afterwards and the
 // current section is "01". Returns whether nothing was flagged.
 bool compare_click(QWidget* parent, const Database& db, Context& ctx, const std::filesystem::path& data_folder);
+
+// "Межформенный контроль" of the district chooser: the inter-form control of
+// the current district, previewed; the context is left as it was. Returns
+// whether every formula held (false also when the run failed, which the user is told).
+bool between_form_correction_click(QWidget* parent, const Database& db, const Context& ctx);
 
 }  // namespace tesk::ui

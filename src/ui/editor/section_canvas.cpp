@@ -41,6 +41,9 @@ QString section_picture(const std::string& name) {
 }
 
 section_canvas::section_canvas(int rows, int cols, const QString& picture, QWidget* parent)
+    : section_canvas(rows, cols, picture, {}, parent) {}
+
+section_canvas::section_canvas(int rows, int cols, const QString& picture, const CellMaker& make, QWidget* parent)
     : QWidget(parent), rows_(rows), cols_(cols) {
     setObjectName("section");
     if (!picture.isEmpty()) picture_.load(picture);
@@ -53,17 +56,23 @@ section_canvas::section_canvas(int rows, int cols, const QString& picture, QWidg
     // Created row by row: that is the entry order.
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) {
-            auto* t = new stattext(r, c, this);
-            t->setGeometry(g.place(r, c).adjusted(1, 1, 0, 0));
-            t->setFrame(false);
-            cells_.push_back(t);
+            QWidget* w = make ? make(r, c, this) : nullptr;
+            if (!w) {
+                auto* t = new stattext(r, c, this);
+                t->setFrame(false);
+                w = t;
+            }
+            w->setGeometry(g.place(r, c).adjusted(1, 1, 0, 0));
+            cells_.push_back(w);
         }
 }
 
-stattext* section_canvas::cell(int r, int c) const {
+QWidget* section_canvas::widget_at(int r, int c) const {
     if (r < 1 || r > rows_ || c < 1 || c > cols_) return nullptr;
     return cells_[static_cast<std::size_t>((r - 1) * cols_ + c - 1)];
 }
+
+stattext* section_canvas::cell(int r, int c) const { return qobject_cast<stattext*>(widget_at(r, c)); }
 
 void section_canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -80,7 +89,8 @@ void section_canvas::paint_grid(QPainter& p) {
     p.fillRect(rect(), Qt::white);
     for (int r = 1; r <= rows_; ++r)
         for (int c = 1; c <= cols_; ++c)
-            if (!cell(r, c)->open_to_entry()) p.fillRect(g.place(r, c), QColor(200, 200, 200));
+            if (QWidget* w = widget_at(r, c); w->isHidden() || !w->isEnabled())
+                p.fillRect(g.place(r, c), QColor(200, 200, 200));
     p.setPen(QColor(120, 120, 120));
     int right = g.left + cols_ * g.width, bottom = g.top + rows_ * g.height;
     for (int r = 0; r <= rows_; ++r) p.drawLine(g.left, g.top + r * g.height, right, g.top + r * g.height);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,20 @@ QString section_picture(const std::string& name);
 class section_canvas : public QWidget {
     Q_OBJECT
 public:
+    // Makes the control of cell (r, c) on the canvas.
+    using CellMaker = std::function<QWidget*(int r, int c, QWidget* canvas)>;
+
     // `picture` is the file of the printed section, or empty for the drawn grid.
     section_canvas(int rows, int cols, const QString& picture, QWidget* parent = nullptr);
+    // The same with cells of other kinds than the entry cell where `make` says so.
+    section_canvas(int rows, int cols, const QString& picture, const CellMaker& make, QWidget* parent = nullptr);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
+    // The entry cell of (r, c), or nullptr when the cell is of another kind.
     stattext* cell(int r, int c) const;
+    // The cell of (r, c) whatever its kind.
+    QWidget* widget_at(int r, int c) const;
     bool has_picture() const { return !picture_.isNull(); }
     const CellGeometry& geometry_of_cells() const { return geometry_; }
 
@@ -58,7 +67,7 @@ private:
     int rows_, cols_;
     QPixmap picture_;
     CellGeometry geometry_;
-    std::vector<stattext*> cells_;
+    std::vector<QWidget*> cells_;
 };
 
 }  // namespace tesk::ui

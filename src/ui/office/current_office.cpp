@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "office/files.h"
+#include "office/office_wait.h"
 #include "office/uno_office.h"
 #include "util/settings.h"
 
@@ -17,6 +18,14 @@ std::unique_ptr<office::UnoOffice>& the_office() {
     return office;
 }
 
+// The wait state of the run's jobs; it cancels the office's job in progress.
+OfficeWait& the_wait() {
+    static OfficeWait wait([] {
+        if (auto& o = the_office()) o->cancel();
+    });
+    return wait;
+}
+
 }  // namespace
 
 OfficePlace office_place(const std::filesystem::path& data_folder) {
@@ -24,6 +33,7 @@ OfficePlace office_place(const std::filesystem::path& data_folder) {
     auto& office = the_office();
     if (!office) {
         office = std::make_unique<office::UnoOffice>(office::OfficeOptions::from(settings));
+        office->set_waiter(&the_wait());
         // The office ends with the application, while the office libraries'
         // own statics still stand.
         if (QCoreApplication* app = QCoreApplication::instance())

@@ -34,7 +34,7 @@ public:
             app_.ctx.current_name_of_form.clear();
         }
         setWindowTitle(qs(std::string(group_caption) + " - " + app_.ctx.current_name_of_form));
-        content_ = federal_districts(app_.db());
+        content_ = federal_district_list(app_.db());
 
         auto* layout = new QVBoxLayout(this);
         list_ = new QTableWidget(static_cast<int>(content_.size()), 2, this);

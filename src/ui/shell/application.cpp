@@ -14,6 +14,7 @@
 #include "shell/messages.h"
 #include "shell/services.h"
 #include "shell/windows.h"
+#include "util/settings.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -44,10 +45,19 @@ bool application::Init(const std::string& caption, const std::string& icon_file,
     std::error_code ec;
     if (!icon_file.empty() && std::filesystem::exists(icon, ec)) window_->setWindowIcon(QIcon(qs(icon.string())));
     ctx.current_status = status;
+    // What is wrong with the settings file is said once, at the start.
+    const Settings settings = Settings::load();
+    if (!settings.warnings().empty()) {
+        std::string text;
+        for (const std::string& w : settings.warnings()) text += (text.empty() ? "" : "\n\n") + w;
+        message_box(window_.get(), settings.refused() ? Icon::Critical : Icon::Warning, qs(caption_), qs(text));
+    }
     try {
         db_ = open_tesk(data_folder_);
         show_database_waits(db_);
-        init_interactive(ctx, read_setup(db_), read_about_ver(db_));
+        // A database of another format is read no further: the format check refuses it.
+        const std::string ver = read_about_ver(db_);
+        init_interactive(ctx, format_accepted(ver, product_version()) ? read_setup(db_) : Setup{}, ver);
     } catch (const DbError& e) {
         message_box(window_.get(), Icon::Critical, qs(caption_), qs(e.what()));
         return false;

@@ -22,12 +22,12 @@ bool run_common_form_task(QWidget* w, application& app, int task, const Director
         case 2:
             if (summary) show_give_report1(w, app);
             return true;
-        case 3:
-            if (summary) {
-                RegionSetting region(ctx);
-                open_raz_ch(w, app);
-            }
+        case 3: {
+            RegionSetting region(ctx);
+            if (summary) open_raz_ch(w, app);
+            else s.primary_editor(w, app, rtrim(ctx.current_form), {"summary"});
             return true;
+        }
         case 6: place_window("svod"); return true;
         case 7: s.ot_group(w, app, "district"); return true;
         case 8: s.ch_unit(w, app, ctx.current_form, 1); return true;

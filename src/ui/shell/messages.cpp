@@ -38,6 +38,19 @@ bool ask_yes_no(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Reply ask_yes_no_cancel(QWidget* parent, const Question& q) {
+    QMessageBox box(QMessageBox::Warning, qs(q.title), qs(q.text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    const int b = box.exec();
+    return b == QMessageBox::Yes ? Reply::Yes : b == QMessageBox::No ? Reply::No : Reply::Cancel;
+}
+
+YesNoCancelAsker asker(QWidget* parent) {
+    return [parent](const Question& q) { return ask_yes_no_cancel(parent, q); };
+}
+
 QString not_built_yet_text(const std::string& what) {
     return qs(what) + ": эта функция в данной сборке программы ещё не реализована.";
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "exchange/import.h"
+
 class QWidget;
 
 namespace tesk::ui {
@@ -18,6 +20,11 @@ void message_box(QWidget* parent, Icon icon, const QString& title, const QString
 
 // A question that confirms a choice: Yes and No, No the default, title "Внимание".
 bool ask_yes_no(QWidget* parent, const QString& text);
+
+// The question of the core's asker in a message box: Yes, No and Cancel, the
+// warning icon, No the default.
+Reply ask_yes_no_cancel(QWidget* parent, const Question& q);
+YesNoCancelAsker asker(QWidget* parent);
 
 // The notice shown by an entry or button whose work this build does not hold yet.
 void not_built_yet(QWidget* parent, const std::string& what);

@@ -1,6 +1,7 @@
 #include "shell/services.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -11,10 +12,15 @@
 #include "control/control_windows.h"
 #include "control/printed_page.h"
 #include "exchange/import.h"
+#include "exchange/statistics_export.h"
 #include "editor/open_editor.h"
+#include "editor/open_primary_editor.h"
+#include "editor/primary_def.h"
+#include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "report/ch_report.h"
 #include "report/ot_group.h"
+#include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "util/text.h"
@@ -32,6 +38,12 @@ std::filesystem::path choose_workbook_dialog(QWidget* parent, const QString& nam
     d.setLabelText(QFileDialog::Accept, "Выбрать");
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().front().toStdString();
+}
+
+std::filesystem::path choose_source_folder_dialog(QWidget* parent, const QString& caption) {
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, caption, QDir::currentPath(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return folder.toStdString();
 }
 
 void preview_dialog(QWidget* parent, const QString& title, const QString& html) {
@@ -61,47 +73,47 @@ ShellServices defaults() {
         open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch});
     };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
-        YesNoCancelAsker ask = [w](const Question& q) {
-            QMessageBox box(QMessageBox::Warning, qs(q.title), qs(q.text),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, w);
-            box.setTextFormat(Qt::PlainText);
-            box.setDefaultButton(QMessageBox::No);
-            int b = box.exec();
-            return b == QMessageBox::Yes ? Reply::Yes : b == QMessageBox::No ? Reply::No : Reply::Cancel;
-        };
-        ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, ask);
+        ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, asker(w));
         if (out.show)
             message_box(w, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app.caption()), qs(out.text()));
         return out.result;
     };
-    s.ch_unit = [](QWidget* w, application&, const std::string&, int) { not_built_yet(w, "Выбор учреждения"); };
-    s.add_unit = [](QWidget* w, application&, const std::string&) { not_built_yet(w, "Добавление учреждения"); };
-    s.edit_unit = [](QWidget* w, application&, const std::string&, int) {
-        not_built_yet(w, "Редактирование учреждений");
-    };
-    s.ch_place = [](QWidget* w, application&, const std::string&, const std::string&, const std::string&,
-                    const std::string&) { not_built_yet(w, "Загрузка документов"); };
+    s.ch_unit = &open_ch_unit;
+    s.add_unit = &open_add_unit;
+    s.edit_unit = &open_edit_unit;
+    s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
     s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
         not_built_yet(w, "Свод первичных форм");
     };
-    s.between_form_correction = [](QWidget* w, application&) { not_built_yet(w, "Межформенный контроль"); };
-    s.load_list = [](QWidget* w, application&, const std::string&, const std::string&) {
-        not_built_yet(w, "Загрузка справочников и документов");
+    s.between_form_correction = [](QWidget* w, application& app) {
+        between_form_correction_click(w, app.db(), app.ctx);
     };
-    s.export_to_goskomstat = [](QWidget* w, application&, const GoskomstatRequest&) {
-        not_built_yet(w, "Выгрузка данных для Госкомстата");
+    s.load_list = &open_load_list;
+    s.export_to_goskomstat = &export_to_goskomstat_click;
+    s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
+                          const std::vector<std::string>& args) {
+        if (!find_primary_editor(editor)) {
+            not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+            const Context& c = app.ctx;
+            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+        });
     };
-    s.primary_editor = [](QWidget* w, application&, const std::string& editor, const std::vector<std::string>&) {
-        not_built_yet(w, "Редактор первичной формы " + editor);
-    };
-    s.menu_command = [](QWidget* w, application&, Command, const MenuChoice& choice) {
+    s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
+        if (command == Command::ExportPt) return export_vocational_click(w, app);
+        if (run_loading_command(w, app, command, choice)) return;
+        if (run_registers_command(w, app, command, choice)) return;
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {
         return section_export_workbook(office_place(app.data_folder()), app.db(), app.ctx, chosen);
     };
     s.choose_workbook = &choose_workbook_dialog;
+    s.choose_folder = &choose_export_folder;
+    s.choose_source_folder = &choose_source_folder_dialog;
     s.preview_report = &preview_dialog;
     s.open_url = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     return s;

@@ -64,7 +64,8 @@ struct ShellServices {
     std::function<void(QWidget*, application&)> between_form_correction;
     std::function<void(QWidget*, application&, const std::string& code, const std::string& name)> load_list;
     std::function<void(QWidget*, application&, const GoskomstatRequest&)> export_to_goskomstat;
-    // The primary-form editor (do1pr, od1pr) that checks a document imported at the single-chooser start.
+    // A primary-form editor by its name ("osh1") with its opening arguments, the mode first: opened by
+    // the institution chooser, the region check and, for do1pr and od1pr, the single-chooser start.
     std::function<void(QWidget*, application&, const std::string& editor, const std::vector<std::string>& args)>
         primary_editor;
 
@@ -77,6 +78,10 @@ struct ShellServices {
     // The outside world: the file dialog of the workbook choice, the report
     // preview and the system's web handler.
     std::function<std::filesystem::path(QWidget*, const QString& name_filter)> choose_workbook;
+    // The folder dialog of the exports; empty when cancelled.
+    std::function<std::filesystem::path(QWidget*)> choose_folder;
+    // The folder dialog of the loads: another copy's folder; empty when cancelled.
+    std::function<std::filesystem::path(QWidget*, const QString& caption)> choose_source_folder;
     std::function<void(QWidget*, const QString& title, const QString& html)> preview_report;
     std::function<void(const QString& url)> open_url;
 };

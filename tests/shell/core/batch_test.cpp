@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "batch/batch_run.h"
@@ -66,7 +71,6 @@ TEST_F(BatchRun, ImportThenEachYearsControlThenTheUploadOfTheStartYear) {
     } cases[] = {
         {"2009", {"import 2009", "control 2009", "control 2010", "control 2011", "upload 2009 001002 76rik |2"}},
         {"2011", {"import 2011", "control 2011", "upload 2011 001002 76rik |2"}},
-        {"2012", {"import 2012", "upload 2012 001002 76rik |2"}},  // after the current year: no control
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -138,6 +142,60 @@ TEST_F(BatchRun, NothingRunsOnBadParametersOrARefusedFormat) {
     err.str("");
     EXPECT_EQ(run("2010"), exit_refused_format);
     EXPECT_NE(err.str().find("Неверный формат БД ПК \"ТЕСК\"!"), std::string::npos);
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(BatchRun, ADocumentOutsideTheDirectoriesIsRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* year;
+        const char* subreg;
+        const char* said;
+    } cases[] = {
+        {"2010", "999999", "Района \"999999\" нет в справочнике районов."},
+        {"2012", "001002", "Отчетный год 2012 позже текущего отчетного года 2011."},
+        {"0000", "001002", "Отчетный год 0000 раньше первого года справочника периодов (2000)."},
+        {"1999", "001002", "Отчетный год 1999 раньше первого года справочника периодов (2000)."},
+    };
+    {
+        Database db = open_tesk(data);
+        db.exec("INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg, deleted) VALUES ('001', '001009', 'Удалённый', 1)");
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " " + c.subreg);
+        services = Recorder{};
+        err.str("");
+        EXPECT_EQ(run(c.year, "76rik", "2", c.subreg), exit_bad_parameters);
+        EXPECT_TRUE(services.calls.empty());
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    }
+    EXPECT_EQ(run("2010", "76rik", "2", "001009"), exit_bad_parameters);  // a district marked deleted
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(run("2000", "76rik", "2", "001002"), exit_done) << err.str();  // the first year of the directory
+}
+
+TEST_F(BatchRun, ASettingsFileOthersCanWriteStopsTheRun) {
+    const std::filesystem::path file = dir / "settings.ini";
+    std::ofstream(file) << "warehouse_dsn = elsewhere\n";
+    ::chmod(file.c_str(), 0666);
+    const char* saved = std::getenv("TESK_SETTINGS");
+    const std::string before = saved ? saved : "";
+    ::setenv("TESK_SETTINGS", file.c_str(), 1);
+    const int status = run("2010");
+    ::setenv("TESK_SETTINGS", before.c_str(), 1);
+    EXPECT_EQ(status, exit_bad_parameters);
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
+}
+
+TEST_F(BatchRun, AFileThatIsNoDatabaseIsARefusedFormatAndStaysAsItWas) {
+    std::filesystem::remove(data / "tesk.db");
+    std::ofstream(data / "tesk.db") << "не база данных, а текст длиннее заголовка SQLite: ............................"
+                                       "....................................................................";
+    std::ifstream in(data / "tesk.db", std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(run("2010"), exit_refused_format);
+    std::ifstream again(data / "tesk.db", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), before);
     EXPECT_TRUE(services.calls.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 
 #include "batch/batch_run.h"
+#include "exchange/statistics/commands.h"
 #include "proc/store.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +61,16 @@ TEST(BatchProgram, RunsWithoutADisplayAndSaysHowItWent) {
     Outcome refused = run_program(dir, {b, "2010", "001001", "76rik", "1"});
     EXPECT_EQ(refused.status, batch::exit_refused_format);
     EXPECT_TRUE(refused.err.contains("Неверный формат БД ПК \"ТЕСК\"!"));
+}
+
+TEST(BatchProgram, TheStatisticsCommandsRunWithoutADisplayToo) {
+    test::TempFolder dir;
+    Outcome usage = run_program(dir, {"import-vocational"});
+    EXPECT_EQ(usage.status, batch::exit_bad_parameters);
+    EXPECT_TRUE(usage.err.contains("Использование: tesk import-vocational")) << usage.err.toStdString();
+    Outcome empty = run_program(dir, {"export-76rik-text", "goskom76_3"});
+    EXPECT_EQ(empty.status, exit_nothing_found) << empty.err.toStdString();  // a new database holds nothing
+    EXPECT_FALSE(std::filesystem::exists(dir / "76rikp1.txt"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Д-6: the form-level formulas, and the checks of pupils against schools by size group.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "check/engine.h"
@@ -18,14 +20,26 @@ namespace {
 const std::string d6_code = "d6    ";
 
 // Pupils a school of figure column j of sections 03 and 04 has: lower and
-// upper bound, none above for the last band of each block. Columns 1, 13
-// and 21 are totals and are not checked. The band of column 28 starts at 880,
-// which column 27 ends with.
+// upper bound. The last band of each block is open above: its bound is
+// `open_top` pupils a school, which its values text leaves out; with no
+// school in the column its pupils still have to be 0. Columns 1, 13 and 21
+// are totals and are not checked. The band of column 28 starts at 880, which
+// column 27 ends with.
 struct Band {
     int lower = 0;
-    std::optional<int> upper;
+    std::optional<int> upper;  // none: open above
     bool checked = true;
 };
+
+constexpr std::int64_t open_top = 9'999'999'999;
+
+// s <= n × k, without overflowing where n × k lies beyond every figure.
+bool at_most_times(Figure s, Figure n, std::int64_t k) {
+    const std::int64_t h = n.hundredths();
+    if (h > std::numeric_limits<std::int64_t>::max() / k) return true;
+    if (h < std::numeric_limits<std::int64_t>::min() / k) return false;
+    return s <= n * k;
+}
 
 Band band_of(int j) {
     static const std::array<Band, 31> bands{{
@@ -99,11 +113,9 @@ void pupils_by_size(const Database& db, const Context& ctx, const std::string& o
             if (!b.checked) continue;
             Figure n = schools.get(i, j), s = pupils.get(i, j);
             Figure low = n * b.lower;
-            std::optional<Figure> high;
-            if (b.upper) high = n * *b.upper;
-            if (low <= s && (!high || s <= *high)) continue;
+            if (low <= s && at_most_times(s, n, b.upper ? std::int64_t{*b.upper} : open_top)) continue;
             std::string text = value_text(low) + "<=" + value_text(s);
-            if (high) text += "<=" + value_text(*high);
+            if (b.upper) text += "<=" + value_text(n * *b.upper);
             out.push_back({cell_name(owner, "03", two_digits(i), j + 2) +
                                "\n По численности учащихся школа показана не в той графе \n" +
                                cell_name(owner, "04", two_digits(i), j + 2),

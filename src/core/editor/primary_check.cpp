@@ -1,0 +1,94 @@
+#include "editor/primary_check.h"
+
+#include "check/stack.h"
+#include "editor/section_editor.h"
+#include "proc/codes.h"
+#include "util/text.h"
+
+namespace tesk {
+
+DocumentMessages load_document_messages(const Database& db, const PrimaryEditor& editor) {
+    DocumentMessages m;
+    for (int n = 1; n <= editor.section_count(); ++n)
+        if (editor.rules(n)) m.emplace(Get_razdel_str(n), load_messages(db, editor.form(), Get_razdel_str(n)));
+    m.emplace("00", load_messages(db, editor.form(), "00"));
+    return m;
+}
+
+namespace {
+
+// Takes one table's run into the document's: outcomes, protocol rows (the
+// no-error row of a table is not the document's).
+void take(const std::string& razdel, check::CheckResult& res, const PrimaryEditor& editor, bool printed,
+          DocumentCheck& into) {
+    if (!res.correction_ok) into.correction_ok = false;
+    for (check::Outcome& o : res.formulas) into.formulas.push_back({razdel, std::move(o)});
+    if (printed && !res.correction_ok)
+        for (check::ProtocolRow& row : res.protocol)
+            into.protocol.push_back({std::move(row.cmust), cut_chars(row.cis, editor.def().cis_width)});
+}
+
+}  // namespace
+
+void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& figures,
+                        const DocumentMessages* messages, DocumentCheck& into, check::Texts texts,
+                        const std::string& place) {
+    const int count = editor.section_count();
+    into.correction_ok = true;
+    into.formulas.clear();
+    into.protocol.clear();
+    into.sections.resize(static_cast<std::size_t>(count));
+
+    check::RunOptions options;
+    options.width = editor.def().cmust_width;
+    options.texts = texts;
+    options.place = place;
+    static const check::Messages none;
+    auto messages_of = [&](const std::string& razdel) -> const check::Messages* {
+        if (!messages) return nullptr;
+        auto it = messages->find(razdel);
+        return it == messages->end() ? &none : &it->second;
+    };
+
+    check::CheckResult res;
+    for (int n = 1; n <= count; ++n) {
+        SectionMarks& marks = into.sections[static_cast<std::size_t>(n - 1)];
+        marks.tooltips.clear();
+        const check::Rules* rules = editor.rules(n);
+        if (!rules) {
+            marks.colours.assign(static_cast<std::size_t>(editor.rows(n) * editor.cols(n)), check::colour_blue);
+            continue;
+        }
+        const std::string razdel = Get_razdel_str(n);
+        options.messages = messages_of(razdel);
+        rules->run(figures[static_cast<std::size_t>(n - 1)], editor.mask(n), options, res);
+        marks.colours = res.colours;
+        for (const auto& [cell, tip] : res.tooltips) marks.tooltips[cell] = tip;
+        take(razdel, res, editor, messages != nullptr, into);
+    }
+
+    if (editor.cross().formula_count() > 0) {
+        check::Document doc;
+        for (int n = 1; n <= count; ++n) doc.emplace(n, figures[static_cast<std::size_t>(n - 1)]);
+        const check::Stack& stack = editor.stack();
+        options.messages = messages_of("00");
+        editor.cross().run(stack.grid(doc), editor.stacked_mask(), options, res);
+        for (int r = 1; r <= stack.rows(); ++r)
+            for (int c = 1; c <= stack.cols(); ++c)
+                if (res.colour(r, c, stack.cols()) == check::colour_red) {
+                    auto at = stack.place(r, c);
+                    if (at.section == 0) continue;
+                    SectionMarks& marks = into.sections[static_cast<std::size_t>(at.section - 1)];
+                    marks.colours[static_cast<std::size_t>((at.row - 1) * editor.cols(at.section) + at.col - 1)] =
+                        check::colour_red;
+                }
+        for (const auto& [cell, tip] : res.tooltips) {
+            auto at = stack.place(cell.first, cell.second);
+            if (at.section != 0) into.sections[static_cast<std::size_t>(at.section - 1)].tooltips[{at.row, at.col}] = tip;
+        }
+        take("00", res, editor, messages != nullptr, into);
+    }
+    if (messages && into.correction_ok) into.protocol.push_back(check::no_error_row());
+}
+
+}  // namespace tesk

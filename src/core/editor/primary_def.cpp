@@ -1,0 +1,117 @@
+#include "editor/primary_def.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "forms/primary_editors_list.h"
+#include "proc/codes.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+check::SectionSizes sizes_of(const PrimaryEditorDef& def) {
+    check::SectionSizes s;
+    for (std::size_t i = 0; i < def.sections.size(); ++i)
+        s.emplace(static_cast<int>(i + 1), std::pair{def.sections[i].rows, def.sections[i].cols});
+    return s;
+}
+
+std::map<int, check::CellMask> masks_by_section(const std::vector<check::CellMask>& masks) {
+    std::map<int, check::CellMask> m;
+    for (std::size_t i = 0; i < masks.size(); ++i) m.emplace(static_cast<int>(i + 1), masks[i]);
+    return m;
+}
+
+void put(std::vector<CellKind>& kinds, int cols, const CellSpan& s, CellKind k, int rows) {
+    for (int r = s.r1; r <= s.r2; ++r)
+        for (int c = s.c1; c <= s.c2; ++c) {
+            if (r < 1 || r > rows || c < 1 || c > cols) throw std::logic_error("a cell outside its section");
+            kinds[static_cast<std::size_t>((r - 1) * cols + c - 1)] = k;
+        }
+}
+
+check::Rules cross_rules(const PrimaryEditorDef& def, const check::Stack& stack) {
+    try {
+        return check::Rules(def.cross, stack);
+    } catch (const std::exception& e) {
+        throw std::logic_error(def.name + ", section 00: " + e.what());
+    }
+}
+
+}  // namespace
+
+PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
+    : def_(std::move(def)), stack_(sizes_of(def_)), cross_(cross_rules(def_, stack_)) {
+    for (std::size_t i = 0; i < def_.sections.size(); ++i) {
+        const PrimarySectionDef& s = def_.sections[i];
+        const std::string where = def_.name + ", section " + Get_razdel_str(static_cast<int>(i + 1));
+        check::CellMask mask(s.rows, s.cols);
+        for (const CellSpan& h : s.hidden)
+            for (int r = h.r1; r <= h.r2; ++r)
+                for (int c = h.c1; c <= h.c2; ++c) mask.hide(r, c);
+        masks_.push_back(std::move(mask));
+        std::vector<CellKind> kinds(static_cast<std::size_t>(s.rows * s.cols), CellKind::Number);
+        try {
+            for (const CellSpan& y : s.yes_no) put(kinds, s.cols, y, CellKind::YesNo, s.rows);
+            for (const SpinnerCell& sp : s.spinners)
+                put(kinds, s.cols, {sp.row, sp.row, sp.col, sp.col}, CellKind::Spinner, s.rows);
+            rules_.push_back(s.table.empty() ? nullptr : std::make_unique<check::Rules>(s.table, s.rows, s.cols));
+        } catch (const std::exception& e) {
+            throw std::logic_error(where + ": " + e.what());
+        }
+        kinds_.push_back(std::move(kinds));
+    }
+    for (const DependencyRule& rule : def_.rules) {
+        if (!has(rule.section, rule.row, rule.col) || kind(rule.section, rule.row, rule.col) != CellKind::YesNo)
+            throw std::logic_error(def_.name + ": a dependency rule is governed by no yes/no cell");
+        for (const CellSpan& d : rule.dependents)
+            if (!has(rule.section, d.r1, d.c1) || !has(rule.section, d.r2, d.c2))
+                throw std::logic_error(def_.name + ": a dependent cell outside its section");
+    }
+    for (const PageLabel& l : def_.labels)
+        if (!has(l.section, l.row, 1)) throw std::logic_error(def_.name + ": a label beside no row");
+    stacked_mask_ = stack_.mask(masks_by_section(masks_));
+}
+
+CellKind PrimaryEditor::kind(int n, int r, int c) const {
+    return kinds_[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>((r - 1) * cols(n) + c - 1)];
+}
+
+const SpinnerCell* PrimaryEditor::spinner(int n, int r, int c) const {
+    for (const SpinnerCell& s : section(n).spinners)
+        if (s.row == r && s.col == c) return &s;
+    return nullptr;
+}
+
+check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
+
+std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
+    for (int n = 1; n <= section_count(); ++n)
+        if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));
+    if (cross_.formula_count() > 0)
+        out.emplace_back("00", cross_.wordings("Межраздельный контроль: ",
+                                               [](int section) { return std::to_string(section); }));
+    return out;
+}
+
+const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
+    static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
+        std::vector<std::unique_ptr<PrimaryEditor>> v;
+        for (auto folder : {osh1_primary_editor}) v.push_back(std::make_unique<PrimaryEditor>(folder()));
+        return v;
+    }();
+    return all;
+}
+
+const PrimaryEditor* find_primary_editor(std::string_view form_or_name) {
+    const std::string code = form_code(form_or_name);
+    for (const auto& e : primary_editors())
+        if (e->form() == code || e->name() == form_or_name) return e.get();
+    return nullptr;
+}
+
+}  // namespace tesk

@@ -1,0 +1,141 @@
+// What a primary form's folder says of its editor window: pages of sections, cell kinds, dependent cells, labels, checks.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/engine.h"
+#include "check/rules.h"
+#include "check/section.h"
+#include "check/stack.h"
+
+namespace tesk {
+
+class PrimaryDocument;
+
+enum class CellKind : unsigned char {
+    Number,   // a figure of at most 13 digits, never negative
+    YesNo,    // 1 "Да", 0 "Нет"; in the region's total the number of "Да"
+    Spinner,  // a whole number stepped between two bounds
+};
+
+// A spinner cell: `low` … `high`, `start` in a new document; any other value
+// it is given (typed, loaded or summed) becomes `outside`.
+struct SpinnerCell {
+    int row = 1, col = 1;
+    int low = 1, high = 1, start = 1, outside = 1;
+    std::string refusal;  // the message when a typed value is refused
+};
+
+// What a dependency rule does to its dependent cells.
+enum class Dependents {
+    Open,     // open to entry, figures kept
+    Close,    // closed to entry, figures kept
+    Clear,    // closed to entry and set to 0 ("Нет")
+    SetYes,   // closed to entry and set to 1 ("Да")
+};
+
+// A yes/no cell that governs other cells of its section. It counts as "Да"
+// only when it holds exactly 1 (a region's total of 2 answers is no "Да").
+struct DependencyRule {
+    int section = 0;
+    int row = 0, col = 1;              // the controlling yes/no cell
+    std::vector<CellSpan> dependents;  // cells of the same section
+    Dependents yes = Dependents::Open;
+    Dependents no_on_toggle = Dependents::Clear;      // the user changed the answer to "Нет"
+    Dependents no_on_activation = Dependents::Clear;  // the document was opened with "Нет"
+};
+
+// How selecting a section's page captions the window.
+enum class PageCaption {
+    WithSection,     // "<form> Раздел <N> - <institution> (<district>)"
+    WithoutSection,  // "<form> - <institution> (<district>)"
+    None,            // the caption stays as it is
+};
+
+// One section of the form, page N for section N.
+struct PrimarySectionDef {
+    int rows = 0, cols = 0;
+    std::vector<CellSpan> hidden;   // positions that take no figure: hidden and closed, still loaded and stored
+    std::vector<CellSpan> yes_no;   // yes/no cells
+    std::vector<SpinnerCell> spinners;
+    check::Table table;             // the section's check formulas, in evaluation order
+    std::string tab;                // the page's tab caption
+    std::string picture;            // the printed section's picture beside the program
+    bool page_enabled = true;       // false: the page cannot be opened, its cells are still loaded and stored
+    PageCaption caption = PageCaption::WithSection;
+};
+
+// A caption label of a page ("Statlabel" + its number from 1), beside a row.
+struct PageLabel {
+    int section = 1;
+    int row = 1;
+    bool wrap = true;
+};
+
+struct PrimaryEditorDef {
+    std::string name;  // the editor's name in the registry and the window's name: "osh1"
+    std::string form;  // the six-character form code
+    std::vector<PrimarySectionDef> sections;  // section N is sections[N - 1], code "NN"
+    std::vector<DependencyRule> rules;        // in the order they run when the document opens
+    check::Table cross;                       // the cross-section group "00"; every cell names its section
+    std::vector<PageLabel> labels;
+    // The opening arguments after the mode (language names, a category…):
+    // captions the labels, switches rows off, presets cells. Nothing when not given.
+    std::function<void(PrimaryDocument&, const std::vector<std::string>&)> init;
+    std::string command_tab = "Сохранить";  // the tab of the command page
+    bool report = true;                     // the command page has "Отчет"
+    std::size_t cmust_width = 250, cis_width = 100;  // the protocol's fields
+};
+
+// A definition compiled for running: the rules of each section and of the
+// cross-section group, the masks and the kinds of the cells.
+class PrimaryEditor {
+public:
+    explicit PrimaryEditor(PrimaryEditorDef def);
+    const PrimaryEditorDef& def() const { return def_; }
+    const std::string& name() const { return def_.name; }
+    const std::string& form() const { return def_.form; }
+
+    int section_count() const { return static_cast<int>(def_.sections.size()); }
+    const PrimarySectionDef& section(int n) const { return def_.sections[static_cast<std::size_t>(n - 1)]; }
+    int rows(int n) const { return section(n).rows; }
+    int cols(int n) const { return section(n).cols; }
+    bool has(int n, int r, int c) const { return n >= 1 && n <= section_count() && r >= 1 && r <= rows(n) && c >= 1 && c <= cols(n); }
+
+    CellKind kind(int n, int r, int c) const;
+    const SpinnerCell* spinner(int n, int r, int c) const;
+    bool hidden(int n, int r, int c) const { return masks_[static_cast<std::size_t>(n - 1)].hidden(r, c); }
+    const check::CellMask& mask(int n) const { return masks_[static_cast<std::size_t>(n - 1)]; }
+    // Nothing for a section without formulas.
+    const check::Rules* rules(int n) const { return rules_[static_cast<std::size_t>(n - 1)].get(); }
+    const check::Rules& cross() const { return cross_; }
+    const check::Stack& stack() const { return stack_; }
+    const check::CellMask& stacked_mask() const { return stacked_mask_; }
+    // The sections, rows × columns.
+    check::SectionSizes sizes() const;
+
+    // The wordings of every numbered formula under its section code ("00" for
+    // the cross-section group), for the directory of messages.
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> wordings() const;
+
+private:
+    PrimaryEditorDef def_;
+    std::vector<check::CellMask> masks_;
+    std::vector<std::vector<CellKind>> kinds_;
+    std::vector<std::unique_ptr<check::Rules>> rules_;
+    check::Stack stack_;
+    check::Rules cross_;
+    check::CellMask stacked_mask_;
+};
+
+// The registry of primary-form editors: the editor of a form (compared at six
+// characters) or of a name ("osh1"), or nullptr.
+const PrimaryEditor* find_primary_editor(std::string_view form_or_name);
+const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors();
+
+}  // namespace tesk

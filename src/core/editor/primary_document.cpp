@@ -1,0 +1,261 @@
+#include "editor/primary_document.h"
+
+#include "proc/codes.h"
+#include "proc/rows.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace {
+
+const Figure one = Figure::from_whole(1);
+
+// Thirteen digits before the point.
+bool fits_cell(Figure f) { return f >= Figure() && f < Figure::from_whole(10'000'000'000'000); }
+
+}  // namespace
+
+PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const PrimaryEditor& editor, EditMode mode,
+                                 const std::vector<std::string>& args)
+    : db_(db), ctx_(ctx), editor_(editor), mode_(mode), labels_(editor.def().labels.size()) {
+    for (int n = 1; n <= editor_.section_count(); ++n) {
+        grids_.emplace_back(rows(n), cols(n));
+        const std::size_t size = static_cast<std::size_t>(rows(n) * cols(n));
+        blank_.emplace_back(size, 0);
+        closed_.emplace_back(size, 0);
+        for (int r = 1; r <= rows(n); ++r)
+            for (int c = 1; c <= cols(n); ++c) {
+                if (hidden(n, r, c)) closed_[index(n)][cell(n, r, c)] = 1;
+                // A new document's number cells are empty; yes/no cells say "Нет", spinners their start.
+                if (kind(n, r, c) == CellKind::Number) blank_[index(n)][cell(n, r, c)] = mode == EditMode::New;
+                if (const SpinnerCell* s = editor_.spinner(n, r, c)) grids_[index(n)].at(r, c) = Figure::from_whole(s->start);
+            }
+    }
+    run_.sections.resize(static_cast<std::size_t>(section_count()));
+    for (int n = 1; n <= section_count(); ++n)
+        run_.sections[index(n)].colours.assign(static_cast<std::size_t>(rows(n) * cols(n)), check::colour_blue);
+    if (editor_.def().init) editor_.def().init(*this, args);
+}
+
+// ---------------------------------------------------------------- cells
+
+Figure PrimaryDocument::spin(int n, int r, int c, Figure f) const {
+    const SpinnerCell* s = editor_.spinner(n, r, c);
+    if (!s) return f;
+    if (f.hundredths() % 100 != 0 || f < Figure::from_whole(s->low) || f > Figure::from_whole(s->high))
+        return Figure::from_whole(s->outside);
+    return f;
+}
+
+bool PrimaryDocument::set_figure(int n, int r, int c, Figure f, bool blank) {
+    if (!editor_.has(n, r, c) || !open(n, r, c) || !fits_cell(f)) return false;
+    if (kind(n, r, c) == CellKind::YesNo) return set_answer(n, r, c, f.is_zero() ? 0 : 1);
+    f = spin(n, r, c, f);
+    Figure& at = grids_[index(n)].at(r, c);
+    unsigned char& empty = blank_[index(n)][cell(n, r, c)];
+    const bool now_blank = blank && kind(n, r, c) == CellKind::Number;
+    if (at != f || (empty != 0) != now_blank) {
+        at = f;
+        empty = now_blank;
+        dirty_ = true;
+    }
+    return true;
+}
+
+bool PrimaryDocument::set_answer(int n, int r, int c, int value) {
+    if (!editor_.has(n, r, c) || !open(n, r, c) || kind(n, r, c) != CellKind::YesNo) return false;
+    Figure f = Figure::from_whole(value);
+    Figure& at = grids_[index(n)].at(r, c);
+    if (at != f) {
+        at = f;
+        dirty_ = true;
+    }
+    // In the region's total an answer is a count: the rules do not run.
+    if (mode_ != EditMode::Summary)
+        for (const DependencyRule& rule : editor_.def().rules)
+            if (rule.section == n && rule.row == r && rule.col == c) apply_rule(rule, true);
+    return true;
+}
+
+void PrimaryDocument::set_label(int i, std::string caption, bool shown) {
+    if (i < 1 || i > static_cast<int>(labels_.size())) return;
+    labels_[static_cast<std::size_t>(i - 1)] = {std::move(caption), shown};
+}
+
+void PrimaryDocument::hide_label(int i) {
+    if (i >= 1 && i <= static_cast<int>(labels_.size())) labels_[static_cast<std::size_t>(i - 1)].shown = false;
+}
+
+void PrimaryDocument::switch_off_row(int n, int r) {
+    if (!editor_.has(n, r, 1)) return;
+    for (int c = 1; c <= cols(n); ++c) closed_[index(n)][cell(n, r, c)] = 1;
+    if (!switched_off(n, r)) switched_off_.emplace_back(n, r);
+}
+
+bool PrimaryDocument::switched_off(int n, int r) const {
+    for (const auto& [sn, sr] : switched_off_)
+        if (sn == n && sr == r) return true;
+    return false;
+}
+
+void PrimaryDocument::preset(int n, int r, int c, Figure f) {
+    if (!editor_.has(n, r, c)) return;
+    grids_[index(n)].at(r, c) = f;
+    blank_[index(n)][cell(n, r, c)] = 0;
+}
+
+void PrimaryDocument::per_razdel_str_to_dig() {
+    for (auto& b : blank_) std::fill(b.begin(), b.end(), 0);
+}
+
+// ---------------------------------------------------------------- dependent cells
+
+void PrimaryDocument::apply_rule(const DependencyRule& rule, bool toggled) {
+    const bool yes = figure(rule.section, rule.row, rule.col) == one;
+    const Dependents what = yes ? rule.yes : toggled ? rule.no_on_toggle : rule.no_on_activation;
+    const int n = rule.section;
+    for (const CellSpan& d : rule.dependents)
+        for (int r = d.r1; r <= d.r2; ++r)
+            for (int c = d.c1; c <= d.c2; ++c) {
+                const std::size_t i = cell(n, r, c);
+                closed_[index(n)][i] = what != Dependents::Open || hidden(n, r, c) || switched_off(n, r);
+                if (what != Dependents::Clear && what != Dependents::SetYes) continue;
+                Figure f = what == Dependents::SetYes ? one : Figure();
+                Figure& at = grids_[index(n)].at(r, c);
+                if (at != f || blank_[index(n)][i]) {
+                    at = f;
+                    blank_[index(n)][i] = 0;
+                    // What the user's answer clears is an entry; what opening sets is not.
+                    if (toggled) dirty_ = true;
+                }
+            }
+}
+
+void PrimaryDocument::apply_rules_on_activation() {
+    if (mode_ == EditMode::Summary) return;
+    for (const DependencyRule& rule : editor_.def().rules) apply_rule(rule, false);
+}
+
+// ---------------------------------------------------------------- loading and storing
+
+Result PrimaryDocument::load() {
+    std::vector<PerformsRow> rows;
+    try {
+        rows = Load_Performs_document(db_, ctx_, mode_ == EditMode::Summary ? 1 : 0);
+    } catch (const DbError& e) {
+        return Result::failure(e.what());
+    }
+    std::vector<std::vector<PerformsRow>> by_section(grids_.size());
+    for (PerformsRow& row : rows) {
+        std::string code = trim(row.razdel);
+        if (!all_digits(code)) continue;
+        int n = Get_razdel_dig(code);
+        if (n >= 1 && n <= section_count()) by_section[index(n)].push_back(std::move(row));
+    }
+    for (int n = 1; n <= section_count(); ++n) {
+        grids_[index(n)] = grid_of(by_section[index(n)], this->rows(n), cols(n));
+        std::fill(blank_[index(n)].begin(), blank_[index(n)].end(), 0);
+        for (int r = 1; r <= this->rows(n); ++r)
+            for (int c = 1; c <= cols(n); ++c)
+                if (editor_.spinner(n, r, c)) grids_[index(n)].at(r, c) = spin(n, r, c, figure(n, r, c));
+    }
+    ctx_.current_raz = Get_razdel_str(section_count());
+    dirty_ = false;
+    return {};
+}
+
+void PrimaryDocument::zero_switched_off_rows() {
+    for (const auto& [n, r] : switched_off_)
+        for (int c = 1; c <= cols(n); ++c) grids_[index(n)].at(r, c) = Figure();
+}
+
+// The rules run before the check, so that the colours are those of the figures shown.
+Result PrimaryDocument::open() {
+    if (mode_ == EditMode::New) {
+        apply_rules_on_activation();
+        return {};
+    }
+    if (Result r = reload(); !r) return r;
+    visible_correction_ = true;
+    protocol_enabled_ = true;
+    return {};
+}
+
+Result PrimaryDocument::reload() {
+    if (mode_ == EditMode::New) return {};
+    if (Result r = load(); !r) return r;
+    if (mode_ == EditMode::Edit) zero_switched_off_rows();
+    apply_rules_on_activation();
+    correction();
+    return {};
+}
+
+Result PrimaryDocument::safe() {
+    if (mode_ == EditMode::Summary) return Result::failure("Сводные данные по региону не сохраняются.");
+    if (Result r = Store_Performs_document(db_, ctx_, grids_); !r) return r;
+    ctx_.current_raz = Get_razdel_str(section_count());
+    dirty_ = false;
+    return {};
+}
+
+Result PrimaryDocument::save_clicked() {
+    if (!safe_enabled()) return Result::failure("Сохранение недоступно.");
+    if (Result r = safe(); !r) return r;
+    correction();
+    mode_ = EditMode::Edit;
+    visible_correction_ = true;
+    protocol_enabled_ = true;
+    return {};
+}
+
+Result PrimaryDocument::protocol_prelude() {
+    if (mode_ != EditMode::Summary)
+        if (Result r = safe(); !r) return r;
+    print_correction();
+    return {};
+}
+
+// ---------------------------------------------------------------- checks
+
+void PrimaryDocument::check(bool printed) {
+    if (mode_ == EditMode::New) per_razdel_str_to_dig();
+    if (printed && !messages_) {
+        try {
+            messages_ = load_document_messages(db_, editor_);
+        } catch (const DbError&) {
+            messages_ = DocumentMessages{};
+        }
+    }
+    run_document_check(editor_, grids_, printed ? &*messages_ : nullptr, run_, check::Texts::Failed,
+                       ctx_.current_type_of_place);
+    ctx_.current_raz = "00";
+}
+
+const DocumentCheck& PrimaryDocument::correction() {
+    check(false);
+    return run_;
+}
+
+const DocumentCheck& PrimaryDocument::print_correction() {
+    check(true);
+    protocol_ = run_.protocol;
+    return run_;
+}
+
+// ---------------------------------------------------------------- captions
+
+std::string PrimaryDocument::caption() const {
+    return trim(ctx_.current_name_of_form) + " - " + trim(ctx_.current_name_of_subreg) + " (" +
+           trim(ctx_.current_name_of_teachunit) + ")";
+}
+
+std::optional<std::string> PrimaryDocument::page_caption(int n) const {
+    if (n < 1 || n > section_count()) return std::nullopt;
+    const PageCaption kind = editor_.section(n).caption;
+    if (kind == PageCaption::None) return std::nullopt;
+    std::string s = trim(ctx_.current_name_of_form);
+    if (kind == PageCaption::WithSection) s += " Раздел " + std::to_string(n);
+    return s + " - " + trim(ctx_.current_name_of_teachunit) + " (" + trim(ctx_.current_name_of_subreg) + ")";
+}
+
+}  // namespace tesk

@@ -1,0 +1,22 @@
+// Rows read from another copy's table written into the running database's table of the same layout.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/database.h"
+#include "exchange/source.h"
+
+namespace tesk {
+
+// "INSERT INTO table (fields) VALUES (?1, …)" for every column.
+std::string insert_sql(std::string_view table, const std::vector<Column>& columns);
+// The same, and on a stored row of the same key (`key` names a unique index's
+// fields) every other field is overwritten.
+std::string upsert_sql(std::string_view table, const std::vector<Column>& columns,
+                       const std::vector<std::string>& key);
+// Binds the row's values, column k to parameter k + 1.
+void bind_row(Statement& st, const std::vector<Column>& columns, const SourceRow& row);
+
+}  // namespace tesk

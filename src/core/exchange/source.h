@@ -1,0 +1,116 @@
+// Another copy's database folder as a source of loads: opened read-only, its schema and values distrusted.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/database.h"
+
+namespace tesk {
+
+// A field of one of this database's tables: its name and whether it holds
+// text (TEXT) or a whole number (INTEGER); figures are the fields col_NN.
+struct Column {
+    std::string name;
+    bool text = false;
+    bool figure = false;
+};
+// The TEXT and INTEGER fields of a table as this database's schema made them
+// (read from the running database, which is trusted), in their order.
+std::vector<Column> layout_of(const Database& running, std::string_view table);
+
+// A source that cannot be read as this program's database, or a value in it
+// that is not what its field must hold. The text is the reason to show.
+class SourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value read from a source table, checked against its field: `text` for a
+// TEXT field, `number` for an INTEGER field.
+struct Value {
+    std::string text;
+    std::int64_t number = 0;
+};
+using SourceRow = std::vector<Value>;
+
+class SourceDatabase {
+public:
+    enum class State { Ready, NoDatabase, Refused };
+
+    // Opens the database file of `folder` read-only, never creating or
+    // changing it. NoDatabase when the folder holds none; Refused, with the
+    // reason, when it is the running database's own file or a file that
+    // cannot be read as a database. Triggers and views of it never run.
+    static SourceDatabase open(const std::filesystem::path& folder, const Database& running);
+
+    State state() const { return state_; }
+    bool ready() const { return state_ == State::Ready; }
+    const std::string& refusal() const { return refusal_; }
+    // The folder as the messages name it: its full path with the closing separator.
+    const std::string& folder_text() const { return folder_text_; }
+    const Database& db() const { return db_; }
+
+    // Whether the source holds the table as a stored table: a view of that
+    // name does not count (it would run code of the source).
+    bool has_table(std::string_view table) const;
+    // Throws SourceError unless the table is a plain stored table holding every
+    // field of this database's table of that name, each declared as ours and
+    // none computed. The answer is kept for later calls.
+    void check_layout(const Database& running, std::string_view table) const;
+    // Throws SourceError unless the source's about.ver is the running
+    // database's (the same database format).
+    void check_format(const Database& running) const;
+
+    // The source's name of a district from its subreg, "" when it has none.
+    std::string name_of_subreg(std::string_view code) const;
+
+private:
+    State state_ = State::NoDatabase;
+    std::string refusal_;
+    std::string folder_text_;
+    Database db_;
+    mutable std::map<std::string, std::string, std::less<>> layout_checked_;  // table -> "" or the reason
+};
+
+// The rows of one source table: the named fields (this database's names)
+// under a condition written by the caller with bound parameters (never text
+// of the source), each value checked against its field as it is read.
+class SourceReader {
+public:
+    // `rest` follows "FROM table": " WHERE … ORDER BY …".
+    SourceReader(const SourceDatabase& src, std::string_view table, std::vector<Column> columns,
+                 const std::string& rest);
+    Statement& statement() { return st_; }
+    // The next row, or false at the end. Throws SourceError for a value that
+    // is not its field's kind, or a figure outside N(16,2).
+    bool next(SourceRow& row);
+    const std::vector<Column>& columns() const { return columns_; }
+
+private:
+    const SourceDatabase& src_;
+    std::string table_;
+    std::vector<Column> columns_;
+    Statement st_;
+};
+
+// The field list "a, b, c" of columns.
+std::string field_list(const std::vector<Column>& columns);
+// The position of a field among the columns; -1 when absent.
+int position_of(const std::vector<Column>& columns, std::string_view field);
+
+// "Таблица T в директории F не соответствует формату ТЕСК: detail."
+std::string source_table_problem(std::string_view table, const std::string& folder_text, const std::string& detail);
+
+// Throws SourceError unless every code of a row about to be written has its
+// stored width (year 4, region 3, district 6, institution 12, form 6, place 1,
+// section 2, row 4 characters) and every journal date is an ISO date.
+void check_codes(std::string_view table, const std::vector<Column>& columns, const SourceRow& row,
+                 const std::string& folder_text);
+
+}  // namespace tesk

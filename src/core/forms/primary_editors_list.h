@@ -1,0 +1,10 @@
+// The forms' primary-form editors, one function per form folder that has one, gathered by the registry.
+#pragma once
+
+#include "editor/primary_def.h"
+
+namespace tesk {
+
+PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+
+}  // namespace tesk

@@ -1,0 +1,179 @@
+#include "registers/unit_form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "proc/codes.h"
+#include "shell/messages.h"
+#include "util/text.h"
+
+namespace tesk::ui {
+
+namespace {
+
+// A box that trims its content when it loses the focus.
+QLineEdit* trimming_box(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
+        const QString t = box->text().trimmed();
+        if (t != box->text()) box->setText(t);
+    });
+    return box;
+}
+
+QString line_caption(int line) { return QString("стр. %1:").arg(line, 2, 10, QChar('0')); }
+
+}  // namespace
+
+QString unit_window_caption(const Context& ctx) {
+    return qs("Добавить новое учреждение - " + trim(ctx.current_name_of_subreg) + " (" + trim(ctx.current_name_of_reg) +
+              ")");
+}
+
+UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& def) : QWidget(parent), def_(def) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* boxes = new QFormLayout;
+    text1_ = trimming_box(this, "Text1");
+    edit1_ = new QPlainTextEdit(this);
+    edit1_->setObjectName("Edit1");
+    edit1_->setFixedHeight(edit1_->fontMetrics().height() * 3 + 12);
+    text2_ = trimming_box(this, "Text2");
+    text2_->setMaxLength(8);
+    text2_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), text2_));
+    boxes->addRow("Наименование учреждения:", text1_);
+    boxes->addRow("Полное наименование учреждения:", edit1_);
+    boxes->addRow("ОКПО:", text2_);
+    layout->addLayout(boxes);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName("List1");
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(list1_, 1);
+
+    for (int n = 1; n <= unit_list_count; ++n) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString("Combo%1").arg(n));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        c->setHidden(true);
+        combos_[static_cast<std::size_t>(n)] = c;
+        if (const UnitList* l = def_.list(n))
+            for (const DirectoryEntry& e : directory_entries(db, l->directory)) c->addItem(qs(e.name), qs(e.code));
+        QObject::connect(c, &QComboBox::activated, this, [this, n](int) {
+            if (loading_) return;
+            if (n != 1) visible_combo();
+            if (on_user_change) on_user_change(n);
+        });
+    }
+    auto* lists = new QGridLayout;
+    int row = 0;
+    // Place and kind, then the lists without a caption, in their order.
+    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+        if (def_.list(n)) lists->addWidget(combo(n), row++, 0, 1, 2);
+    if (!def_.languages_caption.empty()) {
+        auto* frame = new QGroupBox(qs(def_.languages_caption), this);
+        frame->setObjectName("languages");
+        auto* f = new QFormLayout(frame);
+        f->addRow(line_caption(1), combo(3));
+        f->addRow(line_caption(2), combo(4));
+        lists->addWidget(frame, row++, 0, 1, 2);
+    }
+    if (def_.studied_languages) {
+        auto* frame = new QGroupBox(this);
+        frame->setObjectName("studied_languages");
+        auto* h = new QHBoxLayout(frame);
+        h->addWidget(new QLabel("Языки,\nизучаемые как\nсам. предметы:", frame));
+        auto* f = new QFormLayout;
+        for (int n = 14; n <= 19; ++n) f->addRow(line_caption(n - 11), combo(n));
+        h->addLayout(f);
+        lists->addWidget(frame, row++, 0, 1, 2);
+    }
+    if (!def_.owner_caption.empty()) {
+        lists->addWidget(new QLabel(qs(def_.owner_caption), this), row, 0);
+        lists->addWidget(combo(20), row++, 1);
+    }
+    layout->addLayout(lists);
+
+    QObject::connect(text1_, &QLineEdit::textEdited, this, [this] {
+        if (on_user_change) on_user_change(0);
+    });
+    QObject::connect(text2_, &QLineEdit::textEdited, this, [this] {
+        if (on_user_change) on_user_change(0);
+    });
+    QObject::connect(edit1_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!loading_ && on_user_change) on_user_change(0);
+    });
+}
+
+void UnitForm::show_list(int n, bool on) {
+    shown_[static_cast<std::size_t>(n)] = on;
+    combo(n)->setVisible(on);
+}
+
+// A default that the directory lacks falls back to its first entry; a stored
+// code it lacks is kept, shown as the code itself.
+void UnitForm::select_code(int n, const std::string& code, bool keep_unknown) {
+    QComboBox* c = combo(n);
+    int i = c->findData(qs(code));
+    if (i < 0 && keep_unknown) {
+        c->addItem(qs(code), qs(code));
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i >= 0 ? i : (c->count() > 0 ? 0 : -1));
+}
+
+void UnitForm::restore_default() {
+    loading_ = true;
+    text1_->clear();
+    edit1_->clear();
+    text2_->clear();
+    for (const UnitList& l : def_.lists) select_code(l.number, Get_razdel_str(l.default_entry), false);
+    loading_ = false;
+    visible_combo();
+}
+
+void UnitForm::show_row(const UnitRow& row) {
+    loading_ = true;
+    text1_->setText(qs(row.name_of_unit));
+    text2_->setText(qs(row.okpo));
+    edit1_->setPlainText(qs(row.long_name));
+    for (int n = 1; n <= unit_list_count; ++n) show_list(n, false);
+    for (const UnitList& l : def_.lists) {
+        const std::string* code = row.codes.code_of(l.field);
+        const bool on = code && !code->empty() && *code != "00";
+        if (on)
+            select_code(l.number, *code, true);
+        else
+            select_code(l.number, Get_razdel_str(l.default_entry), false);
+        show_list(l.number, on);
+    }
+    loading_ = false;
+}
+
+void UnitForm::visible_combo() {
+    ListsShown on = shown_lists(def_, entry().codes);
+    for (int n = 1; n <= unit_list_count; ++n) show_list(n, on[static_cast<std::size_t>(n)]);
+}
+
+UnitEntry UnitForm::entry() const {
+    UnitEntry e;
+    e.name_of_unit = ss(text1_->text().trimmed());
+    e.long_name = ss(edit1_->toPlainText());
+    e.okpo = ss(text2_->text().trimmed());
+    for (int n = 1; n <= unit_list_count; ++n) {
+        if (def_.list(n)) e.codes[static_cast<std::size_t>(n)] = ss(combo(n)->currentData().toString());
+        e.shown[static_cast<std::size_t>(n)] = shown_[static_cast<std::size_t>(n)];
+    }
+    return e;
+}
+
+}  // namespace tesk::ui

@@ -1,0 +1,104 @@
+// The settings file under hostile conditions: values out of range, a file others can write or read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "support/temp_folder.h"
+#include "util/settings.h"
+
+namespace tesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path settings_file(const test::TempFolder& dir, const std::string& text, mode_t mode = 0600) {
+    fs::path file = dir / "settings.ini";
+    std::ofstream(file) << text;
+    ::chmod(file.c_str(), mode);
+    return file;
+}
+
+TEST(SettingsValues, ANumberOutOfRangeFallsBackToTheDefaultWithAWarning) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* key;
+        const char* value;
+        milliseconds expected;
+        bool warned;
+    } cases[] = {
+        {"lock_wait_seconds", "nan", milliseconds(30000), true},
+        {"lock_wait_seconds", "inf", milliseconds(30000), true},
+        {"lock_wait_seconds", "-1", milliseconds(30000), true},
+        {"lock_wait_seconds", "1e20", milliseconds(30000), true},
+        {"lock_wait_seconds", "2147484", milliseconds(30000), true},
+        {"lock_wait_seconds", "30s", milliseconds(30000), true},
+        {"lock_wait_seconds", "0", milliseconds(0), false},
+        {"lock_wait_seconds", "2.5", milliseconds(2500), false},
+        {"office_call_seconds", "0", milliseconds(120000), true},
+        {"office_call_seconds", "-nan", milliseconds(120000), true},
+        {"office_start_seconds", "1e400", milliseconds(60000), true},
+        {"warehouse_login_seconds", " 5 ", milliseconds(5000), false},
+        {"warehouse_statement_seconds", "1e9", milliseconds(300000), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        test::TempFolder dir;
+        Settings s = Settings::load(settings_file(dir, std::string(c.key) + " = " + c.value + "\n"));
+        EXPECT_EQ(s.seconds(c.key), c.expected);
+        ASSERT_EQ(s.warnings().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(s.warnings()[0].find(c.key), std::string::npos) << s.warnings()[0];
+        }
+        EXPECT_FALSE(s.refused());
+    }
+    test::TempFolder dir;
+    Settings headless = Settings::load(settings_file(dir, "office_headless = yes\n"));
+    EXPECT_EQ(headless.get("office_headless"), "0");
+    EXPECT_EQ(headless.warnings().size(), 1u);
+}
+
+TEST(SettingsFile, OneThatOthersCouldHaveWrittenIsRefusedAndAnExposedPasswordNamed) {
+    const std::string text = "warehouse_password = секрет\noffice_program = /tmp/x/soffice.bin\n";
+    struct Case {
+        const char* name;
+        mode_t file_mode, folder_mode;
+        bool refused;
+        std::size_t warnings;
+    } cases[] = {
+        {"private", 0600, 0700, false, 0},
+        {"readable by others", 0644, 0755, false, 1},
+        {"writable by the group", 0620, 0700, true, 1},
+        {"writable by everyone", 0666, 0755, true, 1},
+        {"in a folder everyone can write", 0600, 0777, true, 1},
+        {"in a shared folder with the sticky bit", 0600, 01777, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder dir;
+        fs::create_directory(dir / "config");
+        fs::path file = dir / "config" / "settings.ini";
+        std::ofstream(file) << text;
+        ::chmod(file.c_str(), c.file_mode);
+        ::chmod((dir / "config").c_str(), c.folder_mode);
+        Settings s = Settings::load(file);
+        EXPECT_EQ(s.refused(), c.refused);
+        ASSERT_EQ(s.warnings().size(), c.warnings);
+        if (c.refused) {
+            EXPECT_EQ(s.get("warehouse_password"), "");
+            EXPECT_EQ(s.get("office_program"), "/usr/lib/libreoffice/program/soffice.bin");
+        } else {
+            EXPECT_EQ(s.get("office_program"), "/tmp/x/soffice.bin");
+        }
+        for (const std::string& w : s.warnings()) {
+            EXPECT_NE(w.find(file.string()), std::string::npos) << w;
+            EXPECT_EQ(w.find("секрет"), std::string::npos) << w;
+        }
+    }
+    // Readable by others, but without a password: nothing to say.
+    test::TempFolder dir;
+    EXPECT_TRUE(Settings::load(settings_file(dir, "lock_wait_seconds = 5\n", 0644)).warnings().empty());
+}
+
+}  // namespace
+}  // namespace tesk
