@@ -50,6 +50,16 @@ inline std::string message_of(const Database& db, const std::string& form, const
     return st.text(0);
 }
 
+// The numbers of the form-level messages of a form in table correct, in order.
+inline std::vector<int> worded_numbers(const Database& db, const std::string& form) {
+    auto st = db.prepare("SELECT num_of_formula FROM correct WHERE code_of_form = ?1 AND razdel = '00' "
+                         "ORDER BY num_of_formula");
+    st.bind(1, form);
+    std::vector<int> worded;
+    while (st.step()) worded.push_back(static_cast<int>(st.integer(0)));
+    return worded;
+}
+
 inline void set_message(const Database& db, const std::string& form, const std::string& razdel, int n,
                         const std::string& text) {
     auto st = db.prepare("UPDATE correct SET comment = ?4 WHERE code_of_form = ?1 AND razdel = ?2 AND num_of_formula = ?3");

@@ -170,12 +170,7 @@ TEST_F(FormLevel, NumbersRunWithoutGaps) {
         for (const auto& o : r.formulas) got.push_back(o.number);
         EXPECT_EQ(got, expected);
         // The default database words a message for every number, under section "00".
-        auto st = db.prepare("SELECT num_of_formula FROM correct WHERE code_of_form = ?1 AND razdel = '00' "
-                             "ORDER BY num_of_formula");
-        st.bind(1, c.form);
-        std::vector<int> worded;
-        while (st.step()) worded.push_back(static_cast<int>(st.integer(0)));
-        EXPECT_EQ(worded, expected);
+        EXPECT_EQ(test::worded_numbers(db, c.form), expected);
     }
     EXPECT_EQ(test::message_of(db, "76rik ", "00", 1),
               "Межраздельный контроль: разд. 4 стр. 7 гр. 1 >= разд. 2 стр. 1 гр. 1");

@@ -18,16 +18,19 @@ void evaluate_compare(const Segment& s, Run& run) {
     });
 }
 
-// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11"; the first side's
-// sum alone "7>=5+6=11".
+// "3+4=7>=5+6=11", "4>=5"; each side's sum alone "7>=11" (or "7.00>=11.00");
+// the first side's sum alone "7>=5+6=11".
 void compare_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
     const char* rel = s.block->written_relation.empty() ? rel_text(s.rel) : s.block->written_relation.c_str();
     switch (s.block->values_text) {
         case ValuesText::SidesOnly:
-            append_value_text(out, run.sum(run.program.side(f, 0)));
+        case ValuesText::TwoDecimals: {
+            auto append = s.block->values_text == ValuesText::TwoDecimals ? append_two_decimals : append_value_text;
+            append(out, run.sum(run.program.side(f, 0)));
             out += rel;
-            append_value_text(out, run.sum(run.program.side(f, 1)));
+            append(out, run.sum(run.program.side(f, 1)));
             return;
+        }
         case ValuesText::LeftSum:
             append_value_text(out, run.sum(run.program.side(f, 0)));
             out += rel;

@@ -45,8 +45,6 @@ void values_text(const Segment& s, const Formula& f, const Run& run, std::string
     append_value_text(out, limit_of(s, f, run.program));
 }
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 // "Форма № Д-6 Раздел 04 строка 01 графа 05", a line feed, " >= 11".
 void message(const Segment& s, const Formula& f, const Run& run, std::string& out) {
     auto [r, c] = run.program.cell_of(run.program.operands[f.begin]);

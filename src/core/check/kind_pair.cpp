@@ -1,4 +1,4 @@
-// Pairs: both sides zero, or both above zero, with labelled figures.
+// Pairs: both sides zero, or both above zero (or the second not below zero), with labelled figures.
 #include "check/kinds.h"
 
 namespace tesk::check {
@@ -9,7 +9,8 @@ void evaluate(const Segment& s, Run& run) {
     each_formula(s, run.program, [&](const Formula& f) {
         Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
         Figure zero;
-        run.record(s, f, (a > zero && b > zero) || (a.is_zero() && b.is_zero()));
+        const bool second = s.block->second_may_be_zero ? b >= zero : b > zero;
+        run.record(s, f, (a > zero && second) || (a.is_zero() && b.is_zero()));
     });
 }
 
@@ -30,7 +31,15 @@ void values_text(const Segment& s, const Formula& f, const Run& run, std::string
     labelled_text(s, f, run, out);
 }
 
-void wording(const Segment&, const Formula& f, const Words& w, std::string& out) {
+void wording(const Segment& s, const Formula& f, const Words& w, std::string& out) {
+    if (s.block->second_may_be_zero) {
+        out += "если ";
+        append_words(out, w.program.side(f, 0), w);
+        out += " равна 0, то ";
+        append_words(out, w.program.side(f, 1), w);
+        out += " равна 0, иначе не меньше 0";
+        return;
+    }
     append_words(out, w.program.side(f, 0), w);
     out += " и ";
     append_words(out, w.program.side(f, 1), w);

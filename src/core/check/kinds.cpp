@@ -18,6 +18,7 @@ const KindOps& kind_ops(Kind k) {
         case Kind::SumsCompared: return sums_compared_kind();
         case Kind::AnswerChoices: return answer_choices_kind();
         case Kind::AnswerCount: return answer_count_kind();
+        case Kind::Match: return match_kind();
     }
     return compare_kind();
 }
@@ -96,6 +97,10 @@ void append_side(std::string& out, Side s, const Run& run) {
     out += '=';
     append_value_text(out, total);
 }
+
+void append_two_decimals(std::string& out, Figure f) { out += f.text2(); }
+
+std::string two_digits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
 void paint_sides(const Formula& f, Run& run, std::size_t sides) {
     for (std::size_t k = 0; k < sides && k < f.sides; ++k)

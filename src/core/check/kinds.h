@@ -59,6 +59,7 @@ const KindOps& bound_pair_kind();
 const KindOps& sums_compared_kind();
 const KindOps& answer_choices_kind();
 const KindOps& answer_count_kind();
+const KindOps& match_kind();
 
 const KindOps& kind_ops(Kind k);
 
@@ -104,6 +105,10 @@ void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
 // One figure for a side of one positive operand, otherwise its terms "=" its sum.
 void append_side(std::string& out, Side s, const Run& run);
+// A number in at least two digits: "05", "12".
+std::string two_digits(int n);
+// A figure with two decimals and without blanks: "12.50".
+void append_two_decimals(std::string& out, Figure f);
 // The block's words before the first side's sum, that sum, the words between, the second's sum.
 void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out);
 

@@ -123,6 +123,11 @@ public:
     Figure value(const Operand& o) const { return raw(o) * o.sign; }
     // Constants and cells of other sections are always shown.
     bool shown(const Operand& o) const { return o.source != own_source || !hidden_[o.index]; }
+    // Whether the operand's section is there: another section that the run
+    // was not given reads the program's zeros.
+    bool stored(const Operand& o) const {
+        return o.source < first_other_source || bases_[o.source] != program.zeros.data();
+    }
 
     Figure sum(Side s) const {
         Figure t;

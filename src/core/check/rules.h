@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/figure.h"
@@ -30,6 +31,7 @@ enum class Kind {
     SumsCompared,   // one sum against another: "110=60+50<=100+0=100", the left sum first, then its terms
     AnswerChoices,  // "choices & answer": choices made exactly when the yes/no answer is "Да"
     AnswerCount,    // "figure & answer": a figure of at least the answer when it is "Да", 0 when "Нет"
+    Match,       // unnumbered: "e & d", a cell against its counterpart; listed with a message of its own
 };
 
 // How a failed formula's values text writes its figures.
@@ -39,6 +41,7 @@ enum class ValuesText {
     SidesOnly,  // comparisons: each side as its sum alone, "5>=10"
     LeftSum,    // comparisons: the first side as its sum alone, the second as its terms and sum, "100>=50+60=110"
     SideTerms,  // chains: each side as a comparison writes it, "7=9=2+3+1=6"
+    TwoDecimals,  // comparisons: each side as its sum alone with two decimals, "12.50=12.00"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -78,6 +81,10 @@ struct Block {
     std::string label_first, label_second;
     // Pair: instead, every figure of both sides joined by ", ", then the suffix ("0, 0, 3 > 0").
     bool figures_listed = false;
+    // Pair: with the first above zero the second may be zero too; it still may not be below zero.
+    bool second_may_be_zero = false;
+    // Match: the column its message names is the cell's column plus this.
+    int column_shift = 2;
     // The places in which the block is evaluated; empty: in every place. A run
     // for another place counts its numbers, and its formulas hold.
     std::vector<std::string> places;
@@ -186,16 +193,17 @@ inline Block implies(std::string numbers, std::string loop, std::string formula,
     return b;
 }
 
+// The block with values texts of another shape.
+inline Block shaped(Block b, ValuesText shape) {
+    b.values_text = shape;
+    return b;
+}
 // A sum whose values text sets the relation and the sum's "=" between blanks: "10 = 3+2+1+1+1 = 8".
-inline Block spaced(Block b) {
-    b.values_text = ValuesText::Spaced;
-    return b;
-}
+inline Block spaced(Block b) { return shaped(std::move(b), ValuesText::Spaced); }
 // A comparison whose values text gives each side as its sum alone: "5>=10" for 40 - 35 >= 12 - 2.
-inline Block sides_only(Block b) {
-    b.values_text = ValuesText::SidesOnly;
-    return b;
-}
+inline Block sides_only(Block b) { return shaped(std::move(b), ValuesText::SidesOnly); }
+// The same with two decimals: "12.50=12.00".
+inline Block two_decimals(Block b) { return shaped(std::move(b), ValuesText::TwoDecimals); }
 
 // A comparison whose values text gives the first side as its sum alone, then
 // `sign` (the relation's own when empty), then the terms of the second side
@@ -219,6 +227,29 @@ inline Block both_or_none_listed(std::string numbers, std::string loop, std::str
     Block b = block(Kind::Pair, std::move(numbers), std::move(loop), std::move(formula));
     b.figures_listed = true;
     b.suffix = std::move(suffix);
+    return b;
+}
+
+// Both zero, or the first above zero and the second not below zero:
+// (a = 0 AND b = 0) OR (a > 0 AND b >= 0); labelled figures as both_or_none has them.
+inline Block none_without(std::string numbers, std::string loop, std::string formula, std::string between) {
+    Block b = both_or_none(std::move(numbers), std::move(loop), std::move(formula), std::move(between));
+    b.second_may_be_zero = true;
+    return b;
+}
+
+// Formulas without a number, "e & d" with one cell a side: the cell d must
+// equal e wherever e is not 0. When the section of e or of d is not stored,
+// none of the block's cells is compared. A failing cell is always listed,
+// whatever the messages hold, with the message `first` + " строка " + the
+// row of e in two digits + " графа " + C, a line feed, `second` + " строка "
+// + the row of d + " графа " + C, C being the column plus `column_shift` in
+// two digits; the values text is e, "=" and d with two decimals.
+inline Block match(std::string loop, std::string formula, std::string first, std::string second, int column_shift) {
+    Block b = block(Kind::Match, "", std::move(loop), std::move(formula));
+    b.label_first = std::move(first);
+    b.label_second = std::move(second);
+    b.column_shift = column_shift;
     return b;
 }
 

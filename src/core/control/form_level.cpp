@@ -50,6 +50,11 @@ std::vector<std::unique_ptr<FormLevelMember>> gather_members() {
              d6_form_level,
              d4_form_level,
              pt1_form_level,
+             d9_form_level,
+             d3_form_level,
+             do1sv_form_level,
+             osh2s_form_level,
+             road_form_level,
          }) {
         for (FormLevelDef& def : folder()) all.push_back(std::make_unique<FormLevelMember>(std::move(def)));
     }
@@ -80,14 +85,15 @@ bool FormLevelMember::reads_section(int section) const {
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
     auto name = [&](int n) {
-        std::string of = form;
+        std::string of = form, after;
         for (const FormLevelRead& r : def_.reads)
             if (r.key() == n) {
                 n = r.section;
                 if (!r.form.empty()) of = r.form;
+                if (r.last_year) after = " прошлого года";
                 break;
             }
-        return Get_razdel_str_Exceptions(of, n, Get_razdel_str(n));
+        return Get_razdel_str_Exceptions(of, n, Get_razdel_str(n)) + after;
     };
     for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
     return out;
@@ -117,7 +123,7 @@ check::Document read_sections(const Database& db, const Context& ctx, const std:
         const std::string& form = r.form.empty() ? ctx.current_form : r.form;
         const std::string& place = r.place.empty() ? ctx.current_type_of_place : r.place;
         auto [nrows, ncols] = sizes.at(r.key());
-        if (loaded && r.form.empty() && place == ctx.current_type_of_place) {
+        if (loaded && r.form.empty() && !r.last_year && place == ctx.current_type_of_place) {
             auto it = loaded->find(r.section);
             if (it == loaded->end()) continue;  // not stored
             if (it->second.rows() == nrows && it->second.cols() == ncols) {
@@ -126,7 +132,9 @@ check::Document read_sections(const Database& db, const Context& ctx, const std:
                 continue;
             }
         }
-        auto rows = Load_razdel1(db, ctx, form, place, Get_razdel_str(r.section));
+        Context of = ctx;
+        if (r.last_year) of.current_year = previous_year(ctx.current_year);
+        auto rows = Load_razdel1(db, of, form, place, Get_razdel_str(r.section));
         if (rows.empty()) continue;
         doc.emplace(r.key(), grid_of(rows, nrows, ncols));
     }
@@ -149,7 +157,8 @@ const FormLevelMember* find_form_level_member(std::string_view form) {
 }
 
 const std::vector<std::string>& forms_without_form_level() {
-    static const std::vector<std::string> none{"76rikf", "d7    ", "d7s   ", "d8    ", "d12   ", "pt20s "};
+    // "maps  " holds the external figures that ДК is compared with: its checks are those of ДК.
+    static const std::vector<std::string> none{"76rikf", "d7    ", "d7s   ", "d8    ", "d12   ", "pt20s ", "maps  "};
     return none;
 }
 
@@ -172,6 +181,7 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
         if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
+        if (out.correction_ok && def.passed_row && !out.cRep_of_cor.empty()) out.cRep_of_cor.back() = *def.passed_row;
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +17,19 @@
 
 namespace tesk {
 
-// A section a member reads. Every read is of the current year and district;
-// `form` "" is the form being checked, otherwise the six-character code of the
-// form read; `place` "" is the current place, otherwise the place read
-// whatever the current one is. A section that is not stored reads as zeros.
-// A member that reads one section under two places (or sections of several
-// forms) names a read in its formulas by the number `as` ("s103" for `as`
-// 103); 0 names it by its section.
+// A section a member reads. Every read is of the current district; by
+// default of the current year and of the form being checked. `form` "" is the
+// form being checked, otherwise the six-character code of the form read;
+// `place` "" is the current place, otherwise the place read whatever the
+// current one is. A section that is not stored reads as zeros. A member that
+// reads one section twice (under two places, years or forms) names a read in
+// its formulas by the number `as` ("s103" for `as` 103); 0 names it by its section.
 struct FormLevelRead {
     int section = 0;
     std::string place;
     int as = 0;
-    std::string form{};
+    std::string form{};      // "": the form checked; otherwise this form's document (six characters)
+    bool last_year = false;  // the previous reporting year's document, from the same table
     int key() const { return as ? as : section; }
 };
 
@@ -45,6 +47,8 @@ struct FormLevelDef {
     // with texts of their own, for every failure, listed whatever table
     // correct holds (cut at `width` characters). A database failure throws DbError.
     std::function<std::vector<check::ProtocolRow>(const Database&, const Context&)> unnumbered;
+    // The row a run without failures leaves in place of the no-error row.
+    std::optional<check::ProtocolRow> passed_row;
 };
 
 // A definition compiled for running: its rules over the sizes of the sections it reads.

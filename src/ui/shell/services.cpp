@@ -23,6 +23,8 @@
 #include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
+#include "shell/windows.h"
+#include "transfer/conversion_window.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -104,8 +106,10 @@ ShellServices defaults() {
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
+        if (command == Command::ReportOfConsist) return show_report_of_consist(w, app);
         if (run_loading_command(w, app, command, choice)) return;
         if (run_registers_command(w, app, command, choice)) return;
+        if (command == Command::Conversion) return run_conversion_command(w, app, choice);
         not_built_yet(w, trim(choice.prompt));
     };
     s.section_export = [](application& app, const std::filesystem::path& chosen) {

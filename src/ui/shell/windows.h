@@ -31,5 +31,7 @@ void open_list_of_forms(QWidget* parent, application& app, const std::string& ty
 void show_give_report1(QWidget* parent, application& app);
 void show_give_report_corr(QWidget* parent, application& app);
 void show_give_report_terr(QWidget* parent, application& app);
+// The report on summary forms for the current reporting year, previewed.
+void show_report_of_consist(QWidget* parent, application& app);
 
 }  // namespace tesk::ui

@@ -60,19 +60,50 @@ TEST_F(ShellUi, MenuEntriesFollowTheLevelAndADisabledEntryDoesNothing) {
     EXPECT_EQ(app->last_choice.popup, "");
 }
 
+// A command whose work is not part of this version says so under the main
+// window's caption (the book-stock reports of the disabled "Отчет по книжным фондам").
 TEST_F(ShellUi, EntriesOfWindowsNotBuiltYetSaySo) {
     prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
     start();
+    const MenuChoice choice{"BOOKS", "В (С) ОУ (Форма № СВ-1)", 3};
     Script s;
     s.when("the notice", [] { return message_box_up(); },
-           [this] {
-               EXPECT_EQ(message_box_up()->text(), not_built_yet_text("Отчет по сводным формам ФГСН"));
+           [&] {
+               EXPECT_EQ(message_box_up()->text(), not_built_yet_text(choice.prompt));
                EXPECT_EQ(message_box_up()->windowTitle(), qs(app->caption()));
                answer(QMessageBox::Ok);
            });
-    run(s, [&] { choose_in_menu("SERVICE", 19); });
-    EXPECT_EQ(app->last_choice.prompt, "Отчет по сводным формам ФГСН");
-    EXPECT_EQ(app->last_choice.bar, 19);
+    run(s, [&] { shell_services().menu_command(app->main_window(), *app, Command::BookStock, choice); });
+}
+
+// "Отчет по сводным формам ФГСН" previews the documents of the current
+// reporting year per summary form; another year's journal rows do not count.
+TEST_F(ShellUi, ReportOnSummaryFormsOfTheCurrentYear) {
+    prepare([](const Database& db) {
+        db.exec("UPDATE setup SET visible = 0");
+        Context c;
+        c.current_reg = "001";
+        c.current_form = "d9    ";
+        c.current_raz = "01";
+        for (const char* year : {"2010", "2011"})
+            for (const char* district : {"001001", "001002"}) {
+                c.current_year = year;
+                c.current_subreg = district;
+                ASSERT_TRUE(Write_jorncorr(db, c, std::string(district) == "001001"));
+            }
+    });
+    start();
+    app->ctx.current_year = "2010";
+    choose_in_menu("SERVICE", 19);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !previews.empty(); }, 5000));
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews[0].first, QString("Отчет по сводным формам ФГСН"));
+    const QString& html = previews[0].second;
+    EXPECT_TRUE(html.contains("Отчет по сводным формам ФГСН. Отчетный период 2010 - 2011")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>Форма № Д-9</td><td align=\"right\">2</td><td align=\"right\">1</td>"
+                              "<td align=\"right\">1</td>"))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>Форма № Д-3</td><td align=\"right\">0</td>")) << html.toStdString();
 }
 
 TEST_F(ShellUi, SingleChooserStartListsEveryFormAndEndsWhenItCloses) {
