@@ -141,9 +141,10 @@ TEST(TitleSheet, MissingTemplateAndWrongPasswordLeaveNothing) {
     Context ctx = district();
     ctx.current_name_of_teachunit = "Школа";
 
-    Shown missing = Print_All_PerForms(f.place(), db, ctx, "unit", "osh1  ");
+    // A template the program cannot make (a form the database does not hold).
+    Shown missing = Print_All_PerForms(f.place(), db, ctx, "unit", "oo1   ");
     EXPECT_FALSE(missing.result);
-    EXPECT_NE(missing.result.message().find((f.templates / "osh1.xlt").string()), std::string::npos)
+    EXPECT_NE(missing.result.message().find((f.templates / "oo1.xlt").string()), std::string::npos)
         << missing.result.message();
 
     test::in_office([&](office::Session& s) {

@@ -57,8 +57,9 @@ private:
     std::vector<Cell> cells_;
 };
 
-// Xlt and Dot are the templates of the spreadsheet and of the word processor.
-enum class Format { Xls, Xlsx, Ods, Xlt, Doc, Docx, Odt, Dot };
+// Xlt and Dot are the templates of the spreadsheet and of the word processor;
+// Pdf is the printed look of either.
+enum class Format { Xls, Xlsx, Ods, Xlt, Doc, Docx, Odt, Dot, Pdf };
 // The format a file name's extension stands for (".xls" when unknown).
 Format format_of(const std::filesystem::path& file);
 
@@ -74,6 +75,28 @@ struct Picture {
     std::vector<unsigned char> png;
     int row = 1, col = 1;
     long dx = 0, dy = 0, width = 0, height = 0;
+};
+
+// How a rectangle of cells (or of a table's cells) looks; what is left at its
+// default stays as it is.
+struct CellStyle {
+    enum class Align { Keep, Left, Center, Right };
+    double font_size = 0;  // points; 0 keeps it
+    bool bold = false;
+    Align align = Align::Keep;
+    bool vcenter = false;  // centred between top and bottom
+    bool wrap = false;     // words wrap inside the cell
+    bool shrink = false;   // what does not fit the cell is shown smaller, never cut
+    bool borders = false;  // thin lines round every cell of the rectangle
+    std::string number_format;  // "" keeps it
+};
+
+// The printed page of a sheet or document: A4, margins of 1 cm, no header or footer.
+struct PageSetup {
+    bool landscape = false;
+    int pages_wide = 1;  // the sheet's width scaled to this many pages (0: as it is)
+    int pages_tall = 0;  // its height to this many (0: as many as it takes)
+    int title_row_first = 0, title_row_last = 0;  // rows printed on every page (0: none)
 };
 
 // A picture found on a sheet: where it stands and its image as PNG.
@@ -107,6 +130,16 @@ public:
     virtual void set_sheet_count(int count) = 0;
     virtual void set_locked(int sheet, int row, int col, int rows, int cols, bool locked) = 0;
     virtual void set_number_format(int sheet, int row, int col, int rows, int cols, const std::string& format) = 0;
+    virtual void set_sheet_name(int sheet, const std::string& name) = 0;
+    virtual std::string sheet_name(int sheet) = 0;
+    virtual void style(int sheet, int row, int col, int rows, int cols, const CellStyle& style) = 0;
+    // One cell over the rectangle; its content is that of its top-left cell.
+    virtual void merge(int sheet, int row, int col, int rows, int cols) = 0;
+    // Widths and heights in hundredths of a millimetre: 0 hides the columns
+    // (rows); a height below 0 fits the rows to their content.
+    virtual void set_column_width(int sheet, int col, int cols, long width) = 0;
+    virtual void set_row_height(int sheet, int row, int rows, long height) = 0;
+    virtual void set_page(int sheet, const PageSetup& page) = 0;
 };
 
 // A word-processor document open in the office. Tables count from 1 in the
@@ -116,10 +149,24 @@ public:
     virtual ~TextDocument() = default;
     virtual int table_count() = 0;
     virtual void write_cell(int table, int row, int col, const std::string& text) = 0;
+    // Writes the texts row by row, the first at (row, col), in one call.
+    virtual void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) = 0;
     virtual std::string read_cell(int table, int row, int col) = 0;
     virtual void save(const std::filesystem::path& file, Format format) = 0;
-    // Making documents: a table of rows x cols at the end of the text.
+    virtual int row_count(int table) = 0;
+    // Rows added at the end of the table, like its last row.
+    virtual void add_rows(int table, int count) = 0;
+    // Making documents: a table of rows x cols at the end of the text, and a
+    // paragraph of text there.
     virtual void add_table(int rows, int cols) = 0;
+    virtual void add_paragraph(const std::string& text, const CellStyle& style) = 0;
+    // The look of a rectangle of a table's cells (font, weight, alignment).
+    virtual void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) = 0;
+    // The widths of a table's columns in proportion to each other.
+    virtual void set_column_widths(int table, const std::vector<int>& parts) = 0;
+    // The first rows of a table printed again at the top of every page.
+    virtual void set_heading_rows(int table, int rows) = 0;
+    virtual void set_page(const PageSetup& page) = 0;
 };
 
 // What a job can do with the office while it runs.

@@ -63,6 +63,7 @@
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/text/ControlCharacter.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -75,6 +76,8 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <cppuhelper/bootstrap.hxx>
+
+#include "office/uno_layout.h"
 #include <osl/file.hxx>
 #include <rtl/bootstrap.hxx>
 #include <rtl/ustring.hxx>
@@ -104,6 +107,7 @@ Format format_of(const fs::path& file) {
     if (ext == ".docx") return Format::Docx;
     if (ext == ".odt") return Format::Odt;
     if (ext == ".dot") return Format::Dot;
+    if (ext == ".pdf") return Format::Pdf;
     return Format::Xls;
 }
 
@@ -142,8 +146,9 @@ css::beans::PropertyValue prop(const char* name, Any value) {
     return p;
 }
 
-const char* filter_of(Format f) {
+const char* filter_of(Format f, bool text = false) {
     switch (f) {
+        case Format::Pdf: return text ? "writer_pdf_Export" : "calc_pdf_Export";
         case Format::Xls: return "MS Excel 97";
         case Format::Xlsx: return "Calc MS Excel 2007 XML";
         case Format::Ods: return "calc8";
@@ -160,6 +165,7 @@ bool is_spreadsheet_format(Format f) {
     return f == Format::Xls || f == Format::Xlsx || f == Format::Ods || f == Format::Xlt;
 }
 
+bool is_text_format(Format f) { return f == Format::Doc || f == Format::Docx || f == Format::Odt || f == Format::Dot; }
 
 const std::string profile_prefix = "tesk-office-";
 const std::string work_prefix = "tesk-work-";
@@ -598,14 +604,14 @@ void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
 
 // Stores the document under a temporary name beside the target and renames it
 // when done, so that a failed save leaves no half-written file.
-void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, Format format) {
+void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, const char* filter) {
     fs::path target = fs::absolute(file);
     fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
     impl.saved_folders.insert(target.parent_path());
     try {
         impl.call_doing("Сохранение файла " + target.filename().string(), [&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
-            s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter_of(format)))),
+            s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter))),
                                                 prop("Overwrite", Any(true))}));
         });
     } catch (...) {
@@ -766,8 +772,8 @@ public:
     }
 
     void save(const fs::path& file, Format format) override {
-        if (!is_spreadsheet_format(format)) throw Error("Рабочая книга сохраняется только в формате таблиц.");
-        store(impl_, doc_, file, format);
+        if (is_text_format(format)) throw Error("Рабочая книга сохраняется только в формате таблиц.");
+        store(impl_, doc_, file, filter_of(format));
     }
 
     Block read(int sheet, int row, int col, int rows, int cols) override {
@@ -858,18 +864,43 @@ public:
     }
 
     void set_number_format(int sheet, int row, int col, int rows, int cols, const std::string& format) override {
+        CellStyle s;
+        s.number_format = format;
+        style(sheet, row, col, rows, cols, s);
+    }
+
+    void set_sheet_name(int sheet, const std::string& name) override {
         impl_.call([&] {
-            Reference<css::util::XNumberFormatsSupplier> supplier(doc_, UNO_QUERY_THROW);
-            auto formats = supplier->getNumberFormats();
-            css::lang::Locale locale;
-            OUString code = ou(format);
-            sal_Int32 key = formats->queryKey(code, locale, false);
-            if (key < 0) key = formats->addNew(code, locale);
-            Reference<css::beans::XPropertySet> ps(
-                sheet_of(sheet)->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2),
-                UNO_QUERY_THROW);
-            ps->setPropertyValue(OUString("NumberFormat"), Any(key));
+            Reference<css::container::XNamed> named(sheet_of(sheet), UNO_QUERY_THROW);
+            named->setName(ou(name));
         });
+    }
+
+    std::string sheet_name(int sheet) override {
+        return impl_.call([&] {
+            Reference<css::container::XNamed> named(sheet_of(sheet), UNO_QUERY_THROW);
+            return utf8(named->getName());
+        });
+    }
+
+    void style(int sheet, int row, int col, int rows, int cols, const CellStyle& s) override {
+        impl_.call([&] { uno::style_cells(doc_, sheet_of(sheet), row, col, rows, cols, s); });
+    }
+
+    void merge(int sheet, int row, int col, int rows, int cols) override {
+        impl_.call([&] { uno::merge_cells(sheet_of(sheet), row, col, rows, cols); });
+    }
+
+    void set_column_width(int sheet, int col, int cols, long width) override {
+        impl_.call([&] { uno::column_width(sheet_of(sheet), col, cols, width); });
+    }
+
+    void set_row_height(int sheet, int row, int rows, long height) override {
+        impl_.call([&] { uno::row_height(sheet_of(sheet), row, rows, height); });
+    }
+
+    void set_page(int sheet, const PageSetup& page) override {
+        impl_.call([&] { uno::sheet_page(doc_, sheet_of(sheet), sheet - 1, page); });
     }
 
 private:
@@ -949,6 +980,32 @@ public:
         });
     }
 
+    void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
+        if (texts.empty() || texts.front().empty()) return;
+        const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
+            Reference<css::table::XCellRange> all(table_of(table), UNO_QUERY_THROW);
+            Reference<css::table::XCellRange> range;
+            try {
+                range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
+            } catch (const css::lang::IndexOutOfBoundsException&) {
+                throw Error("В таблице " + std::to_string(table) + " нет ячеек (" + std::to_string(row) + ", " +
+                            std::to_string(col) + ") … (" + std::to_string(row + rows - 1) + ", " +
+                            std::to_string(col + cols - 1) + ").");
+            }
+            Sequence<Sequence<Any>> data(rows);
+            auto* out = data.getArray();
+            for (int r = 0; r < rows; ++r) {
+                Sequence<Any> line(cols);
+                auto* cells = line.getArray();
+                for (int c = 0; c < cols; ++c) cells[c] <<= ou(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                out[r] = line;
+            }
+            Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
+            target->setDataArray(data);
+        });
+    }
+
     std::string read_cell(int table, int row, int col) override {
         return impl_.call([&] {
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
@@ -958,7 +1015,19 @@ public:
 
     void save(const fs::path& file, Format format) override {
         if (is_spreadsheet_format(format)) throw Error("Документ сохраняется только в формате текстов.");
-        store(impl_, doc_, file, format);
+        store(impl_, doc_, file, filter_of(format, true));
+    }
+
+    int row_count(int table) override {
+        return impl_.call([&] { return static_cast<int>(table_of(table)->getRows()->getCount()); });
+    }
+
+    void add_rows(int table, int count) override {
+        if (count <= 0) return;
+        impl_.call([&] {
+            auto rows = table_of(table)->getRows();
+            rows->insertByIndex(rows->getCount(), count);
+        });
     }
 
     void add_table(int rows, int cols) override {
@@ -970,11 +1039,30 @@ public:
             Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW);
             auto text = td->getText();
             // A paragraph between tables keeps them apart in every format.
-            if (tables()->getCount() > 0)
-                text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+            uno::end_paragraph_for_table(doc_);
             Reference<css::text::XTextContent> content(table, UNO_QUERY_THROW);
             text->insertTextContent(text->getEnd(), content, false);
         });
+    }
+
+    void add_paragraph(const std::string& text, const CellStyle& style) override {
+        impl_.call([&] { uno::text_paragraph(doc_, text, style); });
+    }
+
+    void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) override {
+        impl_.call([&] { uno::style_table_cells(table_of(table), row, col, rows, cols, style); });
+    }
+
+    void set_column_widths(int table, const std::vector<int>& parts) override {
+        impl_.call([&] { uno::table_column_widths(table_of(table), parts); });
+    }
+
+    void set_heading_rows(int table, int rows) override {
+        impl_.call([&] { uno::table_heading_rows(table_of(table), rows); });
+    }
+
+    void set_page(const PageSetup& page) override {
+        impl_.call([&] { uno::text_page(doc_, page); });
     }
 
 private:
@@ -984,11 +1072,16 @@ private:
         return t;
     }
 
-    Reference<css::table::XCell> cell(int table, int row, int col) {
+    Reference<css::text::XTextTable> table_of(int table) {
         auto all = tables();
         if (table < 1 || table > all->getCount())
             throw Error("В документе нет таблицы " + std::to_string(table) + ".");
-        Reference<css::table::XCellRange> range(all->getByIndex(table - 1), UNO_QUERY_THROW);
+        Reference<css::text::XTextTable> t(all->getByIndex(table - 1), UNO_QUERY_THROW);
+        return t;
+    }
+
+    Reference<css::table::XCell> cell(int table, int row, int col) {
+        Reference<css::table::XCellRange> range(table_of(table), UNO_QUERY_THROW);
         try {
             return range->getCellByPosition(col - 1, row - 1);
         } catch (const css::lang::IndexOutOfBoundsException&) {

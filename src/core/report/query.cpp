@@ -8,6 +8,7 @@
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "report/sections.h"
+#include "report/templates.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -182,33 +183,6 @@ ExportTable total_table(ItemList::Layout layout, const std::vector<TotalRow>& to
                      r.Val_01 ? office::Cell::of(*r.Val_01) : office::Cell::empty()});
     }
     return t;
-}
-
-// ---------------------------------------------------------------- the system's templates
-
-bool is_system_template(const std::string& name) {
-    return name == "result.xlt" || name == "osh2_pril1.xlt" || name == "osh2_pril2.xlt";
-}
-
-void ensure_system_template(office::Session& session, const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (!is_system_template(name) || fs::exists(folder / name, ec)) return;
-    fs::create_directories(folder, ec);
-    auto book = session.new_workbook();
-    book->set_sheet_count(1);
-    if (name == "result.xlt") {
-        // Values from column 2 on show two decimals.
-        book->set_number_format(1, 2, 2, 5000, 20, "0.00");
-    } else {
-        std::vector<std::string> heads = name == "osh2_pril1.xlt"
-                                             ? std::vector<std::string>{"№ п/п", "Наименование района"}
-                                             : std::vector<std::string>{"№ п/п", "Наименование учреждения", "Район",
-                                                                        "Код ОКПО"};
-        office::Block head(1, static_cast<int>(heads.size()));
-        for (int c = 1; c <= head.cols(); ++c) head.at(1, c) = office::Cell::of(heads[static_cast<std::size_t>(c - 1)]);
-        book->write(1, 9, 1, head);
-    }
-    book->save(folder / name, office::Format::Xlt);
 }
 
 namespace {

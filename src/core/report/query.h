@@ -84,9 +84,4 @@ Shown get_report_for_list(const OfficePlace& place, const std::string& name_of_f
                           const ExportTable& ccur_cursor, int nshift_fields, int nmax_item, int nshift_str,
                           int nshift_col, int npos_str, int npos_col, const std::string& cname_reg);
 
-// The system's own templates ("result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"):
-// whether a name is one, and making it in the folder when it is missing there.
-bool is_system_template(const std::string& name);
-void ensure_system_template(office::Session& session, const std::filesystem::path& folder, const std::string& name);
-
 }  // namespace tesk

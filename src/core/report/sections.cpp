@@ -120,10 +120,11 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
     if (nrows <= 0 || count_of_col <= 0) return;
     const int target = id_raz + shift_of_raz;
     if (doc.program == OfficeProgram::WordProcessor) {
+        std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
         for (int j = 1; j <= nrows; ++j)
             for (int i = 1; i <= count_of_col; ++i)
-                doc.text->write_cell(target, j + shift_of_str, i + shift_of_col,
-                                     exact_text(rows[static_cast<std::size_t>(j - 1)].figure(i)));
+                texts[static_cast<std::size_t>(j - 1)].push_back(exact_text(rows[static_cast<std::size_t>(j - 1)].figure(i)));
+        doc.text->write_block(target, 1 + shift_of_str, 1 + shift_of_col, texts);
         return;
     }
     office::Block block(nrows, count_of_col);
@@ -216,10 +217,12 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
     doc.file_name = office::safe_file_name(template_form(name_of_file_report)) + office::unique_suffix() + ".doc";
     doc.text = job.session.document_from(file);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
+    if (nrows <= 0 || count_of_col <= 0) return doc;
+    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
     for (int j = 1; j <= nrows; ++j)
         for (int c = 3; c <= count_of_col + 2; ++c)
-            doc.text->write_cell(1, j + shift_of_str, c + shift_of_col,
-                                 exact_text(rows[static_cast<std::size_t>(j - 1)].figure(c - 2)));
+            texts[static_cast<std::size_t>(j - 1)].push_back(exact_text(rows[static_cast<std::size_t>(j - 1)].figure(c - 2)));
+    doc.text->write_block(1, 1 + shift_of_str, 3 + shift_of_col, texts);
     return doc;
 }
 

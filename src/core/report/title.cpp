@@ -5,6 +5,7 @@
 #include "office/barcode.h"
 #include "office/files.h"
 #include "proc/lookups.h"
+#include "report/templates.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -31,8 +32,6 @@ bool is_summary_form(const Database& db, const std::string& form) {
     st.bind(1, form_code(form));
     return !(st.step() && trim(st.text(0)) == "1");
 }
-
-long scaled(int pixels, double factor) { return std::lround(pixels * factor); }
 
 }  // namespace
 
@@ -66,10 +65,11 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int /*nreserve5*/) {
     fs::path file = job.templates / name_of_file_report;
+    const Database& db = job.database();
+    ensure_report_template(job.session, db, job.templates, name_of_file_report);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     const std::string form = template_form(name_of_file_report);
-    const Database& db = job.database();
 
     ReportDocument doc;
     doc.program = program;
@@ -108,18 +108,19 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
         std::string key = document_key_code(job.ctx, job.today_iso, is_summary_form(db, form));
         office::Png qr = office::qr_png(key, job.work);
         office::Png bars = office::code128_png(key, job.work);
+        // The pictures keep the printed form's sizes in every program: the QR
+        // code 66 x 66 points, the barcode 378 x 26 points.
         constexpr double pt = office::hmm_per_point;
-        if (suite) {
-            book.insert_picture(sheet, {qr.bytes, 32, 70, 0, 0, scaled(qr.width, 1.27 * 27.88),
-                                        scaled(qr.height, 1.27 * 26.58)});
-            book.insert_picture(sheet, {bars.bytes, 39, 1, 0, std::lround(26.58), scaled(bars.width, 0.535 * 27.88),
-                                        scaled(bars.height, 1.33 * 26.58)});
-        } else {
-            book.insert_picture(sheet, {qr.bytes, 32, 70, 0, -std::lround(pt), std::lround(66 * pt),
-                                        std::lround(66 * pt)});
-            book.insert_picture(sheet, {bars.bytes, 39, 1, 0, std::lround(pt), std::lround(378 * pt),
-                                        std::lround(26 * pt)});
-        }
+        const long qr_side = std::lround(66 * pt);
+        book.insert_picture(sheet, {qr.bytes, 32, 70, 0, suite ? 0 : -std::lround(pt), qr_side, qr_side});
+        book.insert_picture(sheet, {bars.bytes, 39, 1, 0, suite ? std::lround(26.58) : std::lround(pt),
+                                    std::lround(378 * pt), std::lround(26 * pt)});
+    }
+    // The templates the program makes carry the reporting year beside its label.
+    if (book.read(sheet, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label)) {
+        office::Block year(1, 1);
+        year.at(1, 1) = office::Cell::of(job.ctx.current_year);
+        book.write(sheet, year_row, year_col, year);
     }
     if (was_protected || (!suite && department)) book.protect(sheet, password);
     return doc;

@@ -26,13 +26,16 @@ bool title_has_prefix(std::string_view template_name);
 inline constexpr const char* title_prefix = "Наименование отчитывающейся организации:    ";
 
 // Opens the report document from the template `name_of_file_report` of the
-// templates folder and writes its title sheet:
+// templates folder (made first when the folder lacks it and the program can
+// make it, ensure_report_template) and writes its title sheet:
 // - spreadsheet program and office suite: the title at sheet nreserve1, row
 //   nreserve3, column nreserve4 (the suite with title_prefix where the template
 //   takes it); a protected sheet is unprotected with the template kind's
 //   password before and protected again after. The pictures of the document key
 //   go to the title sheet in the suite always, in the spreadsheet program when
-//   the form's pr_department is "0" (the sheet is then protected afterwards).
+//   the form's pr_department is "0" (the sheet is then protected afterwards),
+//   at the printed form's sizes in every program. A title sheet made by the
+//   program (year_label in row 27) gets the reporting year beside the label.
 // - word processor: the title in table nreserve2, cell (nreserve3, nreserve4).
 // Throws office::Error (a missing template, a wrong password) with nothing kept.
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,

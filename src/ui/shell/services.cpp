@@ -18,6 +18,8 @@
 #include "editor/primary_def.h"
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
+#include "report/ch_report.h"
+#include "report/ot_group.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/messages.h"
@@ -67,7 +69,11 @@ ShellServices defaults() {
     };
     s.form_level_check = [](QWidget* w, application& app) { Correction_click(w, app.db(), app.ctx); };
     s.inter_year = [](QWidget* w, application& app) { compare_click(w, app.db(), app.ctx, app.data_folder()); };
-    s.ch_report = [](QWidget* w, application&, const ReportRequest&) { not_built_yet(w, "Окно отчетов"); };
+    s.ch_report = [](QWidget* w, application& app, const ReportRequest& r) {
+        std::string group = r.group ? std::to_string(r.group) : "";
+        if (group.size() == 1) group.insert(0, "0");
+        open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch});
+    };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
         ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, asker(w));
         if (out.show)
@@ -78,9 +84,7 @@ ShellServices defaults() {
     s.add_unit = &open_add_unit;
     s.edit_unit = &open_edit_unit;
     s.ch_place = &open_ch_place;
-    s.ot_group = [](QWidget* w, application&, const std::string&) {
-        not_built_yet(w, "Отчеты по Федеральным округам");
-    };
+    s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
     s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
         not_built_yet(w, "Свод первичных форм");
     };

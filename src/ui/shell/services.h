@@ -25,12 +25,12 @@ class application;
 
 // The arguments of the report window ch_report.
 struct ReportRequest {
-    std::string selection;  // "Terr", "All", "Total", "Place", "NotPlace"
+    std::string selection;  // "Terr", "All", "Total", "Place", "NotPlace", "district"
     std::string form;
     std::string title;
     int group = 0;
     std::string name;  // the name for the title sheet ("FF": each district's)
-    int batch = -1;    // -1 one report; 9 one workbook per district
+    int batch = -1;    // 9 one workbook per district or institution; anything else one report
 };
 
 // The arguments of the statistics-office export.

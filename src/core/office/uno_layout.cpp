@@ -1,0 +1,328 @@
+#include "office/uno_layout.h"
+
+#include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/style/ParagraphAdjust.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
+#include <com/sun/star/table/BorderLineStyle.hpp>
+#include <com/sun/star/table/CellHoriJustify.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/table/CellVertJustify2.hpp>
+#include <com/sun/star/table/TableBorder2.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/text/ControlCharacter.hpp>
+#include <com/sun/star/text/TableColumnSeparator.hpp>
+#include <com/sun/star/text/XParagraphCursor.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <rtl/ustring.hxx>
+
+#include <algorithm>
+#include <utility>
+
+namespace tesk::office::uno {
+
+using css::uno::Any;
+using css::uno::Sequence;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using rtl::OUString;
+
+namespace {
+
+OUString ou(std::string_view utf8) {
+    return OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
+}
+
+// A4 in hundredths of a millimetre, and the margins of every page.
+constexpr sal_Int32 a4_short = 21000, a4_long = 29700, margin = 1000;
+
+css::table::BorderLine2 thin_line() {
+    css::table::BorderLine2 l;
+    l.Color = 0;
+    l.LineStyle = css::table::BorderLineStyle::SOLID;
+    l.LineWidth = 18;  // about half a point
+    l.OuterLineWidth = 18;
+    return l;
+}
+
+Reference<css::beans::XPropertySet> range_of(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col,
+                                             int rows, int cols) {
+    Reference<css::beans::XPropertySet> ps(
+        sheet->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2), UNO_QUERY_THROW);
+    return ps;
+}
+
+// Properties set together in one call: every single one makes the office
+// lay the document out again.
+class Properties {
+public:
+    void add(const char* name, Any value) { list_.emplace_back(OUString::createFromAscii(name), std::move(value)); }
+    void set_on(const Reference<css::uno::XInterface>& target) {
+        if (list_.empty()) return;
+        std::sort(list_.begin(), list_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Sequence<OUString> names(static_cast<sal_Int32>(list_.size()));
+        Sequence<Any> values(static_cast<sal_Int32>(list_.size()));
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            names.getArray()[i] = list_[i].first;
+            values.getArray()[i] = list_[i].second;
+        }
+        Reference<css::beans::XMultiPropertySet> m(target, UNO_QUERY);
+        if (m.is()) {
+            m->setPropertyValues(names, values);
+            return;
+        }
+        Reference<css::beans::XPropertySet> ps(target, UNO_QUERY_THROW);
+        for (const auto& [name, value] : list_) ps->setPropertyValue(name, value);
+    }
+
+private:
+    std::vector<std::pair<OUString, Any>> list_;
+};
+
+// The font, weight and paragraph alignment that cells of both kinds of
+// document take alike.
+void add_characters(Properties& props, const CellStyle& style) {
+    if (style.font_size > 0) props.add("CharHeight", Any(static_cast<float>(style.font_size)));
+    if (style.bold) props.add("CharWeight", Any(static_cast<float>(css::awt::FontWeight::BOLD)));
+}
+
+sal_Int16 paragraph_adjust(CellStyle::Align a) {
+    switch (a) {
+        case CellStyle::Align::Center: return static_cast<sal_Int16>(css::style::ParagraphAdjust_CENTER);
+        case CellStyle::Align::Right: return static_cast<sal_Int16>(css::style::ParagraphAdjust_RIGHT);
+        default: return static_cast<sal_Int16>(css::style::ParagraphAdjust_LEFT);
+    }
+}
+
+Reference<css::container::XNameContainer> page_styles(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::style::XStyleFamiliesSupplier> families(doc, UNO_QUERY_THROW);
+    Reference<css::container::XNameContainer> styles(families->getStyleFamilies()->getByName(OUString("PageStyles")),
+                                                     UNO_QUERY_THROW);
+    return styles;
+}
+
+void add_page_props(Properties& props, const PageSetup& page) {
+    props.add("IsLandscape", Any(page.landscape));
+    props.add("Width", Any(page.landscape ? a4_long : a4_short));
+    props.add("Height", Any(page.landscape ? a4_short : a4_long));
+    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin", "BottomMargin"}) props.add(m, Any(margin));
+    props.add("HeaderIsOn", Any(false));
+    props.add("FooterIsOn", Any(false));
+}
+
+}  // namespace
+
+sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code) {
+    Reference<css::util::XNumberFormatsSupplier> supplier(doc, UNO_QUERY_THROW);
+    auto formats = supplier->getNumberFormats();
+    css::lang::Locale locale;
+    OUString text = ou(code);
+    sal_Int32 key = formats->queryKey(text, locale, false);
+    if (key < 0) key = formats->addNew(text, locale);
+    return key;
+}
+
+void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                 int row, int col, int rows, int cols, const CellStyle& style) {
+    if (rows <= 0 || cols <= 0) return;
+    Properties props;
+    add_characters(props, style);
+    if (style.align != CellStyle::Align::Keep) {
+        auto h = style.align == CellStyle::Align::Left     ? css::table::CellHoriJustify_LEFT
+                 : style.align == CellStyle::Align::Center ? css::table::CellHoriJustify_CENTER
+                                                           : css::table::CellHoriJustify_RIGHT;
+        props.add("HoriJustify", Any(h));
+    }
+    if (style.vcenter) props.add("VertJustify", Any(css::table::CellVertJustify2::CENTER));
+    if (style.wrap) props.add("IsTextWrapped", Any(true));
+    if (style.shrink) props.add("ShrinkToFit", Any(true));
+    if (style.borders) {
+        css::table::TableBorder2 b;
+        b.TopLine = b.BottomLine = b.LeftLine = b.RightLine = b.HorizontalLine = b.VerticalLine = thin_line();
+        b.IsTopLineValid = b.IsBottomLineValid = b.IsLeftLineValid = b.IsRightLineValid = true;
+        b.IsHorizontalLineValid = b.IsVerticalLineValid = true;
+        props.add("TableBorder2", Any(b));
+    }
+    if (!style.number_format.empty()) props.add("NumberFormat", Any(number_format_key(doc, style.number_format)));
+    props.set_on(range_of(sheet, row, col, rows, cols));
+}
+
+void merge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols) {
+    if (rows <= 0 || cols <= 0 || (rows == 1 && cols == 1)) return;
+    Reference<css::util::XMergeable> m(range_of(sheet, row, col, rows, cols), UNO_QUERY_THROW);
+    m->merge(true);
+}
+
+void column_width(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols, long width) {
+    if (cols <= 0) return;
+    Reference<css::table::XColumnRowRange> crr(range_of(sheet, 1, col, 1, cols), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> ps(crr->getColumns(), UNO_QUERY_THROW);
+    if (width <= 0) {
+        ps->setPropertyValue(OUString("IsVisible"), Any(false));
+        return;
+    }
+    ps->setPropertyValue(OUString("IsVisible"), Any(true));
+    ps->setPropertyValue(OUString("Width"), Any(static_cast<sal_Int32>(width)));
+}
+
+void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int rows, long height) {
+    if (rows <= 0) return;
+    Reference<css::table::XColumnRowRange> crr(range_of(sheet, row, 1, rows, 1), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> ps(crr->getRows(), UNO_QUERY_THROW);
+    if (height == 0) {
+        ps->setPropertyValue(OUString("IsVisible"), Any(false));
+        return;
+    }
+    ps->setPropertyValue(OUString("IsVisible"), Any(true));
+    if (height < 0)
+        ps->setPropertyValue(OUString("OptimalHeight"), Any(true));
+    else
+        ps->setPropertyValue(OUString("Height"), Any(static_cast<sal_Int32>(height)));
+}
+
+void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                int sheet_index, const PageSetup& page) {
+    // Sheets of one set-up share its page style; the plain portrait page is
+    // the document's default style, which every sheet has unless told otherwise.
+    auto styles = page_styles(doc);
+    const bool plain = !page.landscape && page.pages_wide == 1 && page.pages_tall == 0;
+    OUString name = plain ? OUString("Default")
+                          : ou(std::string(page.landscape ? "ТЕСК альбомная " : "ТЕСК книжная ") +
+                               std::to_string(page.pages_wide) + "x" + std::to_string(page.pages_tall));
+    bool configured = styles->hasByName(name);
+    if (plain) {
+        Reference<css::beans::XPropertySet> ps(styles->getByName(name), UNO_QUERY_THROW);
+        configured = !ps->getPropertyValue(OUString("HeaderIsOn")).get<bool>() &&
+                     !ps->getPropertyValue(OUString("FooterIsOn")).get<bool>() &&
+                     ps->getPropertyValue(OUString("ScaleToPagesX")).get<sal_Int16>() == 1;
+    }
+    if (!configured) {
+        Reference<css::uno::XInterface> style;
+        if (styles->hasByName(name)) {
+            style = styles->getByName(name).get<Reference<css::uno::XInterface>>();
+        } else {
+            Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+            style = factory->createInstance(OUString("com.sun.star.style.PageStyle"));
+            styles->insertByName(name, Any(style));
+        }
+        Properties props;
+        add_page_props(props, page);
+        props.add("PrintGrid", Any(false));
+        props.add("PrintHeaders", Any(false));
+        props.add("ScaleToPagesX", Any(static_cast<sal_Int16>(page.pages_wide)));
+        props.add("ScaleToPagesY", Any(static_cast<sal_Int16>(page.pages_tall)));
+        props.set_on(style);
+    }
+    Reference<css::beans::XPropertySet> sp(sheet, UNO_QUERY_THROW);
+    if (sp->getPropertyValue(OUString("PageStyle")).get<OUString>() != name)
+        sp->setPropertyValue(OUString("PageStyle"), Any(name));
+    if (page.title_row_first > 0) {
+        Reference<css::sheet::XPrintAreas> areas(sheet, UNO_QUERY_THROW);
+        css::table::CellRangeAddress a;
+        a.Sheet = static_cast<sal_Int16>(sheet_index);
+        a.StartRow = page.title_row_first - 1;
+        a.EndRow = std::max(page.title_row_last, page.title_row_first) - 1;
+        areas->setTitleRows(a);
+        areas->setPrintTitleRows(true);
+    }
+}
+
+void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page) {
+    Properties props;
+    add_page_props(props, page);
+    props.set_on(page_styles(doc)->getByName(OUString("Standard")).get<Reference<css::uno::XInterface>>());
+}
+
+namespace {
+
+Reference<css::text::XText> body(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::text::XTextDocument> td(doc, UNO_QUERY_THROW);
+    return td->getText();
+}
+
+// Whether the document's last paragraph holds text, or a table stands before it.
+bool end_is_taken(const Reference<css::lang::XComponent>& doc) {
+    auto text = body(doc);
+    Reference<css::text::XParagraphCursor> c(text->createTextCursorByRange(text->getEnd()), UNO_QUERY_THROW);
+    c->gotoStartOfParagraph(true);
+    if (!c->getString().isEmpty()) return true;
+    Reference<css::text::XTextTablesSupplier> tables(doc, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> all(tables->getTextTables(), UNO_QUERY_THROW);
+    return all->getCount() > 0;
+}
+
+}  // namespace
+
+void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& s, const CellStyle& style) {
+    auto text = body(doc);
+    if (end_is_taken(doc))
+        text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+    text->insertString(text->getEnd(), ou(s), false);
+    Reference<css::text::XParagraphCursor> c(text->createTextCursorByRange(text->getEnd()), UNO_QUERY_THROW);
+    c->gotoStartOfParagraph(true);
+    Properties props;
+    add_characters(props, style);
+    props.add("ParaAdjust", Any(paragraph_adjust(style.align)));
+    props.set_on(c);
+}
+
+void end_paragraph_for_table(const Reference<css::lang::XComponent>& doc) {
+    if (!end_is_taken(doc)) return;
+    auto text = body(doc);
+    text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+}
+
+void style_table_cells(const Reference<css::text::XTextTable>& table, int row, int col, int rows, int cols,
+                       const CellStyle& style) {
+    if (rows <= 0 || cols <= 0) return;
+    Reference<css::table::XCellRange> range(table, UNO_QUERY_THROW);
+    Properties props;
+    add_characters(props, style);
+    if (style.align != CellStyle::Align::Keep) props.add("ParaAdjust", Any(paragraph_adjust(style.align)));
+    props.set_on(range->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2));
+}
+
+void table_column_widths(const Reference<css::text::XTextTable>& table, const std::vector<int>& parts) {
+    Reference<css::beans::XPropertySet> ps(table, UNO_QUERY_THROW);
+    Sequence<css::text::TableColumnSeparator> seps;
+    ps->getPropertyValue(OUString("TableColumnSeparators")) >>= seps;
+    if (parts.size() != static_cast<std::size_t>(seps.getLength()) + 1) return;
+    sal_Int16 sum = 0;
+    ps->getPropertyValue(OUString("TableColumnRelativeSum")) >>= sum;
+    long total = 0;
+    for (int p : parts) total += p;
+    if (total <= 0) return;
+    long at = 0;
+    auto* s = seps.getArray();
+    for (sal_Int32 i = 0; i < seps.getLength(); ++i) {
+        at += parts[static_cast<std::size_t>(i)];
+        s[i].Position = static_cast<sal_Int16>(at * sum / total);
+    }
+    ps->setPropertyValue(OUString("TableColumnSeparators"), Any(seps));
+}
+
+void table_heading_rows(const Reference<css::text::XTextTable>& table, int rows) {
+    Reference<css::beans::XPropertySet> ps(table, UNO_QUERY_THROW);
+    ps->setPropertyValue(OUString("RepeatHeadline"), Any(rows > 0));
+    ps->setPropertyValue(OUString("HeaderRowCount"), Any(static_cast<sal_Int32>(rows)));
+}
+
+}  // namespace tesk::office::uno

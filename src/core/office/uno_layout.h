@@ -1,0 +1,43 @@
+// The look of documents made through UNO: cell styles, merged cells, column
+// widths, page set-up and the paragraphs and tables of text documents. Seen only
+// by the UNO driver.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+
+#include "office/office.h"
+
+namespace tesk::office::uno {
+
+namespace css = com::sun::star;
+using css::uno::Reference;
+
+// The key of a number format code in the document, added when missing.
+sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code);
+
+// Spreadsheets: the rectangle (1-based) of a sheet.
+void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                 int row, int col, int rows, int cols, const CellStyle& style);
+void merge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols);
+void column_width(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols, long width);
+void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int rows, long height);
+// The sheet gets a page style of its own (sheet_index counts from 0).
+void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
+                int sheet_index, const PageSetup& page);
+
+// Text documents.
+void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page);
+void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& text, const CellStyle& style);
+// Where a new table goes: an empty paragraph at the end, apart from what stands before.
+void end_paragraph_for_table(const Reference<css::lang::XComponent>& doc);
+void style_table_cells(const Reference<css::text::XTextTable>& table, int row, int col, int rows, int cols,
+                       const CellStyle& style);
+void table_column_widths(const Reference<css::text::XTextTable>& table, const std::vector<int>& parts);
+void table_heading_rows(const Reference<css::text::XTextTable>& table, int rows);
+
+}  // namespace tesk::office::uno

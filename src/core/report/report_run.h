@@ -1,0 +1,63 @@
+// What the report output window makes: one report of a form, shown to the
+// user, or a batch of one workbook per district or institution in a folder.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "proc/context.h"
+#include "report/report.h"
+#include "report/report_window.h"
+
+namespace tesk {
+
+// Why a form that has no printout is declined.
+std::string no_printout_message(const Database& db, const std::string& form);
+
+// One report: the form's printout for the program (2, 3; 1 the word
+// processor), saved among the shown documents and shown. The context keeps
+// what the printout leaves in it (the form, the last section).
+Shown make_report(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program);
+
+// One file of a batch: the district's or institution's code, the name its
+// title carries, and the file.
+struct BatchItem {
+    std::string code;
+    std::string name;
+    std::filesystem::path file;
+};
+
+// The codes of a batch: the institutions of performs for a primary form, the
+// districts of allforms for any other, for the current year, region, form and
+// place ("Place": places "1" and "2", "NotPlace": "1" to "3", as their sums),
+// in ascending order.
+std::vector<std::string> batch_codes(const Database& db, const Context& ctx, const ReportWindow& w);
+
+// The files of a batch into the folder: the trimmed caption, " - ", and the
+// district's last three digits or the institution's name from its form's
+// register (its code when it has none), made safe as a file name; names that
+// would fall together in the batch are told apart by " (2)", " (3)" …
+std::vector<BatchItem> batch_items(const Database& db, const Context& ctx, const ReportWindow& w,
+                                   const std::filesystem::path& folder);
+
+// Told before each file (how many are done, how many in all, the name);
+// false cancels the batch there.
+using BatchStep = std::function<bool(int done, int total, const std::string& name)>;
+
+struct BatchOutcome {
+    Result result;  // a failure names the file that could not be made
+    std::vector<std::filesystem::path> written;
+    bool cancelled = false;
+};
+
+// Writes the files one by one, each whole or not at all (an existing file of
+// the same name is replaced); a cancel (by `step`, or of the office's work)
+// or a failure leaves the files done.
+// The context is left at the last code, the window's print name at the last name.
+BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program,
+                       const std::vector<BatchItem>& items, const BatchStep& step);
+
+}  // namespace tesk

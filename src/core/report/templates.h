@@ -1,0 +1,40 @@
+// The templates the program makes when the templates folder lacks them: the
+// forms' report templates, the word-processor template of Д-9, and the
+// workbooks of the query and list exports ("result.xlt", "osh2_pril1.xlt",
+// "osh2_pril2.xlt"). A file of that name in the folder, the user's own, is
+// never replaced.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "db/database.h"
+#include "office/office.h"
+
+namespace tesk {
+
+// The title sheet of a made template: the label in row 27 (columns 1 to 23)
+// before the reporting year, which the title writer puts into column 24 of
+// that row of a template that carries the label.
+inline constexpr const char* year_label = "Отчетный год:";
+inline constexpr int year_row = 27, year_col = 24;
+
+// Makes the report template `name` (trimmed form code + ".xlt", or "d9.dot")
+// in the folder when it is missing there and the form is one of the
+// database's; any other name is left alone.
+void ensure_report_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
+                            const std::string& name);
+
+// A form's spreadsheet template: the title sheet, then one sheet per section
+// with the figure of row r, column c at cell (r + 20, c + 15), open for writing.
+void make_form_template(office::Session& s, const Database& db, const std::string& form,
+                        const std::filesystem::path& file);
+// Д-9's word-processor template of the group report: title tables 1 to 6 (the
+// title in table 6), section 01 in tables 7, 8 and 9, section 02 in table 10.
+void make_d9_template(office::Session& s, const std::filesystem::path& file);
+
+// The export workbooks: whether a name is one, and making it when missing.
+bool is_system_template(const std::string& name);
+void ensure_system_template(office::Session& s, const std::filesystem::path& folder, const std::string& name);
+
+}  // namespace tesk

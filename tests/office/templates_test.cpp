@@ -1,0 +1,175 @@
+// The templates the program makes, through a real LibreOffice and printed to
+// PDF: every section on its page with its heading, row and column numbers and
+// figures whole; the export workbooks readable; Д-9's tables.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include "fixture.h"
+#include "office/files.h"
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "proc/store.h"
+#include "report/exports.h"
+#include "report/query.h"
+#include "report/templates.h"
+#include "util/text.h"
+
+using namespace tesk;
+using office::Cell;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run_tool(const std::string& cmd) {
+    std::string text;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+// The text of each page of a PDF, as pdftotext lays it out.
+std::vector<std::string> pdf_pages(const fs::path& pdf) {
+    std::string all = run_tool("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::string> pages;
+    std::size_t at = 0;
+    for (std::size_t ff; (ff = all.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(all.substr(at, ff - at));
+    if (at < all.size() && all.find_first_not_of(" \n", at) != std::string::npos) pages.push_back(all.substr(at));
+    return pages;
+}
+
+// The width and height of a PDF's pages in points, and whether each is landscape.
+std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
+    std::string info = run_tool("pdfinfo -f 1 -l 999 '" + pdf.string() + "' 2>/dev/null");
+    std::vector<std::pair<double, double>> sizes;
+    std::regex size(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+))");
+    for (std::sregex_iterator it(info.begin(), info.end(), size), end; it != end; ++it)
+        sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    return sizes;
+}
+
+bool has_word(const std::string& page, const std::string& word) {
+    std::regex w("(^|[^0-9])" + word + "([^0-9]|$)");
+    return std::regex_search(page, w);
+}
+
+}  // namespace
+
+TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
+    REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    // Wide, long and narrow sections, and the forms whose printouts skip or move cells.
+    for (const char* form : {"76rik", "d6", "pt20s", "osh1"}) {
+        SCOPED_TRACE(form);
+        const fs::path xlt = f.templates / (std::string(form) + ".xlt");
+        const fs::path pdf = f.tmp / (std::string(form) + ".pdf");
+        const std::string name = name_of_form(db, form);
+        const int count = Get_count_of_razdel(db, form);
+        test::in_office([&](office::Session& s) {
+            ensure_report_template(s, db, f.templates, std::string(form) + ".xlt");
+            ASSERT_TRUE(fs::exists(xlt));
+            auto wb = s.workbook_from(xlt);
+            ASSERT_EQ(wb->sheet_count(), count + 1);
+            EXPECT_EQ(wb->sheet_name(1), "Титульный лист");
+            EXPECT_EQ(wb->sheet_name(2), "Раздел " + Get_razdel_str_Exceptions(form_code(form), 1, "01"));
+            // The largest figure a cell holds, in the last column of every section.
+            for (int n = 1; n <= count; ++n) {
+                const std::string raz = Get_razdel_str(n);
+                const int cols = Get_count_of_col_on_razdel(db, form, raz);
+                office::Block b(1, 1);
+                b.at(1, 1) = Cell::of(*Figure::parse("1234567890123.45"));
+                wb->write_unlocked(n + 1, 21, 15 + cols, b);
+                EXPECT_FALSE(wb->is_locked(n + 1, 21, 16)) << n;
+            }
+            wb->save(pdf, office::Format::Pdf);
+        });
+        auto pages = pdf_pages(pdf);
+        auto sizes = pdf_page_sizes(pdf);
+        ASSERT_EQ(pages.size(), sizes.size());
+        ASSERT_FALSE(pages.empty());
+        // The title sheet on one landscape page: the form's name and the labels.
+        EXPECT_NE(pages[0].find(name), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find("Отчетный год:"), std::string::npos);
+        EXPECT_GT(sizes[0].first, sizes[0].second);
+        // No foreign header or footer anywhere ("Page 1", "Страница 1", a sheet's own name).
+        for (const std::string& p : pages) {
+            EXPECT_EQ(p.find("Page"), std::string::npos) << p;
+            EXPECT_EQ(p.find("Страница"), std::string::npos) << p;
+            EXPECT_EQ(p.find("Sheet"), std::string::npos) << p;
+            EXPECT_EQ(p.find("###"), std::string::npos) << p;
+        }
+        // Each section: its heading, all its column numbers on its first page
+        // (the width fits the page), all its row numbers and the largest figure whole.
+        std::string all;
+        for (const std::string& p : pages) all += p;
+        for (int n = 1; n <= count; ++n) {
+            const std::string heading = name + ". Раздел " + Get_razdel_str_Exceptions(form_code(form), n, Get_razdel_str(n));
+            auto first = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+                return p.find(heading + "\n") != std::string::npos || p.find(heading + " ") != std::string::npos;
+            });
+            ASSERT_NE(first, pages.end()) << heading;
+            const std::string raz = Get_razdel_str(n);
+            const int cols = Get_count_of_col_on_razdel(db, form, raz);
+            for (int c = 1; c <= cols; ++c) EXPECT_TRUE(has_word(*first, std::to_string(c))) << heading << " column " << c;
+        }
+        std::size_t whole = 0;
+        for (std::size_t at = 0; (at = all.find("1234567890123.45", at)) != std::string::npos; ++at) ++whole;
+        EXPECT_EQ(whole, static_cast<std::size_t>(count)) << all;
+    }
+}
+
+TEST(MadeTemplates, ExportWorkbooksShowWholeTextsUnderRussianNames) {
+    REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
+    test::OfficeFolders f;
+    const std::string wording =
+        "Раздел 1.1: (1, 1) = (2, 1) + (3, 1) + (4, 1) + (5, 1) + (6, 1) + (7, 1) + (8, 1) + (9, 1) + (10, 1) + "
+        "(11, 1) + (12, 1) + (13, 1) + (14, 1) + (15, 1) + (16, 1) + (17, 1) + (18, 1) + (19, 1) + (20, 1) "
+        "(только для места 1)";
+    const std::string values = "1234 = 1000 + 200 + 30 + 5";
+    Shown shown = export_protocol(f.place(), {{wording, values}, {"По всем формулам коррекции", "Ошибок нет"}});
+    ASSERT_TRUE(shown.result) << shown.result.message();
+
+    ExportTable districts{{Cell::of("1"), Cell::of("Муниципальный район «Очень длинное название района»")}};
+    Shown list = get_report_for_list(f.place(), "osh2_pril1.xlt", districts, 0, 2, 9, 0, 5, 1, "Учебная область");
+    ASSERT_TRUE(list.result) << list.result.message();
+
+    struct Case {
+        fs::path file;
+        std::string sheet;
+        std::vector<std::string> words;
+    };
+    std::vector<std::string> words;
+    for (std::size_t at = 0, sp; at < wording.size(); at = sp + 1) {
+        sp = wording.find(' ', at);
+        if (sp == std::string::npos) sp = wording.size();
+        if (sp > at) words.push_back(wording.substr(at, sp - at));
+    }
+    words.push_back("Результат проверки");
+    words.push_back("1000 + 200 + 30 + 5");
+    for (const Case& c : {Case{shown.file, "Результат", words},
+                          Case{list.file, "Районы", {"Перечень районов", "Учебная область", "Наименование района",
+                                                     "«Очень длинное название района»"}}}) {
+        SCOPED_TRACE(c.sheet);
+        const fs::path pdf = f.tmp / "export.pdf";
+        test::in_office([&](office::Session& s) {
+            auto wb = s.workbook_from(c.file);
+            EXPECT_EQ(wb->sheet_name(1), c.sheet);
+            wb->save(pdf, office::Format::Pdf);
+        });
+        std::string text;
+        for (const std::string& p : pdf_pages(pdf)) text += p;
+        EXPECT_EQ(pdf_pages(pdf).size(), 1u);
+        EXPECT_EQ(text.find("Page"), std::string::npos) << text;
+        EXPECT_EQ(text.find("###"), std::string::npos) << text;
+        for (const std::string& w : c.words) EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
+    }
+}

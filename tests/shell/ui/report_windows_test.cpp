@@ -1,0 +1,308 @@
+// The report output window and the group report window, offscreen, over the
+// recording office: the output programs, one report, a batch with its
+// questions, progress and cancel, and the federal-district window's kinds.
+#include <QButtonGroup>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <fstream>
+
+#include "proc/lookups.h"
+#include "proc/rows.h"
+#include "report/ch_report.h"
+#include "report/ot_group.h"
+#include "shell_fixture.h"
+#include "support/recording_office.h"
+
+namespace tesk::ui::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReportWindows : ShellUi {
+    tesk::test::RecordingOffice office;
+    Settings settings;
+    fs::path templates = dir / "templates", folder = dir / "batch";
+    std::vector<QString> replace_questions;
+    QMessageBox::StandardButton replace_answer = QMessageBox::Yes;
+
+    void SetUp() override {
+        fs::create_directories(templates);
+        fs::create_directories(folder);
+        settings.set("office_headless", "1");
+        settings.set("office_output_folder", (dir / "out").string());
+        start(false);
+        app->ctx.current_year = "2010";
+        app->ctx.current_reg = "001";
+        app->ctx.current_subreg = "001001";
+        app->ctx.current_name_of_subreg = "Первый район";
+        app->ctx.current_form = "76rik ";
+        app->ctx.current_name_of_form = "Форма № 76-рик";
+        app->ctx.current_type_of_place = "1";
+        ReportWindowHooks& h = report_window_hooks();
+        h.place = [this](application&) { return OfficePlace{office, settings, templates}; };
+        h.choose_folder = [this](QWidget*) { return folder; };
+        h.ask_replace = [this](QWidget*, const QString& text) {
+            replace_questions.push_back(text);
+            return replace_answer;
+        };
+    }
+    void TearDown() override {
+        reset_report_window_hooks();
+        ShellUi::TearDown();
+    }
+    void store_section(const std::string& subreg, const std::string& form = "76rik ") {
+        Context c = app->ctx;
+        c.current_subreg = subreg;
+        c.current_form = form;
+        c.current_raz = "01";
+        Grid g(Get_count_of_str_on_razdel(app->db(), form, "01"), Get_count_of_col_on_razdel(app->db(), form, "01"));
+        g.at(1, 1) = Figure::from_whole(7);
+        ASSERT_TRUE(Store_Allforms_section(app->db(), c, g));
+    }
+    std::shared_ptr<tesk::test::Recorded> report() const {
+        for (auto it = office.documents.rbegin(); it != office.documents.rend(); ++it)
+            if (!(*it)->from.empty()) return *it;
+        return nullptr;
+    }
+};
+
+// A message box as it came up.
+struct BoxSeen {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+};
+
+// Closes the message box that came up, after noting it.
+auto note_box(BoxSeen& seen) {
+    return [&seen] {
+        QMessageBox* b = message_box_up();
+        seen = {b->icon(), b->text()};
+        b->accept();
+    };
+}
+
+}  // namespace
+
+TEST_F(ReportWindows, OneReportByTheChosenProgramOrWhyNot) {
+    store_section("001001");
+    BoxSeen made, missing;
+    Script s;
+    s.when("ch_report", [] { return modal("ch_report"); },
+           [&] {
+               QWidget* w = modal("ch_report");
+               EXPECT_EQ(w->windowTitle(), QString("76-рик - Первый район"));
+               auto* word = w->findChild<QRadioButton*>("Option1");
+               auto* excel = w->findChild<QRadioButton*>("Option2");
+               auto* calc = w->findChild<QRadioButton*>("Option3");
+               EXPECT_FALSE(word->isEnabled());
+               EXPECT_TRUE(excel->isChecked());
+               EXPECT_EQ(w->findChild<QPushButton*>("choose")->toolTip(), QString("Начать тестирование"));
+               calc->setChecked(true);
+               click(w, "choose");
+           })
+        .when("where the report is", [] { return message_box_up(); },
+              [&] {
+                  note_box(made)();
+                  office.start_result = Result::failure("soffice.bin не найден");
+                  click(modal("ch_report"), "choose");
+              })
+        .when("office missing", [] { return message_box_up(); },
+              [&] {
+                  note_box(missing)();
+                  click(modal("ch_report"), "exit");
+              });
+    run(s, [&] { shell_services().ch_report(nullptr, *app, {"Terr", "76rik ", "76-рик - Первый район", 0, "Первый район"}); });
+    EXPECT_EQ(made.icon, QMessageBox::Information);
+    EXPECT_TRUE(made.text.contains(qs((dir / "out").string()))) << made.text.toStdString();
+    EXPECT_EQ(missing.icon, QMessageBox::Critical);
+    EXPECT_TRUE(missing.text.contains("soffice.bin не найден"));
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Первый район");
+    EXPECT_EQ(doc->at(2, 21, 16), "7");
+    EXPECT_EQ(app->ctx.current_raz, "06");
+}
+
+TEST_F(ReportWindows, TheMenusReportEntryOpensTheWindowForTheRegionTotal) {
+    store_section("001001");
+    store_section("001002");
+    app->install_menu();
+    app->main_window()->show();
+    app->ctx.current_name_of_reg = "Учебная область";
+    Script s;
+    s.when("pr_input", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "choose"); })
+        .when("ch_report", [] { return modal("ch_report"); },
+              [] {
+                  EXPECT_EQ(modal("ch_report")->windowTitle(), QString("Форма № 76-рик"));
+                  click(modal("ch_report"), "choose");
+              })
+        .when("report made", [] { return message_box_up(); },
+              [] {
+                  message_box_up()->accept();
+                  click(modal("ch_report"), "exit");
+              })
+        .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); });
+    run(s, [&] { choose_in_menu("SERVICE", 17); });
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Учебная область");
+    EXPECT_EQ(doc->at(2, 21, 16), "14");
+}
+
+TEST_F(ReportWindows, FormWithoutAPrintoutIsDeclined) {
+    BoxSeen seen;
+    Script s;
+    s.when("ch_report", [] { return modal("ch_report"); }, [] { click(modal("ch_report"), "choose"); })
+        .when("declined", [] { return message_box_up(); },
+              [&] {
+                  note_box(seen)();
+                  click(modal("ch_report"), "exit");
+              });
+    run(s, [&] { open_ch_report(nullptr, *app, {"Terr", "road  ", "ДК", "", "Первый район", 0}); });
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(seen.text.contains("ДК")) << seen.text.toStdString();
+    EXPECT_TRUE(office.documents.empty());
+}
+
+TEST_F(ReportWindows, BatchAsksBeforeReplacingShowsProgressAndCancels) {
+    for (const char* d : {"001001", "001002", "001003"}) store_section(d);
+    // A file of the batch is there already and is kept.
+    std::ofstream(folder / "Форма № 76-рик - 002.xls") << "свой файл";
+    replace_answer = QMessageBox::No;
+    Script s;
+    s.when("ch_report", [] { return modal("ch_report"); }, [] { click(modal("ch_report"), "choose"); })
+        .when("ch_report after the batch", [this] { return modal("ch_report") && report() && office.documents.size() >= 3; },
+              [] { click(modal("ch_report"), "exit"); });
+    run(s, [&] { open_ch_report(nullptr, *app, {"Terr", "76rik ", "Форма № 76-рик", "", "FF", 9}); });
+    ASSERT_EQ(replace_questions.size(), 1u);
+    EXPECT_TRUE(replace_questions[0].contains("1 из 3")) << replace_questions[0].toStdString();
+    std::ifstream kept(folder / "Форма № 76-рик - 002.xls");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "свой файл");
+    EXPECT_EQ((tesk::test::read_recorded_file(folder / "Форма № 76-рик - 003.xls")[{1, 29, 24}]), "Город Областной");
+    EXPECT_TRUE(fs::exists(folder / "Форма № 76-рик - 001.xls"));
+
+    // Replaced on Yes; cancelled in the progress window after the first file.
+    fs::remove(folder / "Форма № 76-рик - 001.xls");
+    fs::remove(folder / "Форма № 76-рик - 003.xls");
+    replace_answer = QMessageBox::Yes;
+    office.before_save = [](const fs::path&) { QTest::qWait(50); };
+    BoxSeen stopped;
+    Script c;
+    c.when("ch_report", [] { return modal("ch_report"); }, [] { click(modal("ch_report"), "choose"); })
+        .when("progress",
+              [] {
+                  for (QWidget* top : QApplication::topLevelWidgets())
+                      if (auto* p = top->findChild<QProgressDialog*>("batch_progress"))
+                          if (p->isVisible() && p->value() >= 1) return true;
+                  return false;
+              },
+              [] {
+                  for (QWidget* top : QApplication::topLevelWidgets())
+                      if (auto* p = top->findChild<QProgressDialog*>("batch_progress")) p->cancel();
+              })
+        .when("cancelled", [] { return message_box_up(); },
+              [&] {
+                  note_box(stopped)();
+                  click(modal("ch_report"), "exit");
+              });
+    run(c, [&] { open_ch_report(nullptr, *app, {"Terr", "76rik ", "Форма № 76-рик", "", "FF", 9}); });
+    EXPECT_EQ(replace_questions.size(), 2u);
+    EXPECT_TRUE(stopped.text.contains("прервано")) << stopped.text.toStdString();
+    EXPECT_TRUE(fs::exists(folder / "Форма № 76-рик - 001.xls"));
+    EXPECT_FALSE(fs::exists(folder / "Форма № 76-рик - 003.xls"));
+}
+
+TEST_F(ReportWindows, GroupWindowHandsTheFormOnPrintsD9ItselfAndRunsZoneKinds) {
+    app->db().exec("INSERT INTO district (num_of_fd, name_of_fd) VALUES ('02', 'Южный федеральный округ')");
+    store_section("001001");
+    store_section("001002");
+    std::vector<std::string> seen;
+    Script s;
+    s.when("ot_group", [] { return modal("ot_group"); },
+           [&] {
+               QWidget* w = modal("ot_group");
+               EXPECT_EQ(w->windowTitle(), QString("Выбор Федерального округа - Форма № 76-рик"));
+               auto* list = w->findChild<QTableWidget*>("List_of_content");
+               ASSERT_EQ(list->rowCount(), 2);
+               EXPECT_EQ(list->item(0, 0)->text(), QString("Федеральный округ"));
+               EXPECT_EQ(list->item(1, 1)->text(), QString("02"));
+               EXPECT_TRUE(list->selectedItems().isEmpty());
+               click(w, "choose");  // nothing chosen: nothing happens
+               EXPECT_EQ(QApplication::activeModalWidget(), w);
+               list->selectRow(0);
+               click(w, "choose");
+           })
+        .when("ch_report", [] { return modal("ch_report"); },
+              [&] {
+                  QWidget* w = modal("ch_report");
+                  EXPECT_EQ(w->windowTitle(), QString("Выбор Федерального округа - Форма № 76-рик"));
+                  click(w, "choose");
+              })
+        .when("report made", [] { return message_box_up(); },
+              [&] {
+                  message_box_up()->accept();
+                  click(modal("ch_report"), "exit");
+              })
+        .when("ot_group again", [] { return modal("ot_group"); },
+              [&] {
+                  QWidget* w = modal("ot_group");
+                  qobject_cast<QDialog*>(w)->reject();  // no close box: only "Выход" closes it
+                  EXPECT_EQ(QApplication::activeModalWidget(), w);
+                  click(w, "exit");
+              });
+    run(s, [&] { shell_services().ot_group(nullptr, *app, "district"); });
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Федеральный округ");
+    EXPECT_EQ(doc->at(2, 21, 16), "14");  // both districts of the federal district
+
+    // Д-9 is printed by the window itself; 1-КДН has no federal-district report.
+    for (auto [form, icon] : {std::pair{"d9    ", QMessageBox::Information}, {"kdn1  ", QMessageBox::Warning}}) {
+        app->ctx.current_form = form;
+        BoxSeen box;
+        Script g;
+        g.when("ot_group", [] { return modal("ot_group"); },
+               [] {
+                   QWidget* w = modal("ot_group");
+                   w->findChild<QTableWidget*>("List_of_content")->selectRow(1);
+                   click(w, "choose");
+               })
+            .when("outcome", [] { return message_box_up(); },
+                  [&] {
+                      note_box(box)();
+                      click(modal("ot_group"), "exit");
+                  });
+        run(g, [&] { open_ot_group(nullptr, *app, "district"); });
+        EXPECT_EQ(box.icon, icon) << form << " " << box.text.toStdString();
+    }
+    EXPECT_EQ(report()->from, templates / "d9.dot");
+    EXPECT_EQ(report()->at(6, 1, 1), "Южный федеральный округ");
+
+    // A zone kind empties the current form and says what is missing.
+    BoxSeen zone;
+    Script z;
+    z.when("ot_group", [] { return modal("ot_group"); },
+           [] {
+               QWidget* w = modal("ot_group");
+               EXPECT_EQ(w->windowTitle(), QString("Выбор Федерального округа - "));
+               w->findChild<QTableWidget*>("List_of_content")->selectRow(0);
+               click(w, "choose");
+           })
+        .when("zone outcome", [] { return message_box_up(); },
+              [&] {
+                  note_box(zone)();
+                  click(modal("ot_group"), "exit");
+              });
+    run(z, [&] { open_ot_group(nullptr, *app, "zone_selo_d4"); });
+    EXPECT_EQ(app->ctx.current_form, "");
+    EXPECT_EQ(app->ctx.current_name_of_form, "");
+    EXPECT_EQ(zone.icon, QMessageBox::Critical);
+    EXPECT_TRUE(zone.text.contains("zone.dot")) << zone.text.toStdString();
+}
+
+}  // namespace tesk::ui::test

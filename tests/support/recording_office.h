@@ -1,0 +1,58 @@
+// An office that keeps what is written into its documents instead of driving a
+// real one: the tests of the printouts' layouts, of the batches and of the
+// report windows read back every cell from it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "office/office.h"
+
+namespace tesk::test {
+
+// One document as it was opened and written.
+struct Recorded {
+    std::filesystem::path from;  // the template or file it was made from (empty for a new one)
+    bool text = false;           // a word-processor document
+    // (sheet or table, row, column) -> what the cell was given.
+    std::map<std::tuple<int, int, int>, office::Cell> cells;
+    // What the file it was made from holds, where that is a file of this office.
+    std::map<std::tuple<int, int, int>, std::string> from_file;
+    int write_calls = 0;  // calls that wrote cells
+    std::vector<std::pair<int, office::Picture>> pictures;
+    std::set<int> protected_sheets;
+    std::vector<std::filesystem::path> saved;
+
+    // What the document was given in the cell ("" when nothing), a figure as its exact text.
+    std::string at(int sheet, int row, int col) const;
+    // The cells written on a sheet (a table).
+    std::vector<std::tuple<int, int, int>> written(int sheet) const;
+};
+
+// What a saved file of the recording office holds: its cells by (sheet, row, column).
+std::map<std::tuple<int, int, int>, std::string> read_recorded_file(const std::filesystem::path& file);
+
+class RecordingOffice : public office::Office {
+public:
+    Result start() override { return start_result; }
+    Result run(const office::Job& job) override;
+    void cancel() override {}
+
+    Result start_result;
+    // Cells a template locks (sheet, row, column); the spreadsheet program leaves them.
+    std::set<std::tuple<int, int, int>> locked;
+    int table_count = 20;       // of every text document
+    int rows_per_table = 60;
+    // Every document made, in order.
+    std::vector<std::shared_ptr<Recorded>> documents;
+    // Runs before a job's documents are saved: a test can make one fail.
+    std::function<void(const std::filesystem::path&)> before_save;
+};
+
+}  // namespace tesk::test
