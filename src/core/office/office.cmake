@@ -36,7 +36,8 @@ set_target_properties(zint::zint PROPERTIES IMPORTED_LOCATION "${ZINT_LIBRARY}"
 # core library links the UNO libraries through it.
 add_dependencies(tesk uno_headers)
 target_link_libraries(tesk PRIVATE $<LINK_ONLY:lo_uno> zint::zint)
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/uno_office.cpp ${CMAKE_CURRENT_LIST_DIR}/uno_layout.cpp
+file(GLOB TESK_UNO_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/uno_*.cpp)
+set_source_files_properties(${TESK_UNO_SOURCES}
   TARGET_DIRECTORY tesk PROPERTIES
   COMPILE_DEFINITIONS "UNX;GCC;LINUX;CPPU_ENV=gcc3;TESK_OFFICE_PROGRAM_DIR=\"${LO_PROGRAM_DIR}\""
   COMPILE_OPTIONS "-isystem;${LO_SDK_DIR}/include;-isystem;${UNO_GEN_DIR}")

@@ -1,0 +1,112 @@
+#include "office/uno_documents.h"
+
+#include <unistd.h>
+
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+#include "util/files.h"
+
+namespace tesk::office::uno {
+
+namespace fs = std::filesystem;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+
+void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
+    if (!doc.is()) return;
+    try {
+        impl.call(
+            [&] {
+                Reference<css::util::XCloseable> c(doc, UNO_QUERY);
+                if (c.is())
+                    c->close(true);
+                else
+                    doc->dispose();
+            },
+            true);
+    } catch (...) {
+        // An office that is gone took the document with it.
+    }
+}
+
+void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, const char* filter) {
+    fs::path target = fs::absolute(file);
+    fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
+    impl.saved_folders.insert(target.parent_path());
+    try {
+        impl.call_doing("Сохранение файла " + target.filename().string(), [&] {
+            Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
+            s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter))),
+                                                prop("Overwrite", Any(true))}));
+        });
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw Error("Не удалось сохранить файл " + target.string() + ".");
+    }
+}
+
+Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what) {
+    return impl.call_doing(std::move(what), [&] {
+        Reference<css::frame::XComponentLoader> loader(impl.desktop, UNO_QUERY_THROW);
+        auto args = props({prop("Hidden", Any(true)), prop("AsTemplate", Any(as_template)),
+                           prop("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
+                           prop("UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE))});
+        return loader->loadComponentFromURL(url, OUString("_blank"), 0, args);
+    });
+}
+
+// ====================================================================== the session
+
+std::unique_ptr<Workbook> UnoSession::workbook_from(const fs::path& file) {
+    auto doc = open(file);
+    if (!supports<css::sheet::XSpreadsheetDocument>(doc)) {
+        close_document(impl_, doc);
+        throw Error("Файл " + file.string() + " не является рабочей книгой.");
+    }
+    return make_workbook(impl_, doc);
+}
+
+std::unique_ptr<Workbook> UnoSession::new_workbook() {
+    return make_workbook(impl_, load(impl_, OUString("private:factory/scalc"), false, "Создание книги"));
+}
+
+std::unique_ptr<TextDocument> UnoSession::document_from(const fs::path& file) {
+    auto doc = open(file);
+    if (!supports<css::text::XTextDocument>(doc)) {
+        close_document(impl_, doc);
+        throw Error("Файл " + file.string() + " не является текстовым документом.");
+    }
+    return make_text_document(impl_, doc);
+}
+
+std::unique_ptr<TextDocument> UnoSession::new_document() {
+    return make_text_document(impl_, load(impl_, OUString("private:factory/swriter"), false, "Создание документа"));
+}
+
+Reference<css::lang::XComponent> UnoSession::open(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw Error("Не найден файл " + file.string() + ".");
+    Reference<css::lang::XComponent> doc;
+    try {
+        doc = load(impl_, file_url(file), true, "Открытие файла " + file.filename().string());
+    } catch (const Error&) {
+        throw Error("Файл " + file.string() + " не открывается офисной программой.");
+    }
+    if (!doc.is()) throw Error("Файл " + file.string() + " не открывается офисной программой.");
+    return doc;
+}
+
+}  // namespace tesk::office::uno

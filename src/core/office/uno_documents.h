@@ -1,0 +1,52 @@
+// Documents in the supervised office: opening, saving and closing them, and the
+// session a job makes its workbooks and text documents in. Seen only by the UNO
+// driver.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <com/sun/star/lang/XComponent.hpp>
+
+#include "office/uno_supervisor.h"
+
+namespace tesk::office::uno {
+
+using css::uno::Reference;
+using Impl = UnoOffice::Impl;
+
+void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc);
+
+// Stores the document under a temporary name beside the target and renames it
+// when done, so that a failed save leaves no half-written file.
+void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::filesystem::path& file,
+           const char* filter);
+
+Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what);
+
+// The two kinds of document over a loaded component, which they close when destroyed.
+std::unique_ptr<Workbook> make_workbook(Impl& impl, Reference<css::lang::XComponent> doc);
+std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc);
+
+class UnoSession final : public Session {
+public:
+    explicit UnoSession(Impl& impl) : impl_(impl) {}
+
+    std::unique_ptr<Workbook> workbook_from(const std::filesystem::path& file) override;
+    std::unique_ptr<Workbook> new_workbook() override;
+    std::unique_ptr<TextDocument> document_from(const std::filesystem::path& file) override;
+    std::unique_ptr<TextDocument> new_document() override;
+
+private:
+    template <class I>
+    bool supports(const Reference<css::lang::XComponent>& doc) {
+        return impl_.call([&] { return Reference<I>(doc, css::uno::UNO_QUERY).is(); });
+    }
+
+    Reference<css::lang::XComponent> open(const std::filesystem::path& file);
+
+    Impl& impl_;
+};
+
+}  // namespace tesk::office::uno

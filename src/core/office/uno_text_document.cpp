@@ -1,0 +1,164 @@
+// The word-processor side of the UNO driver: a text document open in the office.
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/lang/IndexOutOfBoundsException.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
+
+#include "office/uno_documents.h"
+#include "office/uno_layout.h"
+
+namespace tesk::office::uno {
+
+namespace fs = std::filesystem;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+
+namespace {
+
+class UnoTextDocument final : public TextDocument {
+public:
+    UnoTextDocument(Impl& impl, Reference<css::lang::XComponent> doc) : impl_(impl), doc_(std::move(doc)) {
+        impl_.call([&] { Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW); });
+    }
+    ~UnoTextDocument() override { close_document(impl_, doc_); }
+
+    int table_count() override {
+        return impl_.call([&] { return static_cast<int>(tables()->getCount()); });
+    }
+
+    void write_cell(int table, int row, int col, const std::string& text) override {
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
+            Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
+            t->setString(ou(text));
+        });
+    }
+
+    void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
+        if (texts.empty() || texts.front().empty()) return;
+        const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
+            Reference<css::table::XCellRange> all(table_of(table), UNO_QUERY_THROW);
+            Reference<css::table::XCellRange> range;
+            try {
+                range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
+            } catch (const css::lang::IndexOutOfBoundsException&) {
+                throw Error("В таблице " + std::to_string(table) + " нет ячеек (" + std::to_string(row) + ", " +
+                            std::to_string(col) + ") … (" + std::to_string(row + rows - 1) + ", " +
+                            std::to_string(col + cols - 1) + ").");
+            }
+            Sequence<Sequence<Any>> data(rows);
+            auto* out = data.getArray();
+            for (int r = 0; r < rows; ++r) {
+                Sequence<Any> line(cols);
+                auto* cells = line.getArray();
+                for (int c = 0; c < cols; ++c) cells[c] <<= ou(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                out[r] = line;
+            }
+            Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
+            target->setDataArray(data);
+        });
+    }
+
+    std::string read_cell(int table, int row, int col) override {
+        return impl_.call([&] {
+            Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
+            return utf8(t->getString());
+        });
+    }
+
+    void save(const fs::path& file, Format format) override {
+        if (is_spreadsheet_format(format)) throw Error("Документ сохраняется только в формате текстов.");
+        store(impl_, doc_, file, filter_of(format, true));
+    }
+
+    int row_count(int table) override {
+        return impl_.call([&] { return static_cast<int>(table_of(table)->getRows()->getCount()); });
+    }
+
+    void add_rows(int table, int count) override {
+        if (count <= 0) return;
+        impl_.call([&] {
+            auto rows = table_of(table)->getRows();
+            rows->insertByIndex(rows->getCount(), count);
+        });
+    }
+
+    void add_table(int rows, int cols) override {
+        impl_.call([&] {
+            Reference<css::lang::XMultiServiceFactory> factory(doc_, UNO_QUERY_THROW);
+            Reference<css::text::XTextTable> table(factory->createInstance(OUString("com.sun.star.text.TextTable")),
+                                                   UNO_QUERY_THROW);
+            table->initialize(rows, cols);
+            Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW);
+            auto text = td->getText();
+            // A paragraph between tables keeps them apart in every format.
+            uno::end_paragraph_for_table(doc_);
+            Reference<css::text::XTextContent> content(table, UNO_QUERY_THROW);
+            text->insertTextContent(text->getEnd(), content, false);
+        });
+    }
+
+    void add_paragraph(const std::string& text, const CellStyle& style) override {
+        impl_.call([&] { uno::text_paragraph(doc_, text, style); });
+    }
+
+    void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) override {
+        impl_.call([&] { uno::style_table_cells(table_of(table), row, col, rows, cols, style); });
+    }
+
+    void set_column_widths(int table, const std::vector<int>& parts) override {
+        impl_.call([&] { uno::table_column_widths(table_of(table), parts); });
+    }
+
+    void set_heading_rows(int table, int rows) override {
+        impl_.call([&] { uno::table_heading_rows(table_of(table), rows); });
+    }
+
+    void set_page(const PageSetup& page) override {
+        impl_.call([&] { uno::text_page(doc_, page); });
+    }
+
+private:
+    Reference<css::container::XIndexAccess> tables() {
+        Reference<css::text::XTextTablesSupplier> s(doc_, UNO_QUERY_THROW);
+        Reference<css::container::XIndexAccess> t(s->getTextTables(), UNO_QUERY_THROW);
+        return t;
+    }
+
+    Reference<css::text::XTextTable> table_of(int table) {
+        auto all = tables();
+        if (table < 1 || table > all->getCount())
+            throw Error("В документе нет таблицы " + std::to_string(table) + ".");
+        Reference<css::text::XTextTable> t(all->getByIndex(table - 1), UNO_QUERY_THROW);
+        return t;
+    }
+
+    Reference<css::table::XCell> cell(int table, int row, int col) {
+        Reference<css::table::XCellRange> range(table_of(table), UNO_QUERY_THROW);
+        try {
+            return range->getCellByPosition(col - 1, row - 1);
+        } catch (const css::lang::IndexOutOfBoundsException&) {
+            throw Error("В таблице " + std::to_string(table) + " нет ячейки (" + std::to_string(row) + ", " +
+                        std::to_string(col) + ").");
+        }
+    }
+
+    Impl& impl_;
+    Reference<css::lang::XComponent> doc_;
+};
+
+}  // namespace
+
+std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc) {
+    return std::make_unique<UnoTextDocument>(impl, std::move(doc));
+}
+
+}  // namespace tesk::office::uno
