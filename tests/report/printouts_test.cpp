@@ -256,6 +256,43 @@ TEST_F(Report, PrimaryFormsPrintTheCurrentInstitutionWithItsLanguages) {
     }
 }
 
+// An editor showing the region's total (mode "summary") prints that total,
+// titled for the region, not the document of the institution chosen last.
+TEST_F(Report, APrimaryEditorsRegionTotalPrintsTheSumsOfTheRegion) {
+    Context unit = ctx;
+    unit.current_form = "osh9  ";
+    unit.current_teachunit = "001001000001";
+    store_all(unit, 0, true);
+    Context second = unit;
+    second.current_subreg = "001002";
+    second.current_teachunit = "001002000001";
+    store_all(second, 5, true);
+    Context elsewhere = unit;
+    elsewhere.current_reg = "002";
+    elsewhere.current_subreg = "002001";
+    elsewhere.current_teachunit = "002001000001";
+    store_all(elsewhere, 50, true);
+
+    ctx.current_subreg = "001";
+    ctx.current_teachunit = "001001000001";
+    ReportWindow w = window("osh9  ");
+    w.print_name_for_titul = "Первая область";
+    w.region_total = true;
+    ASSERT_TRUE(make_report(place(), db, ctx, w, program_excel).result);
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Первая область");
+    EXPECT_EQ(doc->at(2, 21, 16), std::to_string(2 * 10101 + 5));
+    EXPECT_EQ(doc->at(2, 167, 22), std::to_string(2 * 24707 + 5));
+    EXPECT_EQ(doc->at(3, 166, 16), std::to_string(2 * 34601 + 5));
+    EXPECT_EQ(doc->at(4, 22, 22), std::to_string(2 * 30207 + 5));
+
+    // Without it, the institution's own document.
+    ReportWindow own = window("osh9  ");
+    ASSERT_TRUE(make_report(place(), db, ctx, own, program_excel).result);
+    EXPECT_EQ(report()->at(2, 21, 16), text_of(1, 1, 1));
+}
+
 TEST_F(Report, FormsWithoutAPrintoutAreDeclined) {
     for (const char* form : {"road  ", "info1 ", "d3p   ", "oo1   "}) {
         SCOPED_TRACE(form);

@@ -11,12 +11,7 @@
 
 #include "editor/notice.h"
 #include "editor/open_primary_editor.h"
-#include "editor/primary_form_window.h"
-#include "proc/codes.h"
-#include "proc/rows.h"
-#include "proc/store.h"
-#include "support/context.h"
-#include "support/temp_folder.h"
+#include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 
 namespace tesk::ui {
@@ -29,65 +24,25 @@ using test::ModalAnswer;
 const std::vector<std::string> eight = {"Татарский", "Чувашский", "Мордовский", "Марийский",
                                         "Удмуртский", "Коми",      "Башкирский", "Якутский"};
 
-class Osh1Window : public ::testing::Test {
+class Osh1Window : public test::PrimaryWindowFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-    Context c = [] {
-        Context k = test::context("001", "001001", "osh1  ", "1", "01");
-        k.current_teachunit = "001001000001";
-        k.current_name_of_form = "Форма № Ош-1";
-        k.current_name_of_subreg = "Первый район";
-        k.current_name_of_teachunit = "Школа № 1";
-        return k;
-    }();
+    Osh1Window() : PrimaryWindowFixture("osh1  ") {
+        c.current_name_of_form = "Форма № Ош-1";
+        c.current_name_of_subreg = "Первый район";
+        c.current_name_of_teachunit = "Школа № 1";
+    }
     const PrimaryEditor& editor = *find_primary_editor("osh1");
-    std::vector<check::ProtocolRow> previewed;
-    int previews = 0;
-    std::string reported;
 
     std::unique_ptr<primary_form_window> open(EditMode mode, const std::vector<std::string>& names = eight) {
-        auto w = std::make_unique<primary_form_window>(db, c, editor, mode, names);
-        w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
-            previewed = rows;
-            ++previews;
-        };
-        w->open_report = [this](QWidget*, const std::string& caption) { reported = caption; };
-        EXPECT_TRUE(w->Activate().ok());
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
+        return open_window(editor, mode, names);
     }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    Figure stored(int n, int r, int col) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), editor.rows(n), editor.cols(n)).at(r, col);
-    }
-    static void key(primary_form_window& w, int n, int r, int col, const char* text) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        stattext* t = w.number(n, r, col);
-        t->setFocus(Qt::TabFocusReason);
-        t->selectAll();
-        QTest::keyClicks(t, text);
-    }
-    // Leaving the cell at hand for the next one.
-    static void leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    Figure stored(int n, int r, int col) { return PrimaryWindowFixture::stored(editor, n, r, col); }
     static void toggle(primary_form_window& w, int n, int r) {
         w.Pageframe1().setCurrentIndex(n - 1);
         statanswer* a = w.answer(n, r, 1);
         a->setFocus(Qt::TabFocusReason);
         QTest::keyClick(a, Qt::Key_Space);
     }
-    static void click(primary_form_window& w, QPushButton* b) {
-        w.Pageframe1().setCurrentIndex(w.Pageframe1().count() - 1);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static void ctrl_s() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 };
 
 TEST_F(Osh1Window, PagesCellsAndCaptions) {
@@ -136,28 +91,14 @@ TEST_F(Osh1Window, PagesCellsAndCaptions) {
 
 TEST_F(Osh1Window, UpAndDownStayWithinTheSectionOfThePage) {
     auto w = open(EditMode::New);
-    struct Step {
-        int n, r, c;
-        Qt::Key key;
-        const char* to;
-    } steps[] = {
+    expect_moves(*w, {
         {13, 5, 1, Qt::Key_Down, "text6_1"},  // one column: the next cell
         {13, 6, 1, Qt::Key_Up, "text5_1"},
         {18, 5, 1, Qt::Key_Up, "text4_1"},
         {18, 5, 2, Qt::Key_Down, "text6_2"},
         {15, 4, 1, Qt::Key_Down, "text6_1"},  // over the hidden R5C1
         {4, 15, 3, Qt::Key_Up, "text14_3"},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(std::to_string(s.n) + ": " + std::to_string(s.r) + "," + std::to_string(s.c));
-        w->Pageframe1().setCurrentIndex(s.n - 1);
-        QWidget* from = w->cell(s.n, s.r, s.c);
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, s.key);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.to);
-        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), w->page(s.n));
-    }
+    });
 }
 
 TEST_F(Osh1Window, KeyInStoreCheckAndProtocol) {

@@ -96,7 +96,8 @@ public:
     // ---- checks
     // The on-screen check of the whole document, and the printed one that
     // also rebuilds the protocol. In mode "new" a run first turns every empty
-    // cell into 0. Each leaves the current section at "00".
+    // cell into 0. Each leaves the current section at the last one it checks:
+    // "00" when the form has cross-section formulas.
     const DocumentCheck& correction();
     const DocumentCheck& print_correction();
     const DocumentCheck& last_run() const { return run_; }

@@ -6,5 +6,6 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef osh9_primary_editor();  // "osh9  "
 
 }  // namespace tesk

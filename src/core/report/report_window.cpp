@@ -22,6 +22,7 @@ ReportWindow ReportWindow::opened_with(const ReportArgs& a) {
     w.print_name_for_titul = a.print_name;
     w.special = a.special;
     w.caption = a.caption;
+    w.region_total = a.region_total;
     return w;
 }
 

@@ -24,6 +24,9 @@ struct ReportArgs {
     std::string group;      // the federal district's code for "district"; empty otherwise
     std::string print_name;
     int special = 0;        // 9: a batch of files; anything else one report
+    // A primary-form editor in mode "summary": its printout is the region's
+    // total that the editor shows, not the current institution's document.
+    bool region_total = false;
 };
 
 // The output programs of the window, by the number of their option.
@@ -39,6 +42,7 @@ struct ReportWindow {
     std::string print_name_for_titul;
     int special = 0;
     std::string caption;
+    bool region_total = false;  // see ReportArgs
     int shift_raz = 0;
     int shift_table = 0;
     int shift_str_titul = 0, shift_col_titul = 0;

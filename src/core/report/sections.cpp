@@ -69,6 +69,13 @@ ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, cons
     return collect(st, n);
 }
 
+ReportRows region_total_of_institutions(const Database& db, const Context& ctx) {
+    ReportRows out;
+    for (const PerformsRow& row : Load_Performs1(db, ctx, 1))
+        out.push_back({row.num_of_row, std::vector<Figure>(row.col.begin(), row.col.end())});
+    return out;
+}
+
 std::optional<ReportRows> Load_Report_terr(const Database& db, const Context& ctx, const std::string& group,
                                            int mode) {
     const int n = allforms_figure_columns;

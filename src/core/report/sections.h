@@ -33,6 +33,11 @@ ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, cons
                                const std::string& cform, const std::string& cplace, const std::string& crazdel,
                                int = 0, int = 0, int = 0);
 
+// The current section of the current primary form summed over every
+// institution of the region, whatever its district: the total a primary-form
+// editor shows in mode "summary".
+ReportRows region_total_of_institutions(const Database& db, const Context& ctx);
+
 // The current section of a summary form by mode: 0 the current district's
 // document; 1 the districts of the region whose federal-district code is
 // `group`; -1 every region and district; 2 the current district's places "1"

@@ -72,7 +72,7 @@ ShellServices defaults() {
     s.ch_report = [](QWidget* w, application& app, const ReportRequest& r) {
         std::string group = r.group ? std::to_string(r.group) : "";
         if (group.size() == 1) group.insert(0, "0");
-        open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch});
+        open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch, r.region_total});
     };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
         ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, asker(w));
@@ -99,9 +99,16 @@ ShellServices defaults() {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
-        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
+        // In mode "summary" the report is the region's total the window shows, titled for the region.
+        const bool total = !args.empty() && args.front() == "summary";
+        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app, total](QWidget* parent, const std::string& caption) {
             const Context& c = app.ctx;
-            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+            ReportRequest r{"Terr", c.current_form, caption, 0, c.current_name_of_teachunit};
+            if (total) {
+                r.name = c.current_name_of_subreg;
+                r.region_total = true;
+            }
+            shell_services().ch_report(parent, app, r);
         });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {

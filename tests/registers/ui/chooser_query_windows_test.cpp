@@ -108,6 +108,34 @@ TEST_F(RegistersUi, TheChooserOpensTheOsh1EditorOfTheRegistryAndDeclinesAFormWit
     EXPECT_TRUE(said.contains("osh5")) << said.toStdString();
 }
 
+// ОШ-9 lists the schools of unit_osh1 and opens its editor: "new" until the document is stored, then "edit".
+TEST_F(RegistersUi, TheChooserOpensTheOsh9EditorOverTheSchoolsOfOsh1) {
+    start_registers();
+    reset_shell_services();  // the editors as this build has them
+    const std::string school = unit("osh1", "001001", "Школа 9", {{3, "01"}});
+    for (const char* mode : {"new", "edit"}) {
+        SCOPED_TRACE(mode);
+        Script s;
+        s.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
+            .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
+            .when("osh9", [] { return modal("osh9"); },
+                  [mode] {
+                      auto* w = static_cast<primary_form_window*>(modal("osh9"));
+                      EXPECT_EQ(w->windowTitle(), QString("Форма № Ош-9 - Первый район (Школа 9)"));
+                      EXPECT_EQ(w->model().mode(), std::string(mode) == "new" ? EditMode::New : EditMode::Edit);
+                      w->Safe()->click();
+                      w->Cancel()->click();
+                  })
+            .when("ch_unit after the editor", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "exit"); })
+            .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+        run(s, [&] { app->choose("PR_FORMS", 3); });
+    }
+    auto st = app->db().prepare("SELECT COUNT(*) FROM performs WHERE code_of_form = 'osh9  ' AND num_of_unit = ?1");
+    st.bind(1, school);
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.integer(0), 295);
+}
+
 TEST_F(RegistersUi, TheChooserLoadsOrImportsTheChosenInstitutionsDocument) {
     start_registers();
     std::string number = unit("do1pr", "001001", "Дом творчества");

@@ -43,6 +43,46 @@ TEST_F(ShellUi, APrimaryEditorOpensByItsNameAndHandsItsReportOn) {
     EXPECT_EQ(st.integer(0), 299);
 }
 
+// The region check opens the editor in mode "summary": its "Отчет" prints the
+// region's total, titled for the region, not the institution chosen last.
+TEST_F(ShellUi, APrimaryEditorsReportInModeSummaryIsTheRegionsTotal) {
+    start();
+    std::vector<ReportRequest> reports;
+    shell_services().ch_report = [&](QWidget*, application&, const ReportRequest& r) { reports.push_back(r); };
+    Context& ctx = app->ctx;
+    ctx.current_form = "osh9  ";
+    ctx.current_name_of_form = "Форма № Ош-9";
+    ctx.current_subreg = "001001";
+    ctx.current_name_of_subreg = "Первый район";
+    ctx.current_teachunit = "001001000001";
+    ctx.current_name_of_teachunit = "Школа № 1";
+    auto report_and_close = [] {
+        auto* w = static_cast<primary_form_window*>(modal("osh9"));
+        w->Command1()->click();
+        w->Cancel()->click();
+    };
+    Script edit;
+    edit.when("osh9", [] { return modal("osh9"); }, report_and_close);
+    run(edit, [&] { shell_services().primary_editor(app->main_window(), *app, "osh9", {"edit"}); });
+
+    ctx.current_subreg = "001";
+    ctx.current_name_of_subreg = "Первая область";
+    ctx.current_name_of_teachunit.clear();
+    Script summary;
+    summary.when("osh9", [] { return modal("osh9"); }, report_and_close);
+    run(summary, [&] { shell_services().primary_editor(app->main_window(), *app, "osh9", {"summary"}); });
+
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].name, "Школа № 1");
+    EXPECT_FALSE(reports[0].region_total);
+    EXPECT_EQ(reports[1].selection, "Terr");
+    EXPECT_EQ(reports[1].form, "osh9  ");
+    EXPECT_EQ(reports[1].title, "Форма № Ош-9 - Первая область ()");
+    EXPECT_EQ(reports[1].name, "Первая область");
+    EXPECT_TRUE(reports[1].region_total);
+    EXPECT_EQ(ctx.current_raz, "03");
+}
+
 TEST_F(ShellUi, AFormWithoutAnEditorIsDeclined) {
     start();
     QString said;
