@@ -6,5 +6,6 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef osh5_primary_editor();  // "osh5  "
 
 }  // namespace tesk

@@ -107,12 +107,13 @@ void otchet_summary(Printing& p) {
 void otchet_institution(Printing& p) {
     open_report(p);
     const std::string form = trim(p.w.form_for_print);
-    if (form == "osh1" || form == "osh5")
+    if (!p.w.region_total && (form == "osh1" || form == "osh5"))
         Print_language(p.doc, p.db(), p.ctx, form, 1, Get_count_of_str_on_razdel(p.db(), p.w.form_for_print, "01"),
                        p.w.shift_raz, p.w.shift_str, p.w.shift_col - 3);
-    print_sections(p, [](Printing& q) -> std::optional<ReportRows> {
+    const std::string csum = p.w.region_total ? "region" : "unit";
+    print_sections(p, [&csum](Printing& q) -> std::optional<ReportRows> {
         const Context& c = q.ctx;
-        return Load_Report_PerForm(q.db(), "unit", c.current_year, c.current_reg, c.current_subreg,
+        return Load_Report_PerForm(q.db(), csum, c.current_year, c.current_reg, c.current_subreg,
                                    c.current_teachunit, q.w.form_for_print, c.current_type_of_place, c.current_raz);
     });
 }

@@ -21,6 +21,7 @@ ReportWindow ReportWindow::opened_with(const ReportArgs& a) {
     w.code_of_group = a.group;
     w.print_name_for_titul = a.print_name;
     w.special = a.special;
+    w.region_total = a.region_total;
     w.caption = a.caption;
     return w;
 }

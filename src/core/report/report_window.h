@@ -24,6 +24,9 @@ struct ReportArgs {
     std::string group;      // the federal district's code for "district"; empty otherwise
     std::string print_name;
     int special = 0;        // 9: a batch of files; anything else one report
+    // A primary form's printout prints the region's total over its
+    // institutions (what its editor shows in mode "summary"), not one institution.
+    bool region_total = false;
 };
 
 // The output programs of the window, by the number of their option.
@@ -38,6 +41,7 @@ struct ReportWindow {
     std::string code_of_group;
     std::string print_name_for_titul;
     int special = 0;
+    bool region_total = false;  // see ReportArgs
     std::string caption;
     int shift_raz = 0;
     int shift_table = 0;

@@ -1,5 +1,6 @@
 #include "shell/services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "report/ch_report.h"
+#include "report/sections.h"
 #include "report/ot_group.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
@@ -72,7 +74,7 @@ ShellServices defaults() {
     s.ch_report = [](QWidget* w, application& app, const ReportRequest& r) {
         std::string group = r.group ? std::to_string(r.group) : "";
         if (group.size() == 1) group.insert(0, "0");
-        open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch});
+        open_ch_report(w, app, {r.selection, r.form, r.title, group, r.name, r.batch, r.region_total});
     };
     s.imp_excel = [](QWidget* w, application& app, const batch::ImportRequest& r) {
         ImportOutcome out = Imp_excel(app.db(), batch::imp_excel_args(r), app.ctx.current_status, asker(w));
@@ -85,8 +87,11 @@ ShellServices defaults() {
     s.edit_unit = &open_edit_unit;
     s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
-    s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
-        not_built_yet(w, "Свод первичных форм");
+    s.print_all_performs = [](QWidget* w, application& app, const std::string& mode, const std::string& form) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Shown shown = Print_All_PerForms(report_window_hooks().place(app), app.db(), app.ctx, mode, form);
+        QApplication::restoreOverrideCursor();
+        show_outcome(w, app, shown);
     };
     s.between_form_correction = [](QWidget* w, application& app) {
         between_form_correction_click(w, app.db(), app.ctx);
@@ -99,10 +104,16 @@ ShellServices defaults() {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
-        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
-            const Context& c = app.ctx;
-            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
-        });
+        // In mode "summary" the window shows the region's total: that is printed, titled for the territory.
+        const bool summary = !args.empty() && args.front() == "summary";
+        open_primary_editor(w, app.db(), app.ctx, editor, args,
+                            [&app, summary](QWidget* parent, const std::string& caption) {
+                                const Context& c = app.ctx;
+                                ReportRequest r{"Terr", c.current_form, caption, 0,
+                                                summary ? c.current_name_of_subreg : c.current_name_of_teachunit};
+                                r.region_total = summary;
+                                shell_services().ch_report(parent, app, r);
+                            });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);

@@ -31,6 +31,7 @@ struct ReportRequest {
     int group = 0;
     std::string name;  // the name for the title sheet ("FF": each district's)
     int batch = -1;    // 9 one workbook per district or institution; anything else one report
+    bool region_total = false;  // a primary form's region total over its institutions, not one institution
 };
 
 // The arguments of the statistics-office export.
