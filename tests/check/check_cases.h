@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -44,6 +45,16 @@ struct Case {
     // The messages of the failed formulas that carry none of `correct` (number 0), in order.
     std::vector<std::string> own_messages = {};
 };
+
+// "t1+t2+…+tn": n terms, 0 but those given by their place (from 1).
+inline std::string terms(int n, const std::map<int, std::string>& given = {}) {
+    std::string s;
+    for (int i = 1; i <= n; ++i) {
+        auto it = given.find(i);
+        s += (i > 1 ? "+" : "") + (it == given.end() ? std::string("0") : it->second);
+    }
+    return s;
+}
 
 inline Grid grid_for(int rows, int cols, const std::vector<Cell>& cells) {
     Grid g(rows, cols);

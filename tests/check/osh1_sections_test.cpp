@@ -13,16 +13,7 @@ namespace {
 
 using test::Case;
 using test::Span;
-
-// "t1+t2+…+tn": n terms, 0 but those given by their place (from 1).
-std::string terms(int n, const std::map<int, std::string>& given = {}) {
-    std::string s;
-    for (int i = 1; i <= n; ++i) {
-        auto it = given.find(i);
-        s += (i > 1 ? "+" : "") + (it == given.end() ? std::string("0") : it->second);
-    }
-    return s;
-}
+using test::terms;
 
 const std::string classes = " - обучающихся, классов - ";
 const std::string clubs = " - обучающихся, кружков - ";

@@ -12,6 +12,7 @@
 #include "editor/notice.h"
 #include "editor/open_primary_editor.h"
 #include "editor/primary_form_window.h"
+#include "ui/primary_window_fixture.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"
@@ -29,65 +30,20 @@ using test::ModalAnswer;
 const std::vector<std::string> eight = {"Татарский", "Чувашский", "Мордовский", "Марийский",
                                         "Удмуртский", "Коми",      "Башкирский", "Якутский"};
 
-class Osh1Window : public ::testing::Test {
+class Osh1Window : public test::PrimaryWindowFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-    Context c = [] {
-        Context k = test::context("001", "001001", "osh1  ", "1", "01");
-        k.current_teachunit = "001001000001";
-        k.current_name_of_form = "Форма № Ош-1";
-        k.current_name_of_subreg = "Первый район";
-        k.current_name_of_teachunit = "Школа № 1";
-        return k;
-    }();
-    const PrimaryEditor& editor = *find_primary_editor("osh1");
-    std::vector<check::ProtocolRow> previewed;
-    int previews = 0;
-    std::string reported;
-
+    Osh1Window()
+        : PrimaryWindowFixture("osh1", [] {
+              Context k = tesk::test::context("001", "001001", "osh1  ", "1", "01");
+              k.current_teachunit = "001001000001";
+              k.current_name_of_form = "Форма № Ош-1";
+              k.current_name_of_subreg = "Первый район";
+              k.current_name_of_teachunit = "Школа № 1";
+              return k;
+          }()) {}
     std::unique_ptr<primary_form_window> open(EditMode mode, const std::vector<std::string>& names = eight) {
-        auto w = std::make_unique<primary_form_window>(db, c, editor, mode, names);
-        w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
-            previewed = rows;
-            ++previews;
-        };
-        w->open_report = [this](QWidget*, const std::string& caption) { reported = caption; };
-        EXPECT_TRUE(w->Activate().ok());
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
+        return PrimaryWindowFixture::open(mode, names);
     }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    Figure stored(int n, int r, int col) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), editor.rows(n), editor.cols(n)).at(r, col);
-    }
-    static void key(primary_form_window& w, int n, int r, int col, const char* text) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        stattext* t = w.number(n, r, col);
-        t->setFocus(Qt::TabFocusReason);
-        t->selectAll();
-        QTest::keyClicks(t, text);
-    }
-    // Leaving the cell at hand for the next one.
-    static void leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    static void toggle(primary_form_window& w, int n, int r) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        statanswer* a = w.answer(n, r, 1);
-        a->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(a, Qt::Key_Space);
-    }
-    static void click(primary_form_window& w, QPushButton* b) {
-        w.Pageframe1().setCurrentIndex(w.Pageframe1().count() - 1);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static void ctrl_s() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 };
 
 TEST_F(Osh1Window, PagesCellsAndCaptions) {
@@ -232,29 +188,7 @@ TEST_F(Osh1Window, AYesNoCellAppliesItsRuleThenTheCheck) {
 }
 
 TEST_F(Osh1Window, FiguresNotStoredAreAskedAbout) {
-    struct Step {
-        const char* what;
-        QMessageBox::StandardButton answer;
-        bool closes, stores;
-    } steps[] = {
-        {"cancel", QMessageBox::Cancel, false, false},
-        {"no", QMessageBox::No, true, false},
-        {"yes", QMessageBox::Yes, true, true},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.what);
-        db.exec("DELETE FROM performs");
-        auto w = open(EditMode::Edit);
-        key(*w, 2, 5, 1, "4");
-        leave();
-        BoxSeen box;
-        ModalAnswer answer(answer_box(box, s.answer));
-        click(*w, w->Cancel());
-        ASSERT_TRUE(box.seen);
-        EXPECT_EQ(box.title, "Внимание");
-        EXPECT_EQ(w->isVisible(), !s.closes);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), s.stores ? 299 : 0);
-    }
+    expect_leaving_asks(eight, 2, 5, 1, 299);
     // The close box asks the same; with nothing keyed nothing is asked.
     auto w = open(EditMode::Edit);
     key(*w, 2, 5, 1, "5");
