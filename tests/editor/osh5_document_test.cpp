@@ -77,7 +77,8 @@ TEST_F(Osh5Document, EveryFigureComesBackAndGoesOutUnchangedHiddenOnesToo) {
     for (int n = 1; n <= 13; ++n) {
         Context k = c;
         k.current_raz = Get_razdel_str(n);
-        EXPECT_EQ(grid_of(Load_Performs1(db, k, 0), osh5().rows(n), osh5().cols(n)), doc[static_cast<std::size_t>(n - 1)])
+        EXPECT_EQ(grid_of(Load_Performs1(db, k, 0), osh5().rows(n), osh5().cols(n)),
+                  doc[static_cast<std::size_t>(n - 1)])
             << n;
     }
     EXPECT_EQ(stored(c, 9, 46, 28), F(94628));

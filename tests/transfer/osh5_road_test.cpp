@@ -49,7 +49,8 @@ TEST(Osh5Road, KeyedInStoredAndConvertedIntoSv1) {
     auto cell = [&](int section, int row, int field) -> long long {
         auto st = db.prepare("SELECT " + Get_name_of_col(field - 2) +
                              " FROM allforms WHERE cur_year = '2010' AND num_of_region = '001' AND num_of_subreg = "
-                             "'001001' AND code_of_form = 'sv_1  ' AND place = '1' AND razdel = ?1 AND num_of_row = ?2");
+                             "'001001' AND code_of_form = 'sv_1  ' AND place = '1' AND razdel = ?1 "
+                             "AND num_of_row = ?2");
         st.bind(1, Get_razdel_str(section)).bind(2, Get_row_str(row));
         return st.step() ? st.integer(0) / 100 : -1;
     };

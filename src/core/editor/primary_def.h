@@ -78,6 +78,12 @@ struct PrimarySectionDef {
     PageCaption caption = PageCaption::WithSection;
 };
 
+// A section of rows × columns with its formulas and its hidden and yes/no cells.
+PrimarySectionDef primary_section(int rows, int cols, check::Table table = {}, std::vector<CellSpan> hidden = {},
+                                  std::vector<CellSpan> yes_no = {});
+// Rows r1 … r2 of column 1.
+inline CellSpan column_rows(int r1, int r2) { return {r1, r2, 1, 1}; }
+
 // A caption label of a page ("Statlabel" + its number from 1), beside a row.
 struct PageLabel {
     int section = 1;

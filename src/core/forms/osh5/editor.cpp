@@ -3,6 +3,7 @@
 #include "editor/primary_document.h"
 #include "forms/osh5/osh5.h"
 #include "forms/primary_editors_list.h"
+#include "proc/codes.h"
 
 namespace tesk {
 
@@ -10,22 +11,9 @@ namespace {
 
 using D = Dependents;
 
-PrimarySectionDef page(int rows, int cols, check::Table table = {}, std::vector<CellSpan> hidden = {},
-                       std::vector<CellSpan> yes_no = {}) {
-    PrimarySectionDef s;
-    s.rows = rows;
-    s.cols = cols;
-    s.table = std::move(table);
-    s.hidden = std::move(hidden);
-    s.yes_no = std::move(yes_no);
-    // Selecting a page leaves the window's caption as it is.
-    s.caption = PageCaption::None;
-    return s;
-}
-
 // One column: rows r1 … r2.
-CellSpan rows(int r1, int r2) { return {r1, r2, 1, 1}; }
-CellSpan row(int r) { return {r, r, 1, 1}; }
+CellSpan rows(int r1, int r2) { return column_rows(r1, r2); }
+CellSpan row(int r) { return column_rows(r, r); }
 
 DependencyRule rule(int controlling, std::vector<CellSpan> dependents, D yes = D::Open, D no_on_toggle = D::Clear,
                     D no_on_activation = D::Clear) {
@@ -40,29 +28,32 @@ PrimaryEditorDef osh5_primary_editor() {
     d.name = "osh5";
     d.form = "osh5  ";
     d.sections = {
-        page(2, 1),
-        page(2, 1),
+        primary_section(2, 1),
+        primary_section(2, 1),
         // 03: rows 1–7 of eight columns (row 6 without column 5), rows 8–16 of one.
-        page(16, 8, checks_03(), {{6, 6, 5, 5}, {8, 16, 2, 8}}),
+        primary_section(16, 8, checks_03(), {{6, 6, 5, 5}, {8, 16, 2, 8}}),
         // 04: row 1 of twelve columns, rows 2–14 of one.
-        page(14, 12, checks_04(), {{2, 14, 2, 12}}),
-        page(4, 5, checks_05(), {{4, 4, 2, 5}}),
-        page(9, 2, checks_06()),
-        page(66, 1, checks_07(), {},
-             {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60), rows(63, 66)}),
-        page(3, 2, checks_08()),
+        primary_section(14, 12, checks_04(), {{2, 14, 2, 12}}),
+        primary_section(4, 5, checks_05(), {{4, 4, 2, 5}}),
+        primary_section(9, 2, checks_06()),
+        primary_section(66, 1, checks_07(), {},
+                        {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60),
+                         rows(63, 66)}),
+        primary_section(3, 2, checks_08()),
         // 09: rows 1–38 of 28 columns, rows 39–46 of one.
-        page(46, 28, checks_09(), {{39, 46, 2, 28}}),
-        page(1, 15, checks_10()),
-        page(3, 5, checks_11(), {{2, 2, 2, 3}, {3, 3, 4, 5}}),
-        page(1, 1, {}, {}, {row(1)}),
-        page(1, 2),
+        primary_section(46, 28, checks_09(), {{39, 46, 2, 28}}),
+        primary_section(1, 15, checks_10()),
+        primary_section(3, 5, checks_11(), {{2, 2, 2, 3}, {3, 3, 4, 5}}),
+        primary_section(1, 1, {}, {}, {row(1)}),
+        primary_section(1, 2),
     };
     // Section 08: the area of the classrooms starts at 0 and takes ten digits.
     d.sections[7].start_at_zero = {{1, 3, 2, 2}};
     d.sections[7].digits = {{{1, 3, 2, 2}, 10}};
     for (std::size_t i = 0; i < d.sections.size(); ++i) {
-        const std::string code = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        // Selecting a page leaves the window's caption as it is.
+        d.sections[i].caption = PageCaption::None;
+        const std::string code = Get_razdel_str(static_cast<int>(i + 1));
         d.sections[i].tab = (i == 0 ? "Стр. " : "Стр.  ") + code;
         d.sections[i].picture = "osh5" + code + ".bmp";
     }
