@@ -92,28 +92,14 @@ TEST_F(Osh1Window, PagesCellsAndCaptions) {
 
 TEST_F(Osh1Window, UpAndDownStayWithinTheSectionOfThePage) {
     auto w = open(EditMode::New);
-    struct Step {
-        int n, r, c;
-        Qt::Key key;
-        const char* to;
-    } steps[] = {
+    expect_moves(*w, {
         {13, 5, 1, Qt::Key_Down, "text6_1"},  // one column: the next cell
         {13, 6, 1, Qt::Key_Up, "text5_1"},
         {18, 5, 1, Qt::Key_Up, "text4_1"},
         {18, 5, 2, Qt::Key_Down, "text6_2"},
         {15, 4, 1, Qt::Key_Down, "text6_1"},  // over the hidden R5C1
         {4, 15, 3, Qt::Key_Up, "text14_3"},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(std::to_string(s.n) + ": " + std::to_string(s.r) + "," + std::to_string(s.c));
-        w->Pageframe1().setCurrentIndex(s.n - 1);
-        QWidget* from = w->cell(s.n, s.r, s.c);
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, s.key);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.to);
-        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), w->page(s.n));
-    }
+    });
 }
 
 TEST_F(Osh1Window, KeyInStoreCheckAndProtocol) {

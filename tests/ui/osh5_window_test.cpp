@@ -104,11 +104,7 @@ TEST_F(Osh5Window, PagesCellsLabelsAndCaption) {
 
 TEST_F(Osh5Window, UpAndDownNeverLandOnAHiddenCell) {
     auto w = open(EditMode::New);
-    struct Step {
-        int n, r, c;
-        Qt::Key key;
-        const char* to;
-    } steps[] = {
+    expect_moves(*w, {
         {9, 40, 1, Qt::Key_Up, "text39_1"},
         {9, 39, 1, Qt::Key_Up, "text38_1"},
         {9, 38, 1, Qt::Key_Down, "text39_1"},
@@ -117,17 +113,7 @@ TEST_F(Osh5Window, UpAndDownNeverLandOnAHiddenCell) {
         {11, 1, 4, Qt::Key_Down, "text2_4"},
         {3, 7, 5, Qt::Key_Up, "text5_5"},      // over the hidden r6c5
         {7, 5, 1, Qt::Key_Down, "text6_1"},    // one column: the next cell
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(std::to_string(s.n) + ": " + std::to_string(s.r) + "," + std::to_string(s.c));
-        w->Pageframe1().setCurrentIndex(s.n - 1);
-        QWidget* from = w->cell(s.n, s.r, s.c);
-        from->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(from, s.key);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.to);
-        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), w->page(s.n));
-    }
+    });
 }
 
 TEST_F(Osh5Window, TheAreaOfSection08TakesTenDigits) {

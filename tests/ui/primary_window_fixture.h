@@ -90,6 +90,25 @@ protected:
         }
     }
 
+    // Up or Down in the cell (r, c) of page n takes the focus to the cell named `to` of that page.
+    struct Move {
+        int n, r, c;
+        Qt::Key key;
+        const char* to;
+    };
+    static void expect_moves(ui::primary_form_window& w, const std::vector<Move>& moves) {
+        for (const Move& m : moves) {
+            SCOPED_TRACE(std::to_string(m.n) + ": " + std::to_string(m.r) + "," + std::to_string(m.c));
+            w.Pageframe1().setCurrentIndex(m.n - 1);
+            QWidget* from = w.cell(m.n, m.r, m.c);
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(from, m.key);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), m.to);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), w.page(m.n));
+        }
+    }
+
     static void ctrl_s() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 };
 
