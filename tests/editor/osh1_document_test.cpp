@@ -13,6 +13,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/primary_fixture.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -35,40 +36,10 @@ Context unit(const std::string& subreg, const std::string& code) {
     return c;
 }
 
-// A whole document whose cell (r, c) of section n holds 10000·n + 100·r + c,
-// with every yes/no cell at 1 ("Да") so that no dependency rule changes a figure.
-std::vector<Grid> numbered_document(long long base = 0) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= osh1().section_count(); ++n) {
-        Grid g(osh1().rows(n), osh1().cols(n));
-        for (int r = 1; r <= g.rows(); ++r)
-            for (int c = 1; c <= g.cols(); ++c)
-                g.at(r, c) = osh1().kind(n, r, c) == CellKind::YesNo ? F(1) : F(base + 10000 * n + 100 * r + c);
-        doc.push_back(g);
-    }
-    return doc;
-}
-
-class Osh1Document : public ::testing::Test {
+class Osh1Document : public test::PrimaryFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
+    Osh1Document() : PrimaryFixture("osh1") {}
     Context c = unit("001001", "001001000001");
-
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    // The stored figure of (r, c) of section n of the document of `ctx`.
-    Figure stored(const Context& ctx, int n, int r, int c) {
-        Context k = ctx;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), osh1().rows(n), osh1().cols(n)).at(r, c);
-    }
-    void store(const Context& ctx, const std::vector<Grid>& doc) {
-        ASSERT_TRUE(Store_Performs_document(db, ctx, doc).ok());
-    }
 };
 
 TEST_F(Osh1Document, ANewDocumentStoresEveryRowOfEverySection) {
@@ -90,7 +61,7 @@ TEST_F(Osh1Document, ANewDocumentStoresEveryRowOfEverySection) {
 }
 
 TEST_F(Osh1Document, EveryFigureComesBackAndGoesOutUnchanged) {
-    std::vector<Grid> doc = numbered_document();
+    std::vector<Grid> doc = numbered();
     doc[4].at(3, 2) = Figure::from_hundredths(1250);  // 12.50
     store(c, doc);
     PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);
@@ -111,7 +82,7 @@ TEST_F(Osh1Document, EveryFigureComesBackAndGoesOutUnchanged) {
 }
 
 TEST_F(Osh1Document, RowsArePlacedByTheirCodes) {
-    store(c, numbered_document());
+    store(c, numbered());
     db.exec("DELETE FROM performs WHERE razdel = '02' AND num_of_row = '0003'");
     db.exec("UPDATE performs SET num_of_row = '0040' WHERE razdel = '02' AND num_of_row = '0031'");
     PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);
@@ -166,7 +137,7 @@ TEST_F(Osh1Document, LanguageRows) {
 
 TEST_F(Osh1Document, SwitchedOffRowsHoldZeroOnceLoadedForEditing) {
     const std::vector<std::string> one = {"Татарский"};  // rows 3–6 off
-    std::vector<Grid> doc = numbered_document();
+    std::vector<Grid> doc = numbered();
     store(c, doc);
     {
         PrimaryDocument d(db, c, osh1(), EditMode::Edit, one);
@@ -296,7 +267,7 @@ TEST_F(Osh1Document, ANewDocumentOpensWithTheDependentCellsClosedAndEmpty) {
 }
 
 TEST_F(Osh1Document, Row26FixesItsRowsAtYes) {
-    std::vector<Grid> doc = numbered_document();
+    std::vector<Grid> doc = numbered();
     for (int r : {26, 27, 28, 29}) doc[12].at(r, 1) = Figure();
     doc[12].at(26, 1) = F(1);
     store(c, doc);
@@ -315,7 +286,7 @@ TEST_F(Osh1Document, Row26FixesItsRowsAtYes) {
 }
 
 TEST_F(Osh1Document, InternetStoredNoWithChoicesKeepsThemRedUntilToggled) {
-    std::vector<Grid> doc = numbered_document();
+    std::vector<Grid> doc = numbered();
     doc[12].at(43, 1) = Figure();
     for (int r = 44; r <= 50; ++r) doc[12].at(r, 1) = r == 45 ? F(1) : Figure();
     doc[12].at(51, 1) = Figure();
@@ -361,7 +332,7 @@ TEST_F(Osh1Document, ANewDocumentBecomesEditOnlyThroughSave) {
 }
 
 TEST_F(Osh1Document, EditAndSummaryOpenChecked) {
-    store(c, numbered_document());
+    store(c, numbered());
     for (EditMode m : {EditMode::Edit, EditMode::Summary}) {
         SCOPED_TRACE(edit_mode_name(m));
         PrimaryDocument d(db, c, osh1(), m, m == EditMode::Edit ? eight : std::vector<std::string>{});
@@ -375,7 +346,7 @@ TEST_F(Osh1Document, EditAndSummaryOpenChecked) {
 }
 
 TEST_F(Osh1Document, TheRegionsTotalIsNeverStored) {
-    store(c, numbered_document());
+    store(c, numbered());
     PrimaryDocument d(db, c, osh1(), EditMode::Summary, {});
     ASSERT_TRUE(d.open().ok());
     ASSERT_TRUE(d.set_figure(2, 1, 1, F(1)));
@@ -408,7 +379,7 @@ TEST_F(Osh1Document, TheRegionsTotalOverTwoInstitutions) {
     elsewhere.current_subreg = "002001";
     Context other_place = unit("001001", "001001000003");
     other_place.current_type_of_place = "2";
-    std::vector<Grid> doc = numbered_document();
+    std::vector<Grid> doc = numbered();
     // Section 12: both answer "Да", with one figure each in rows 2 and 3.
     doc[11].at(1, 1) = F(1);
     doc[11].at(2, 1) = F(3);
@@ -456,7 +427,7 @@ TEST_F(Osh1Document, ALockedDatabaseLeavesTheStoreUndoneAndTheFiguresOnScreen) {
 }
 
 TEST_F(Osh1Document, ADocumentIsStoredWholeOrNotAtAll) {
-    store(c, numbered_document());
+    store(c, numbered());
     db.exec("CREATE TRIGGER no_15 BEFORE UPDATE ON performs WHEN NEW.razdel = '15' "
             "BEGIN SELECT RAISE(ABORT, 'нет места'); END;");
     PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);

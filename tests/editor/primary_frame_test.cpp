@@ -114,6 +114,12 @@ TEST_F(Frame, ADefinitionThatDoesNotHoldTogetherIsRefusedAtOnce) {
     PrimaryEditorDef ungoverned = tiny();
     ungoverned.rules[0].row = 2;
     EXPECT_THROW(PrimaryEditor{ungoverned}, std::logic_error);
+    PrimaryEditorDef too_wide = tiny();
+    too_wide.sections[1].digits = {{{1, 1, 1, 1}, 14}};
+    EXPECT_THROW(PrimaryEditor{too_wide}, std::logic_error);
+    PrimaryEditorDef zero_outside = tiny();
+    zero_outside.sections[1].start_at_zero = {{1, 2, 1, 1}};
+    EXPECT_THROW(PrimaryEditor{zero_outside}, std::logic_error);
     PrimaryEditorDef misnumbered = tiny();
     misnumbered.cross = {check::cmp("2", "", "s01:(1,1) = s02:(1,1)")};
     EXPECT_THROW(PrimaryEditor{misnumbered}, std::logic_error);

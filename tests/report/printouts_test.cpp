@@ -293,6 +293,39 @@ TEST_F(Report, APrimaryEditorsRegionTotalPrintsTheSumsOfTheRegion) {
     EXPECT_EQ(report()->at(2, 21, 16), text_of(1, 1, 1));
 }
 
+// What a primary-form editor shows in mode "summary": the region's total over
+// its institutions in every district, titled for the territory, without languages.
+TEST_F(Report, AnOsh5RegionTotalOverEveryDistrictHasNoLanguages) {
+    db.exec("INSERT INTO unit_osh5 (num_of_region, num_of_subreg, num_of_unit, name_of_unit, pr_lang, pr_lang_2) "
+            "VALUES ('001', '001001', '001001000005', 'Вечерняя школа', '01', '02')");
+    Context unit = ctx;
+    unit.current_form = "osh5  ";
+    unit.current_teachunit = "001001000005";
+    store_all(unit, 0, true);
+    Context second = unit;
+    second.current_subreg = "001002";
+    second.current_teachunit = "001002000001";
+    store_all(second, 50, true);
+    Context elsewhere = unit;
+    elsewhere.current_reg = "002";
+    elsewhere.current_subreg = "002001";
+    elsewhere.current_teachunit = "002001000001";
+    store_all(elsewhere, 7, true);
+
+    ctx.current_form = "osh5  ";
+    ctx.current_subreg = "001";  // as the region check sets it
+    ctx.current_teachunit = "001001000005";
+    ReportWindow w = ReportWindow::opened_with({"Terr", "osh5  ", "Форма № Ош-5 - Учебная область ()", "",
+                                                "Учебная область", 0, true});
+    ASSERT_TRUE(make_report(place(), db, ctx, w, program_excel).result);
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Учебная область");
+    EXPECT_EQ(doc->at(2, 21, 12), "");
+    EXPECT_EQ(doc->at(2, 21, 16), std::to_string(2 * 10101 + 50));
+    EXPECT_EQ(doc->at(10, 66, 43), std::to_string(2 * 94628 + 50));
+}
+
 TEST_F(Report, FormsWithoutAPrintoutAreDeclined) {
     for (const char* form : {"road  ", "info1 ", "d3p   ", "oo1   "}) {
         SCOPED_TRACE(form);

@@ -11,7 +11,13 @@
 
 #include "editor/notice.h"
 #include "editor/open_primary_editor.h"
+#include "editor/primary_form_window.h"
 #include "ui/primary_window_fixture.h"
+#include "proc/codes.h"
+#include "proc/rows.h"
+#include "proc/store.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
 #include "ui/ui_support.h"
 
 namespace tesk::ui {
@@ -26,22 +32,17 @@ const std::vector<std::string> eight = {"Татарский", "Чувашски�
 
 class Osh1Window : public test::PrimaryWindowFixture {
 protected:
-    Osh1Window() : PrimaryWindowFixture("osh1  ") {
-        c.current_name_of_form = "Форма № Ош-1";
-        c.current_name_of_subreg = "Первый район";
-        c.current_name_of_teachunit = "Школа № 1";
-    }
-    const PrimaryEditor& editor = *find_primary_editor("osh1");
-
+    Osh1Window()
+        : PrimaryWindowFixture("osh1", [] {
+              Context k = tesk::test::context("001", "001001", "osh1  ", "1", "01");
+              k.current_teachunit = "001001000001";
+              k.current_name_of_form = "Форма № Ош-1";
+              k.current_name_of_subreg = "Первый район";
+              k.current_name_of_teachunit = "Школа № 1";
+              return k;
+          }()) {}
     std::unique_ptr<primary_form_window> open(EditMode mode, const std::vector<std::string>& names = eight) {
-        return open_window(editor, mode, names);
-    }
-    Figure stored(int n, int r, int col) { return PrimaryWindowFixture::stored(editor, n, r, col); }
-    static void toggle(primary_form_window& w, int n, int r) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        statanswer* a = w.answer(n, r, 1);
-        a->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(a, Qt::Key_Space);
+        return PrimaryWindowFixture::open(mode, names);
     }
 };
 
@@ -173,29 +174,7 @@ TEST_F(Osh1Window, AYesNoCellAppliesItsRuleThenTheCheck) {
 }
 
 TEST_F(Osh1Window, FiguresNotStoredAreAskedAbout) {
-    struct Step {
-        const char* what;
-        QMessageBox::StandardButton answer;
-        bool closes, stores;
-    } steps[] = {
-        {"cancel", QMessageBox::Cancel, false, false},
-        {"no", QMessageBox::No, true, false},
-        {"yes", QMessageBox::Yes, true, true},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.what);
-        db.exec("DELETE FROM performs");
-        auto w = open(EditMode::Edit);
-        key(*w, 2, 5, 1, "4");
-        leave();
-        BoxSeen box;
-        ModalAnswer answer(answer_box(box, s.answer));
-        click(*w, w->Cancel());
-        ASSERT_TRUE(box.seen);
-        EXPECT_EQ(box.title, "Внимание");
-        EXPECT_EQ(w->isVisible(), !s.closes);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), s.stores ? 299 : 0);
-    }
+    expect_leaving_asks(eight, 2, 5, 1, 299);
     // The close box asks the same; with nothing keyed nothing is asked.
     auto w = open(EditMode::Edit);
     key(*w, 2, 5, 1, "5");

@@ -7,6 +7,7 @@
 
 #include "editor/notice.h"
 #include "editor/open_primary_editor.h"
+#include "support/context.h"
 #include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 
@@ -19,15 +20,17 @@ using test::ModalAnswer;
 
 class Osh9Window : public test::PrimaryWindowFixture {
 protected:
-    Osh9Window() : PrimaryWindowFixture("osh9  ") {
-        c.current_name_of_form = "Форма № Ош-9 ";
-        c.current_name_of_subreg = "Первый район";
-        c.current_name_of_teachunit = " Школа № 1";
-    }
-    const PrimaryEditor& editor = *find_primary_editor("osh9");
-
-    std::unique_ptr<primary_form_window> open(EditMode mode) { return open_window(editor, mode); }
-    Figure stored(int n, int r, int col) { return PrimaryWindowFixture::stored(editor, n, r, col); }
+    Osh9Window()
+        : PrimaryWindowFixture("osh9", [] {
+              Context k = test::context("001", "001001", "osh9  ", "1", "01");
+              k.current_teachunit = "001001000001";
+              k.current_name_of_form = "Форма № Ош-9 ";
+              k.current_name_of_subreg = "Первый район";
+              k.current_name_of_teachunit = " Школа № 1";
+              return k;
+          }()) {}
+    std::unique_ptr<primary_form_window> open(EditMode mode) { return PrimaryWindowFixture::open(mode, {}); }
+    using PrimaryWindowFixture::stored;
 };
 
 TEST_F(Osh9Window, PagesCellsAndCaptions) {
@@ -74,7 +77,7 @@ TEST_F(Osh9Window, PagesCellsAndCaptions) {
 
 TEST_F(Osh9Window, UpAndDownStayWithinTheGridOfThePage) {
     auto w = open(EditMode::New);
-    const std::vector<test::Move> moves = {
+    const std::vector<Move> moves = {
         {1, 1, 1, Qt::Key_Down, "text2_1"},     {1, 2, 7, Qt::Key_Up, "text1_7"},
         {1, 146, 4, Qt::Key_Down, "text147_4"}, {1, 1, 3, Qt::Key_Up, "text1_2"},
         {1, 147, 4, Qt::Key_Down, "text147_5"}, {2, 5, 1, Qt::Key_Up, "text4_1"},

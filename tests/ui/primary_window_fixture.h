@@ -1,8 +1,6 @@
-// What the tests of the primary-form editor windows share: a database in a temporary folder, the
-// document's context, and keying in, leaving a cell, clicking a command and Ctrl+S as the user does.
+// What the tests of a primary-form editor window share: the window opened offscreen on a
+// document of the context, its protocol preview and report recorded, and the user's keys.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
@@ -12,43 +10,22 @@
 #include <vector>
 
 #include "editor/primary_form_window.h"
-#include "proc/codes.h"
-#include "proc/rows.h"
-#include "proc/store.h"
-#include "support/context.h"
-#include "support/temp_folder.h"
+#include "support/primary_fixture.h"
+#include "ui/ui_support.h"
 
 namespace tesk::test {
 
-using ui::primary_form_window;
-using ui::stattext;
-
-// An arrow key pressed in cell (r, c) of page n, and the cell it must land on.
-struct Move {
-    int n, r, c;
-    Qt::Key key;
-    const char* to;
-};
-
-class PrimaryWindowFixture : public ::testing::Test {
+class PrimaryWindowFixture : public PrimaryFixture {
 protected:
-    // The institution 001001000001 of district 001001, year 2010, place 1, of `form`.
-    explicit PrimaryWindowFixture(const std::string& form) : c(context("001", "001001", form, "1", "01")) {
-        c.current_teachunit = "001001000001";
-    }
+    PrimaryWindowFixture(std::string_view editor_name, Context ctx) : PrimaryFixture(editor_name), c(std::move(ctx)) {}
 
-    TempFolder dir;
-    Database db = open_tesk(dir.path());
     Context c;
-    // What the window's "Коррекция" previewed last, how often, and the caption "Отчет" was given.
-    std::vector<check::ProtocolRow> previewed;
+    std::vector<check::ProtocolRow> previewed;  // the protocol "Коррекция" previewed last
     int previews = 0;
-    std::string reported;
+    std::string reported;  // the caption "Отчет" passed last
 
-    // The window of the context's document, activated and shown.
-    std::unique_ptr<primary_form_window> open_window(const PrimaryEditor& editor, EditMode mode,
-                                                     const std::vector<std::string>& args = {}) {
-        auto w = std::make_unique<primary_form_window>(db, c, editor, mode, args);
+    std::unique_ptr<ui::primary_form_window> open(EditMode mode, const std::vector<std::string>& args) {
+        auto w = std::make_unique<ui::primary_form_window>(db, c, editor, mode, args);
         w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
             previewed = rows;
             ++previews;
@@ -59,33 +36,67 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
+    using PrimaryFixture::stored;
+    // The stored figure of the window's document.
+    Figure stored(int n, int r, int col) const { return stored(c, n, r, col); }
 
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    // The stored figure of (r, col) of section n of the context's document.
-    Figure stored(const PrimaryEditor& editor, int n, int r, int col) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), editor.rows(n), editor.cols(n)).at(r, col);
-    }
-    static void key(primary_form_window& w, int n, int r, int col, const char* text) {
+    // Types into the entry cell (r, col) of page n, its text replaced.
+    static void key(ui::primary_form_window& w, int n, int r, int col, const char* text) {
         w.Pageframe1().setCurrentIndex(n - 1);
-        stattext* t = w.number(n, r, col);
+        ui::stattext* t = w.number(n, r, col);
         t->setFocus(Qt::TabFocusReason);
         t->selectAll();
         QTest::keyClicks(t, text);
     }
     // Leaving the cell at hand for the next one.
     static void leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    static void click(primary_form_window& w, QPushButton* b) {
+    // The space bar on the yes/no cell of row r of the one-column page n.
+    static void toggle(ui::primary_form_window& w, int n, int r) {
+        w.Pageframe1().setCurrentIndex(n - 1);
+        ui::statanswer* a = w.answer(n, r, 1);
+        a->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(a, Qt::Key_Space);
+    }
+    static void click(ui::primary_form_window& w, QPushButton* b) {
         w.Pageframe1().setCurrentIndex(w.Pageframe1().count() - 1);
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    // Each move lands on its cell, on the same page.
-    static void expect_moves(primary_form_window& w, const std::vector<Move>& moves) {
+    // "Выход" after a figure keyed into (r, col) of page n of a document opened
+    // for editing with `args`: the question "Внимание" comes; "Отмена" keeps the
+    // window, "Нет" closes it with nothing stored, "Да" stores the document's `rows` rows first.
+    void expect_leaving_asks(const std::vector<std::string>& args, int n, int r, int col, long long rows) {
+        struct Step {
+            const char* what;
+            QMessageBox::StandardButton answer;
+            bool closes, stores;
+        } steps[] = {
+            {"cancel", QMessageBox::Cancel, false, false},
+            {"no", QMessageBox::No, true, false},
+            {"yes", QMessageBox::Yes, true, true},
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            db.exec("DELETE FROM performs");
+            auto w = open(EditMode::Edit, args);
+            key(*w, n, r, col, "4");
+            leave();
+            BoxSeen box;
+            ModalAnswer answer(answer_box(box, s.answer));
+            click(*w, w->Cancel());
+            ASSERT_TRUE(box.seen);
+            EXPECT_EQ(box.title, "Внимание");
+            EXPECT_EQ(w->isVisible(), !s.closes);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), s.stores ? rows : 0);
+        }
+    }
+
+    // Up or Down in the cell (r, c) of page n takes the focus to the cell named `to` of that page.
+    struct Move {
+        int n, r, c;
+        Qt::Key key;
+        const char* to;
+    };
+    static void expect_moves(ui::primary_form_window& w, const std::vector<Move>& moves) {
         for (const Move& m : moves) {
             SCOPED_TRACE(std::to_string(m.n) + ": " + std::to_string(m.r) + "," + std::to_string(m.c));
             w.Pageframe1().setCurrentIndex(m.n - 1);
@@ -97,6 +108,7 @@ protected:
             EXPECT_EQ(QApplication::focusWidget()->parentWidget(), w.page(m.n));
         }
     }
+
     static void ctrl_s() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 };
 

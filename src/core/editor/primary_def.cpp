@@ -25,11 +25,12 @@ std::map<int, check::CellMask> masks_by_section(const std::vector<check::CellMas
     return m;
 }
 
-void put(std::vector<CellKind>& kinds, int cols, const CellSpan& s, CellKind k, int rows) {
+template <class T>
+void put(std::vector<T>& cells, int cols, const CellSpan& s, T value, int rows) {
     for (int r = s.r1; r <= s.r2; ++r)
         for (int c = s.c1; c <= s.c2; ++c) {
             if (r < 1 || r > rows || c < 1 || c > cols) throw std::logic_error("a cell outside its section");
-            kinds[static_cast<std::size_t>((r - 1) * cols + c - 1)] = k;
+            cells[static_cast<std::size_t>((r - 1) * cols + c - 1)] = value;
         }
 }
 
@@ -43,6 +44,17 @@ check::Rules cross_rules(const PrimaryEditorDef& def, const check::Stack& stack)
 
 }  // namespace
 
+PrimarySectionDef primary_section(int rows, int cols, check::Table table, std::vector<CellSpan> hidden,
+                                  std::vector<CellSpan> yes_no) {
+    PrimarySectionDef s;
+    s.rows = rows;
+    s.cols = cols;
+    s.table = std::move(table);
+    s.hidden = std::move(hidden);
+    s.yes_no = std::move(yes_no);
+    return s;
+}
+
 PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     : def_(std::move(def)), stack_(sizes_of(def_)), cross_(cross_rules(def_, stack_)) {
     for (std::size_t i = 0; i < def_.sections.size(); ++i) {
@@ -53,16 +65,25 @@ PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
             for (int r = h.r1; r <= h.r2; ++r)
                 for (int c = h.c1; c <= h.c2; ++c) mask.hide(r, c);
         masks_.push_back(std::move(mask));
-        std::vector<CellKind> kinds(static_cast<std::size_t>(s.rows * s.cols), CellKind::Number);
+        const std::size_t size = static_cast<std::size_t>(s.rows * s.cols);
+        std::vector<CellKind> kinds(size, CellKind::Number);
+        std::vector<unsigned char> digits(size, 13), zero_start(size, 0);
         try {
             for (const CellSpan& y : s.yes_no) put(kinds, s.cols, y, CellKind::YesNo, s.rows);
             for (const SpinnerCell& sp : s.spinners)
                 put(kinds, s.cols, {sp.row, sp.row, sp.col, sp.col}, CellKind::Spinner, s.rows);
+            for (const CellSpan& z : s.start_at_zero) put(zero_start, s.cols, z, static_cast<unsigned char>(1), s.rows);
+            for (const CellDigits& d : s.digits) {
+                if (d.digits < 1 || d.digits > 13) throw std::logic_error("a cell of 1 to 13 digits");
+                put(digits, s.cols, d.cells, static_cast<unsigned char>(d.digits), s.rows);
+            }
             rules_.push_back(s.table.empty() ? nullptr : std::make_unique<check::Rules>(s.table, s.rows, s.cols));
         } catch (const std::exception& e) {
             throw std::logic_error(where + ": " + e.what());
         }
         kinds_.push_back(std::move(kinds));
+        digits_.push_back(std::move(digits));
+        zero_start_.push_back(std::move(zero_start));
     }
     for (const DependencyRule& rule : def_.rules) {
         if (!has(rule.section, rule.row, rule.col) || kind(rule.section, rule.row, rule.col) != CellKind::YesNo)
@@ -86,6 +107,14 @@ const SpinnerCell* PrimaryEditor::spinner(int n, int r, int c) const {
     return nullptr;
 }
 
+int PrimaryEditor::digits(int n, int r, int c) const {
+    return digits_[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>((r - 1) * cols(n) + c - 1)];
+}
+
+bool PrimaryEditor::starts_at_zero(int n, int r, int c) const {
+    return zero_start_[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>((r - 1) * cols(n) + c - 1)] != 0;
+}
+
 check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
 
 std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
@@ -101,7 +130,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
-        for (auto folder : {osh1_primary_editor, osh9_primary_editor})
+        for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();

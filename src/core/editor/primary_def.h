@@ -31,6 +31,12 @@ struct SpinnerCell {
     std::string refusal;  // the message when a typed value is refused
 };
 
+// Number cells that take fewer digits than the thirteen of the others.
+struct CellDigits {
+    CellSpan cells;
+    int digits = 13;
+};
+
 // What a dependency rule does to its dependent cells.
 enum class Dependents {
     Open,     // open to entry, figures kept
@@ -63,12 +69,20 @@ struct PrimarySectionDef {
     std::vector<CellSpan> hidden;   // positions that take no figure: hidden and closed, still loaded and stored
     std::vector<CellSpan> yes_no;   // yes/no cells
     std::vector<SpinnerCell> spinners;
+    std::vector<CellSpan> start_at_zero;  // number cells a new document shows as 0, not empty
+    std::vector<CellDigits> digits;       // number cells of fewer digits
     check::Table table;             // the section's check formulas, in evaluation order
     std::string tab;                // the page's tab caption
     std::string picture;            // the printed section's picture beside the program
     bool page_enabled = true;       // false: the page cannot be opened, its cells are still loaded and stored
     PageCaption caption = PageCaption::WithSection;
 };
+
+// A section of rows × columns with its formulas and its hidden and yes/no cells.
+PrimarySectionDef primary_section(int rows, int cols, check::Table table = {}, std::vector<CellSpan> hidden = {},
+                                  std::vector<CellSpan> yes_no = {});
+// Rows r1 … r2 of column 1.
+inline CellSpan column_rows(int r1, int r2) { return {r1, r2, 1, 1}; }
 
 // A caption label of a page ("Statlabel" + its number from 1), beside a row.
 struct PageLabel {
@@ -109,6 +123,10 @@ public:
 
     CellKind kind(int n, int r, int c) const;
     const SpinnerCell* spinner(int n, int r, int c) const;
+    // How many digits a number cell takes (13 unless the section says fewer).
+    int digits(int n, int r, int c) const;
+    // Whether a new document's number cell shows 0 rather than nothing.
+    bool starts_at_zero(int n, int r, int c) const;
     bool hidden(int n, int r, int c) const { return masks_[static_cast<std::size_t>(n - 1)].hidden(r, c); }
     const check::CellMask& mask(int n) const { return masks_[static_cast<std::size_t>(n - 1)]; }
     // Nothing for a section without formulas.
@@ -127,6 +145,7 @@ private:
     PrimaryEditorDef def_;
     std::vector<check::CellMask> masks_;
     std::vector<std::vector<CellKind>> kinds_;
+    std::vector<std::vector<unsigned char>> digits_, zero_start_;
     std::vector<std::unique_ptr<check::Rules>> rules_;
     check::Stack stack_;
     check::Rules cross_;

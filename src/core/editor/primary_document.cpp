@@ -10,8 +10,12 @@ namespace {
 
 const Figure one = Figure::from_whole(1);
 
-// Thirteen digits before the point.
-bool fits_cell(Figure f) { return f >= Figure() && f < Figure::from_whole(10'000'000'000'000); }
+// At most `digits` digits before the point (thirteen in most cells).
+bool fits_cell(Figure f, int digits) {
+    long long limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    return f >= Figure() && f < Figure::from_whole(limit);
+}
 
 // The section a check run ends on: the cross-section group "00" when the form
 // has one, else the last section with formulas.
@@ -35,8 +39,10 @@ PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const P
         for (int r = 1; r <= rows(n); ++r)
             for (int c = 1; c <= cols(n); ++c) {
                 if (hidden(n, r, c)) closed_[index(n)][cell(n, r, c)] = 1;
-                // A new document's number cells are empty; yes/no cells say "Нет", spinners their start.
-                if (kind(n, r, c) == CellKind::Number) blank_[index(n)][cell(n, r, c)] = mode == EditMode::New;
+                // A new document's number cells are empty (or 0 where the form says so);
+                // yes/no cells say "Нет", spinners their start.
+                if (kind(n, r, c) == CellKind::Number)
+                    blank_[index(n)][cell(n, r, c)] = mode == EditMode::New && !editor_.starts_at_zero(n, r, c);
                 if (const SpinnerCell* s = editor_.spinner(n, r, c)) grids_[index(n)].at(r, c) = Figure::from_whole(s->start);
             }
     }
@@ -57,7 +63,7 @@ Figure PrimaryDocument::spin(int n, int r, int c, Figure f) const {
 }
 
 bool PrimaryDocument::set_figure(int n, int r, int c, Figure f, bool blank) {
-    if (!editor_.has(n, r, c) || !open(n, r, c) || !fits_cell(f)) return false;
+    if (!editor_.has(n, r, c) || !open(n, r, c) || !fits_cell(f, editor_.digits(n, r, c))) return false;
     if (kind(n, r, c) == CellKind::YesNo) return set_answer(n, r, c, f.is_zero() ? 0 : 1);
     f = spin(n, r, c, f);
     Figure& at = grids_[index(n)].at(r, c);

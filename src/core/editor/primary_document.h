@@ -52,8 +52,8 @@ public:
     bool open(int n, int r, int c) const { return !flag(closed_, n, r, c); }
 
     // A figure keyed into a cell (`blank` when its text is empty). Refused
-    // (false) for a closed cell, a negative figure or one of more than 13
-    // digits; a spinner takes the value as its bounds allow.
+    // (false) for a closed cell, a negative figure or one of more digits than
+    // the cell takes (13 in most); a spinner takes the value as its bounds allow.
     bool set_figure(int n, int r, int c, Figure f, bool blank = false);
     // The user's answer in a yes/no cell: its dependency rule, if any, runs
     // in its form for a change (not in mode "summary"). False for a closed cell.

@@ -6,6 +6,7 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef osh5_primary_editor();  // "osh5  "
 PrimaryEditorDef osh9_primary_editor();  // "osh9  "
 
 }  // namespace tesk

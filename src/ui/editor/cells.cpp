@@ -52,6 +52,13 @@ stattext::stattext(int row, int col, QWidget* parent) : QLineEdit(parent), row_(
     connect(this, &QLineEdit::textEdited, this, &stattext::take_text);
 }
 
+void stattext::set_digits(int digits) {
+    const QValidator* before = validator();
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("-?\\d{0,%1}([.,]\\d{0,2})?").arg(digits)), this));
+    delete before;
+}
+
 QString stattext::name_of(int row, int col) { return "text" + QString::number(row) + "_" + QString::number(col); }
 
 bool stattext::parse_name(const QString& name, int* row, int* col) {

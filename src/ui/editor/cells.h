@@ -63,6 +63,9 @@ public:
     void setForeColor(int bgr);
     int foreColor() const { return fore_color_; }
 
+    // A narrower cell: at most `digits` digits (and two decimals) can be typed.
+    void set_digits(int digits);
+
     // Whether the text is a figure the cell takes; when not, says so and keeps the focus.
     bool Valid();
 

@@ -25,12 +25,14 @@ section_canvas::CellMaker maker(const PrimaryEditor& editor, int n) {
 primary_page::primary_page(const PrimaryEditor& editor, int n, const QString& picture, QWidget* parent)
     : section_canvas(editor.rows(n), editor.cols(n), picture, maker(editor, n), parent), n_(n) {
     for (int r = 1; r <= rows(); ++r)
-        for (int c = 1; c <= cols(); ++c)
+        for (int c = 1; c <= cols(); ++c) {
             if (editor.hidden(n, r, c)) {
                 QWidget* w = widget_at(r, c);
                 w->setEnabled(false);
                 w->hide();
             }
+            if (stattext* t = number(r, c); t && editor.digits(n, r, c) < 13) t->set_digits(editor.digits(n, r, c));
+        }
 
     // The captions stand to the right of the cells, each beside its row.
     const CellGeometry& g = geometry_of_cells();

@@ -74,11 +74,11 @@ TEST_F(RegistersUi, TheChooserOpensTheEntrysEditorInTheModeTheStoredDocumentGive
     EXPECT_EQ(editors.size(), 3u);
 }
 
-TEST_F(RegistersUi, TheChooserOpensTheOsh1EditorOfTheRegistryAndDeclinesAFormWithoutOne) {
+TEST_F(RegistersUi, TheChooserOpensTheEditorsOfTheRegistryAndDeclinesAFormWithoutOne) {
     start_registers();
     reset_shell_services();  // the editors as this build has them
     unit("osh1", "001001", "Школа 1", {{3, "01"}});
-    unit("osh5", "001001", "Вечерняя школа");
+    unit("osh5", "001001", "Вечерняя школа", {{3, "01"}, {4, "01"}});
     Script s;
     s.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
         .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
@@ -93,9 +93,27 @@ TEST_F(RegistersUi, TheChooserOpensTheOsh1EditorOfTheRegistryAndDeclinesAFormWit
         .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
     run(s, [&] { app->choose("PR_FORMS", 1); });
 
-    QString said;
+    // ОШ-5 with the institution's two languages, the second the same as the first.
     Script osh5;
     osh5.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
+        .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
+        .when("osh5", [] { return modal("osh5"); },
+              [] {
+                  auto* w = static_cast<primary_form_window*>(modal("osh5"));
+                  EXPECT_EQ(w->windowTitle(), QString("Форма № Ош-5 - Первый район (Вечерняя школа)"));
+                  EXPECT_EQ(w->model().mode(), EditMode::New);
+                  EXPECT_EQ(w->label(1)->text(), QString("Русский"));
+                  EXPECT_EQ(w->label(2)->text(), QString(""));
+                  w->Cancel()->click();
+              })
+        .when("ch_unit after the editor", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "exit"); })
+        .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+    run(osh5, [&] { app->choose("PR_FORMS", 2); });
+
+    // "Данные" has no editor.
+    QString said;
+    Script d3p;
+    d3p.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
         .when("ch_unit", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "choose"); })
         .when("the notice", [] { return message_box_up(); },
               [&] {
@@ -104,8 +122,8 @@ TEST_F(RegistersUi, TheChooserOpensTheOsh1EditorOfTheRegistryAndDeclinesAFormWit
               })
         .when("ch_unit after the notice", [] { return modal("ch_unit"); }, [] { click(modal("ch_unit"), "exit"); })
         .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
-    run(osh5, [&] { app->choose("PR_FORMS", 2); });
-    EXPECT_TRUE(said.contains("osh5")) << said.toStdString();
+    run(d3p, [&] { app->choose("PR_FORMS", 9); });
+    EXPECT_TRUE(said.contains("d3p")) << said.toStdString();
 }
 
 // ОШ-9 lists the schools of unit_osh1 and opens its editor: "new" until the document is stored, then "edit".

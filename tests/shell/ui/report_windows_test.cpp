@@ -2,16 +2,19 @@
 // recording office: the output programs, one report, a batch with its
 // questions, progress and cancel, and the federal-district window's kinds.
 #include <QButtonGroup>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QTableWidget>
 
 #include <fstream>
+#include <tuple>
 
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "report/ch_report.h"
 #include "report/ot_group.h"
+#include "shell/windows.h"
 #include "shell_fixture.h"
 #include "support/recording_office.h"
 
@@ -150,6 +153,44 @@ TEST_F(ReportWindows, TheMenusReportEntryOpensTheWindowForTheRegionTotal) {
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->at(1, 29, 24), "Учебная область");
     EXPECT_EQ(doc->at(2, 21, 16), "14");
+}
+
+// "Свод первичных форм ФГСН": the chosen primary form summed over the district's
+// institutions, through the whole-form printout of primary forms.
+TEST_F(ReportWindows, TheSumOfAPrimaryFormOverTheDistrictsInstitutions) {
+    for (auto [subreg, unit, v] : {std::tuple{"001001", "001001000001", 3}, {"001001", "001001000002", 4},
+                                   {"001002", "001002000001", 50}}) {
+        Context c = app->ctx;
+        c.current_subreg = subreg;
+        c.current_teachunit = unit;
+        c.current_form = "osh5  ";
+        c.current_raz = "01";
+        Grid g(2, 1);
+        g.at(1, 1) = Figure::from_whole(v);
+        ASSERT_TRUE(Store_Performs_section(app->db(), c, g));
+    }
+    app->last_choice = {"SERVICE", "Свод первичных форм ФГСН", 21};
+    Script s;
+    s.when("form_ch", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "choose"); })
+        .when("pr_input", [] { return modal("pr_input"); },
+              [] {
+                  QWidget* w = modal("pr_input");
+                  EXPECT_EQ(w->windowTitle(), QString("Выбор первичной формы, по которой осуществляется свод"));
+                  auto* list = w->findChild<QListWidget*>("List_of_forms");
+                  auto found = list->findItems("Форма № Ош-5", Qt::MatchExactly);
+                  ASSERT_FALSE(found.isEmpty());
+                  list->setCurrentItem(found.front());
+                  click(w, "choose");
+              })
+        .when("report made", [] { return message_box_up(); }, [] { message_box_up()->accept(); })
+        .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); })
+        .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+    run(s, [&] { open_form_ch(app->main_window(), *app); });
+    auto doc = report();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(1, 29, 24), "Первый район");
+    EXPECT_EQ(doc->at(2, 21, 16), "7");
+    EXPECT_EQ(doc->at(2, 21, 12), "");  // no languages in a sum
 }
 
 TEST_F(ReportWindows, FormWithoutAPrintoutIsDeclined) {
