@@ -90,6 +90,12 @@ struct PrimaryEditorDef {
     std::string command_tab = "Сохранить";  // the tab of the command page
     bool report = true;                     // the command page has "Отчет"
     std::size_t cmust_width = 250, cis_width = 100;  // the protocol's fields
+    // The batch run and the single-chooser start open the window only to check
+    // the document: when it opens it runs its printed check, previews the
+    // protocol and closes.
+    bool unattended_check = false;
+    // The caption of the protocol's preview window; empty: the editor window's caption.
+    std::string preview_caption;
 };
 
 // A definition compiled for running: the rules of each section and of the

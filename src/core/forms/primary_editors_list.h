@@ -6,5 +6,7 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef do1pr_primary_editor();  // "do1pr "
+PrimaryEditorDef od1pr_primary_editor();  // "od1pr "
 
 }  // namespace tesk

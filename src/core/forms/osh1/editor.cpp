@@ -1,6 +1,7 @@
 // ОШ-1: the editor window's pages: each section's grid with its hidden, yes/no and dependent
 // cells, the language labels of section 1, and the check formulas.
 #include "editor/primary_document.h"
+#include "editor/primary_layout.h"
 #include "forms/osh1/osh1.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
@@ -10,21 +11,9 @@ namespace tesk {
 namespace {
 
 using D = Dependents;
-
-PrimarySectionDef page(int rows, int cols, check::Table table = {}, std::vector<CellSpan> hidden = {},
-                       std::vector<CellSpan> yes_no = {}) {
-    PrimarySectionDef s;
-    s.rows = rows;
-    s.cols = cols;
-    s.table = std::move(table);
-    s.hidden = std::move(hidden);
-    s.yes_no = std::move(yes_no);
-    return s;
-}
-
-// One column: rows r1 … r2.
-CellSpan rows(int r1, int r2) { return {r1, r2, 1, 1}; }
-CellSpan row(int r) { return {r, r, 1, 1}; }
+using layout::page;
+using layout::row;
+using layout::rows;
 
 DependencyRule rule(int section, int controlling, std::vector<CellSpan> dependents, D yes = D::Open,
                     D no_on_toggle = D::Clear, D no_on_activation = D::Clear) {
