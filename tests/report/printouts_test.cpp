@@ -256,6 +256,32 @@ TEST_F(Report, PrimaryFormsPrintTheCurrentInstitutionWithItsLanguages) {
     }
 }
 
+TEST_F(Report, ThePrimaryFormsRegionTotalSumsEveryInstitutionOfTheRegion) {
+    Context unit = ctx;
+    unit.current_form = "od1pr ";
+    unit.current_teachunit = "001001000001";
+    store_all(unit, 0, true);
+    Context second = unit;
+    second.current_subreg = "001002";
+    second.current_teachunit = "001002000001";
+    store_all(second, 50, true);
+    Context elsewhere = unit;
+    elsewhere.current_reg = "002";
+    elsewhere.current_subreg = "002001";
+    elsewhere.current_teachunit = "002001000001";
+    store_all(elsewhere, 7000, true);
+
+    // The editor's region total: the region stands for the district, no institution is named.
+    ctx.current_subreg = ctx.current_reg;
+    ctx.current_teachunit = "001001000001";
+    auto doc = make("od1pr ", program_excel, "Region");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->at(2, 21, 16), std::to_string(2 * 10101 + 50));
+    auto one = make("od1pr ", program_excel, "Terr");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->at(2, 21, 16), text_of(1, 1, 1));
+}
+
 TEST_F(Report, FormsWithoutAPrintoutAreDeclined) {
     for (const char* form : {"road  ", "info1 ", "d3p   ", "oo1   "}) {
         SCOPED_TRACE(form);

@@ -123,4 +123,12 @@ std::optional<PrimaryEditorCall> primary_editor_call(const Database& db, int ent
     return call;
 }
 
+std::optional<PrimaryEditorCall> import_check_call(const Database& db, std::string_view form, const ChUnitRow& row) {
+    const std::string code = rtrim(form);
+    if (code != "do1pr" && code != "od1pr") return std::nullopt;
+    for (const EditorEntry& x : editor_entries)
+        if (code == x.editor) return primary_editor_call(db, x.entry, "edit", row);
+    return std::nullopt;
+}
+
 }  // namespace tesk

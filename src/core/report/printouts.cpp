@@ -107,13 +107,16 @@ void otchet_summary(Printing& p) {
 void otchet_institution(Printing& p) {
     open_report(p);
     const std::string form = trim(p.w.form_for_print);
-    if (form == "osh1" || form == "osh5")
+    const bool region = p.w.type_for_print == "Region";
+    if ((form == "osh1" || form == "osh5") && !region)
         Print_language(p.doc, p.db(), p.ctx, form, 1, Get_count_of_str_on_razdel(p.db(), p.w.form_for_print, "01"),
                        p.w.shift_raz, p.w.shift_str, p.w.shift_col - 3);
-    print_sections(p, [](Printing& q) -> std::optional<ReportRows> {
+    // "Region": the region's total that an editor in mode "summary" shows.
+    print_sections(p, [region](Printing& q) -> std::optional<ReportRows> {
         const Context& c = q.ctx;
-        return Load_Report_PerForm(q.db(), "unit", c.current_year, c.current_reg, c.current_subreg,
-                                   c.current_teachunit, q.w.form_for_print, c.current_type_of_place, c.current_raz);
+        return Load_Report_PerForm(q.db(), region ? "region" : "unit", c.current_year,
+                                   c.current_reg, c.current_subreg, c.current_teachunit, q.w.form_for_print,
+                                   c.current_type_of_place, c.current_raz);
     });
 }
 

@@ -18,7 +18,8 @@ namespace tesk {
 
 // What ch_report is opened with, in its order.
 struct ReportArgs {
-    std::string selection;  // "Terr", "Total", "All", "Place", "NotPlace" or "district"
+    std::string selection;  // "Terr", "Total", "All", "Place", "NotPlace" or "district"; for a
+                            // primary form also "Region", the region's total its editor shows
     std::string form;       // six characters
     std::string caption;
     std::string group;      // the federal district's code for "district"; empty otherwise

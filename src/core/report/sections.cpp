@@ -62,6 +62,14 @@ ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, cons
         st.bind(1, cyear).bind(2, creg).bind(3, csubreg).bind(4, cform).bind(5, cplace).bind(6, crazdel);
         return collect(st, n);
     }
+    if (csum == "region") {
+        auto st = db.prepare("SELECT num_of_row" + sums(n) +
+                             " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 "
+                             "AND code_of_form = ?3 AND place = ?4 AND razdel = ?5 "
+                             "GROUP BY num_of_row ORDER BY num_of_row");
+        st.bind(1, cyear).bind(2, creg).bind(3, cform).bind(4, cplace).bind(5, crazdel);
+        return collect(st, n);
+    }
     auto st = db.prepare("SELECT num_of_row" + columns(n) +
                          " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_unit = ?3 "
                          "AND code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row");

@@ -26,8 +26,8 @@ struct ReportRow {
 using ReportRows = std::vector<ReportRow>;
 
 // A section of performs, ordered by row code: with csum "summary" added up over
-// every institution of the district, otherwise the one institution cunit (its
-// district then plays no part).
+// every institution of the district, with "region" over every institution of
+// the region, otherwise the one institution cunit (its district then plays no part).
 ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, const std::string& cyear,
                                const std::string& creg, const std::string& csubreg, const std::string& cunit,
                                const std::string& cform, const std::string& cplace, const std::string& crazdel,

@@ -101,7 +101,12 @@ ShellServices defaults() {
         }
         open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
             const Context& c = app.ctx;
-            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
+            // The region's total (mode "summary", the region standing for the
+            // district) prints the total shown, titled for the region.
+            if (c.current_subreg == c.current_reg)
+                shell_services().ch_report(parent, app, {"Region", c.current_form, caption, 0, c.current_name_of_subreg});
+            else
+                shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
         });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {

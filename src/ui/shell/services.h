@@ -25,7 +25,7 @@ class application;
 
 // The arguments of the report window ch_report.
 struct ReportRequest {
-    std::string selection;  // "Terr", "All", "Total", "Place", "NotPlace", "district"
+    std::string selection;  // "Terr", "All", "Total", "Place", "NotPlace", "district", "Region"
     std::string form;
     std::string title;
     int group = 0;
