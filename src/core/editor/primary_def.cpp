@@ -101,7 +101,8 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
-        for (auto folder : {osh1_primary_editor, do1pr_primary_editor, od1pr_primary_editor}) v.push_back(std::make_unique<PrimaryEditor>(folder()));
+        for (auto folder : {osh1_primary_editor, do1pr_primary_editor, od1pr_primary_editor})
+            v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();
     return all;

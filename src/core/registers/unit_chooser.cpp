@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "editor/primary_def.h"
 #include "exchange/procedures.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -124,10 +125,10 @@ std::optional<PrimaryEditorCall> primary_editor_call(const Database& db, int ent
 }
 
 std::optional<PrimaryEditorCall> import_check_call(const Database& db, std::string_view form, const ChUnitRow& row) {
-    const std::string code = rtrim(form);
-    if (code != "do1pr" && code != "od1pr") return std::nullopt;
+    const PrimaryEditor* editor = find_primary_editor(form);
+    if (!editor || !editor->def().unattended_check) return std::nullopt;
     for (const EditorEntry& x : editor_entries)
-        if (code == x.editor) return primary_editor_call(db, x.entry, "edit", row);
+        if (editor->name() == x.editor) return primary_editor_call(db, x.entry, "edit", row);
     return std::nullopt;
 }
 
