@@ -41,7 +41,7 @@ struct Case {
     std::vector<int> failed;         // formula numbers, in order
     std::vector<std::string> texts;  // values texts of the failed formulas
     std::vector<Span> red;           // every red cell
-    std::vector<std::pair<At, const char*>> tooltips;
+    std::vector<std::pair<At, const char*>> tooltips = {};
     // The messages of the failed formulas that carry none of `correct` (number 0), in order.
     std::vector<std::string> own_messages = {};
 };

@@ -103,7 +103,7 @@ TEST_F(Frame, TheCrossSectionFormulaColoursBothSections) {
 TEST_F(Frame, TheRegistryDeclinesWhatItDoesNotHold) {
     EXPECT_NE(find_primary_editor("osh1"), nullptr);
     EXPECT_EQ(find_primary_editor("osh1"), find_primary_editor("osh1  "));
-    EXPECT_EQ(find_primary_editor("do1pr"), nullptr);
+    EXPECT_EQ(find_primary_editor("d3p"), nullptr);
     EXPECT_EQ(find_primary_editor("osh1 ; drop"), nullptr);
 }
 

@@ -26,20 +26,22 @@ void evaluate(const Segment& s, Run& run) {
     });
 }
 
-// "9=4+3+0-2=5": the total, the listed terms and their sum; spaced "9 = 4+3+0-2 = 5".
+// "9=4+3+0-2=5": the total, the listed terms and their sum; spaced "9 = 4+3+0-2 = 5";
+// with one decimal "9.0=4.0+3.0+0.0-2.0=5.0".
 void values_text(const Segment& s, const Formula& f, const Run& run, std::string& out) {
     Side terms = run.program.side(f, 1);
     const bool listed_shown = s.block->visibility.list_visible_only;
     const bool spaced = s.block->values_text == ValuesText::Spaced;
-    append_value_text(out, run.raw(run.program.operands[f.begin]));
+    auto append = s.block->values_text == ValuesText::OneDecimal ? append_one_decimal : append_value_text;
+    append(out, run.raw(run.program.operands[f.begin]));
     out += spaced ? rel_words(s.rel) : rel_text(s.rel);
     bool any = false;
     for (const Operand& o : terms) any = any || !listed_shown || run.shown(o);
     if (any) {
-        append_terms(out, terms, run, listed_shown);
+        append_terms(out, terms, run, listed_shown, append);
         out += spaced ? " = " : "=";
     }
-    append_value_text(out, counted(s, f, run));
+    append(out, counted(s, f, run));
 }
 
 // The total always; the terms unless hidden ones stay blue.

@@ -76,14 +76,14 @@ void labelled_text(const Segment& s, const Formula& f, const Run& run, std::stri
     append_value_text(out, run.sum(run.program.side(f, 1)));
 }
 
-void append_terms(std::string& out, Side s, const Run& run, bool shown_only) {
+void append_terms(std::string& out, Side s, const Run& run, bool shown_only, void (*append)(std::string&, Figure)) {
     bool first = true;
     for (const Operand& o : s) {
         if (shown_only && !run.shown(o)) continue;
         if (o.sign < 0) out += '-';
         else if (!first) out += '+';
         first = false;
-        append_value_text(out, run.raw(o));
+        append(out, run.raw(o));
     }
 }
 
@@ -99,6 +99,17 @@ void append_side(std::string& out, Side s, const Run& run) {
 }
 
 void append_two_decimals(std::string& out, Figure f) { out += f.text2(); }
+
+void append_one_decimal(std::string& out, Figure f) {
+    // Tenths, rounded half away from zero.
+    const std::int64_t h = f.hundredths();
+    const std::int64_t tenths = (h < 0 ? h - 5 : h + 5) / 10;
+    const std::int64_t whole = tenths / 10, tenth = tenths % 10;
+    if (tenths < 0) out += '-';
+    out += std::to_string(whole < 0 ? -whole : whole);
+    out += '.';
+    out += static_cast<char>('0' + (tenth < 0 ? -tenth : tenth));
+}
 
 std::string two_digits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 

@@ -101,14 +101,18 @@ void read_total(parse::Parser& p, Parsed& out, const char* kind);
 void read_two_sides(parse::Parser& p, const Block& b, Parsed& out);
 
 // Values texts: the figures of a side as the formula lists them, each with
-// its sign ("4+3-2"); with `shown_only` the hidden cells are left out.
-void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false);
+// its sign ("4+3-2"); with `shown_only` the hidden cells are left out; each
+// figure written by `append` (a whole number unless given).
+void append_terms(std::string& out, Side s, const Run& run, bool shown_only = false,
+                  void (*append)(std::string&, Figure) = append_value_text);
 // One figure for a side of one positive operand, otherwise its terms "=" its sum.
 void append_side(std::string& out, Side s, const Run& run);
 // A number in at least two digits: "05", "12".
 std::string two_digits(int n);
 // A figure with two decimals and without blanks: "12.50".
 void append_two_decimals(std::string& out, Figure f);
+// A figure rounded half away from zero to one decimal, without blanks: "12.0", "-0.5".
+void append_one_decimal(std::string& out, Figure f);
 // The block's words before the first side's sum, that sum, the words between, the second's sum.
 void labelled_text(const Segment& s, const Formula& f, const Run& run, std::string& out);
 

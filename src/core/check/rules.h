@@ -42,6 +42,7 @@ enum class ValuesText {
     LeftSum,    // comparisons: the first side as its sum alone, the second as its terms and sum, "100>=50+60=110"
     SideTerms,  // chains: each side as a comparison writes it, "7=9=2+3+1=6"
     TwoDecimals,  // comparisons: each side as its sum alone with two decimals, "12.50=12.00"
+    OneDecimal,   // sums: the total, the terms and the sum with one decimal each, "10.0=4.0+5.0=9.0"
 };
 
 enum class Rel { Eq, Le, Ge, Lt, Gt, Ne };
@@ -204,6 +205,9 @@ inline Block spaced(Block b) { return shaped(std::move(b), ValuesText::Spaced); 
 inline Block sides_only(Block b) { return shaped(std::move(b), ValuesText::SidesOnly); }
 // The same with two decimals: "12.50=12.00".
 inline Block two_decimals(Block b) { return shaped(std::move(b), ValuesText::TwoDecimals); }
+// A sum whose values text writes every figure with one decimal: "10.0=4.0+5.0=9.0"
+// (its tool tip keeps the whole number).
+inline Block one_decimal(Block b) { return shaped(std::move(b), ValuesText::OneDecimal); }
 
 // A comparison whose values text gives the first side as its sum alone, then
 // `sign` (the relation's own when empty), then the terms of the second side

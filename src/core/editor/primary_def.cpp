@@ -44,17 +44,6 @@ check::Rules cross_rules(const PrimaryEditorDef& def, const check::Stack& stack)
 
 }  // namespace
 
-PrimarySectionDef primary_section(int rows, int cols, check::Table table, std::vector<CellSpan> hidden,
-                                  std::vector<CellSpan> yes_no) {
-    PrimarySectionDef s;
-    s.rows = rows;
-    s.cols = cols;
-    s.table = std::move(table);
-    s.hidden = std::move(hidden);
-    s.yes_no = std::move(yes_no);
-    return s;
-}
-
 PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     : def_(std::move(def)), stack_(sizes_of(def_)), cross_(cross_rules(def_, stack_)) {
     for (std::size_t i = 0; i < def_.sections.size(); ++i) {
@@ -130,7 +119,8 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
-        for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor})
+        for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor, do1pr_primary_editor,
+                            od1pr_primary_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();

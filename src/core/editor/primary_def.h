@@ -78,12 +78,6 @@ struct PrimarySectionDef {
     PageCaption caption = PageCaption::WithSection;
 };
 
-// A section of rows × columns with its formulas and its hidden and yes/no cells.
-PrimarySectionDef primary_section(int rows, int cols, check::Table table = {}, std::vector<CellSpan> hidden = {},
-                                  std::vector<CellSpan> yes_no = {});
-// Rows r1 … r2 of column 1.
-inline CellSpan column_rows(int r1, int r2) { return {r1, r2, 1, 1}; }
-
 // A caption label of a page ("Statlabel" + its number from 1), beside a row.
 struct PageLabel {
     int section = 1;
@@ -104,6 +98,12 @@ struct PrimaryEditorDef {
     std::string command_tab = "Сохранить";  // the tab of the command page
     bool report = true;                     // the command page has "Отчет"
     std::size_t cmust_width = 250, cis_width = 100;  // the protocol's fields
+    // The batch run and the single-chooser start open the window only to check
+    // the document: when it opens it runs its printed check, previews the
+    // protocol and closes.
+    bool unattended_check = false;
+    // The caption of the protocol's preview window; empty: the editor window's caption.
+    std::string preview_caption;
 };
 
 // A definition compiled for running: the rules of each section and of the

@@ -8,5 +8,7 @@ namespace tesk {
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
 PrimaryEditorDef osh5_primary_editor();  // "osh5  "
 PrimaryEditorDef osh9_primary_editor();  // "osh9  "
+PrimaryEditorDef do1pr_primary_editor();  // "do1pr "
+PrimaryEditorDef od1pr_primary_editor();  // "od1pr "
 
 }  // namespace tesk

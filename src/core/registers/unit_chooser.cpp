@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "editor/primary_def.h"
 #include "exchange/procedures.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -121,6 +122,14 @@ std::optional<PrimaryEditorCall> primary_editor_call(const Database& db, int ent
         case Args::None: break;
     }
     return call;
+}
+
+std::optional<PrimaryEditorCall> import_check_call(const Database& db, std::string_view form, const ChUnitRow& row) {
+    const PrimaryEditor* editor = find_primary_editor(form);
+    if (!editor || !editor->def().unattended_check) return std::nullopt;
+    for (const EditorEntry& x : editor_entries)
+        if (editor->name() == x.editor) return primary_editor_call(db, x.entry, "edit", row);
+    return std::nullopt;
 }
 
 }  // namespace tesk

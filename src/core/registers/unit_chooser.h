@@ -46,6 +46,11 @@ struct PrimaryEditorCall {
 std::optional<PrimaryEditorCall> primary_editor_call(const Database& db, int entry, const std::string& mode,
                                                      const ChUnitRow& row);
 
+// The editor that checks an institution's document of the form just imported
+// from a workbook (one that checks unattended: 1-ДО, 1-ОД), opened with "edit"
+// and its arguments; nothing for a form whose import its editor does not check.
+std::optional<PrimaryEditorCall> import_check_call(const Database& db, std::string_view form, const ChUnitRow& row);
+
 // The trimmed name of the institution's n-th language (1 … 8), "" when its code is not in list_lang.
 std::string ch_unit_language(const Database& db, const ChUnitRow& row, int n);
 

@@ -13,8 +13,9 @@ std::unique_ptr<QTextDocument> correct_document(const QString& heading, const st
     return doc;
 }
 
-void preview_correct(QWidget* parent, const QString& heading, const std::vector<check::ProtocolRow>& rows) {
-    ProtocolPreview window(parent, heading, heading, report_rows(rows), false);
+void preview_correct(QWidget* parent, const QString& heading, const std::vector<check::ProtocolRow>& rows,
+                     const QString& caption) {
+    ProtocolPreview window(parent, caption.isEmpty() ? heading : caption, heading, report_rows(rows), false);
     window.setObjectName("correct");
     window.exec();
 }

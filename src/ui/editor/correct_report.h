@@ -17,7 +17,9 @@ namespace tesk::ui {
 // The report as a document: the heading, then a table headed "Формула
 // проверки" / "Результат проверки" with one line per protocol row.
 std::unique_ptr<QTextDocument> correct_document(const QString& heading, const std::vector<check::ProtocolRow>& rows);
-// The print preview of the report, opened as every protocol's; returns when the user closes it.
-void preview_correct(QWidget* parent, const QString& heading, const std::vector<check::ProtocolRow>& rows);
+// The print preview of the report, opened as every protocol's, in a window
+// captioned `caption` (the heading when empty); returns when the user closes it.
+void preview_correct(QWidget* parent, const QString& heading, const std::vector<check::ProtocolRow>& rows,
+                     const QString& caption = {});
 
 }  // namespace tesk::ui

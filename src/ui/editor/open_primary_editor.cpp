@@ -25,7 +25,9 @@ bool open_primary_editor(QWidget* parent, const Database& db, Context& ctx, cons
         critical(parent, "Не удалось открыть документ.\n" + qs(r.message()));
         return false;
     }
-    w.exec();
+    // The batch run and the single-chooser start only check the document.
+    if (w.unattended()) w.run_unattended();
+    else w.exec();
     ctx.current_raz = w.model().context().current_raz;
     return true;
 }

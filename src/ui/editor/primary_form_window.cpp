@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "control/correction_all.h"
 #include "editor/correct_report.h"
 #include "editor/messages.h"
 #include "editor/section_area.h"
@@ -17,7 +18,10 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
     setObjectName(QString::fromStdString(editor.name()));
     setModal(true);
     if (parent) setWindowIcon(parent->window()->windowIcon());
-    preview = &preview_correct;
+    preview = [caption = qs(editor.def().preview_caption)](QWidget* w, const QString& heading,
+                                                           const std::vector<check::ProtocolRow>& rows) {
+        preview_correct(w, heading, rows, caption);
+    };
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("Pageframe1");
@@ -100,6 +104,21 @@ Result primary_form_window::Activate() {
     paint();
     update_buttons();
     return r;
+}
+
+bool primary_form_window::unattended() const {
+    if (!model_.editor().def().unattended_check) return false;
+    if (model_.context().current_status != 0) return true;
+    try {
+        return setup_visible(model_.database()) == 9;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+void primary_form_window::run_unattended() {
+    print_correction();
+    if (preview) preview(this, windowTitle(), model_.cRep_of_cor());
 }
 
 primary_page* primary_form_window::page(int n) const {

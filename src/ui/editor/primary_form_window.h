@@ -31,6 +31,13 @@ public:
     // document loaded and checked, and the dependent cells. The window
     // becoming active again later reloads nothing.
     Result Activate();
+    // Whether the window opens only to check its document: a form that checks
+    // unattended, in the batch run or at the single-chooser start
+    // (current_status not 0, or setup.visible 9).
+    bool unattended() const;
+    // After Activate: the printed check and its preview, and nothing else; the
+    // window itself is never shown.
+    void run_unattended();
 
     primary_page* page(int n) const;
     // The cell (r, c) of section n, of whatever kind.

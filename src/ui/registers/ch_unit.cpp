@@ -74,10 +74,12 @@ private:
             s.ch_place(this, app_, "per", current_form_, ctx.current_name_of_form, "1");
         } else if (current_pr_ == 2) {
             std::filesystem::path file = s.choose_workbook(this, "xls (*.xls)");
-            s.imp_excel(this, app_,
-                        batch::ImportRequest{2, ctx.current_year, ctx.current_reg, ctx.current_subreg,
-                                             ctx.current_teachunit, ctx.current_form, "1", ctx.current_name_of_subreg,
-                                             ctx.current_name_of_teachunit, ctx.current_name_of_form, file, 0});
+            const int imported =
+                s.imp_excel(this, app_,
+                            batch::ImportRequest{2, ctx.current_year, ctx.current_reg, ctx.current_subreg,
+                                                 ctx.current_teachunit, ctx.current_form, "1", ctx.current_name_of_subreg,
+                                                 ctx.current_name_of_teachunit, ctx.current_name_of_form, file, 0});
+            if (imported == batch::import_done) check_imported(row);
         } else {
             const MenuChoice& last = app_.last_choice;
             std::optional<PrimaryEditorCall> call;
@@ -90,6 +92,24 @@ private:
         }
         app_.set_statusbar_visible(true);
         app_.refresh_statusbar();
+    }
+
+    // A 1-ДО or 1-ОД document just imported is checked by its editor as at
+    // the single-chooser start: the protocol is previewed and the editor closes.
+    void check_imported(const ChUnitRow& row) {
+        std::optional<PrimaryEditorCall> call;
+        try {
+            call = import_check_call(app_.db(), current_form_, row);
+        } catch (const DbError& e) {
+            message_box(this, Icon::Critical, qs(app_.caption()), qs(e.what()));
+            return;
+        }
+        if (!call) return;
+        Context& ctx = app_.ctx;
+        const int status = ctx.current_status;
+        ctx.current_status = 9;
+        shell_services().primary_editor(this, app_, call->editor, call->args);
+        ctx.current_status = status;
     }
 
     application& app_;

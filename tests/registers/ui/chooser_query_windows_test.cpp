@@ -194,7 +194,12 @@ TEST_F(RegistersUi, TheChooserLoadsOrImportsTheChosenInstitutionsDocument) {
     EXPECT_EQ(r.target, 0);  // into performs
     ASSERT_EQ(places.size(), 1u);
     EXPECT_EQ(places[0], (std::vector<std::string>{"per", "do1pr ", "Форма № 1-До", "1"}));
-    EXPECT_TRUE(editors.empty());
+    // The imported document is checked by its editor, with the register's category and licence.
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0].editor, "do1pr");
+    ASSERT_EQ(editors[0].args.size(), 5u);
+    EXPECT_EQ(editors[0].args[0], "edit");
+    EXPECT_EQ(editors[0].teachunit, number);
 }
 
 TEST_F(RegistersUi, TheSimpleQueryListsFiltersOrdersAndExports) {

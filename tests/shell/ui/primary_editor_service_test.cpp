@@ -146,8 +146,8 @@ TEST_F(ShellUi, AFormWithoutAnEditorIsDeclined) {
                said = message_box_up()->text();
                answer(QMessageBox::Ok);
            });
-    run(s, [&] { shell_services().primary_editor(app->main_window(), *app, "do1pr", {"edit"}); });
-    EXPECT_TRUE(said.contains("do1pr")) << said.toStdString();
+    run(s, [&] { shell_services().primary_editor(app->main_window(), *app, "d3p", {"edit", "01"}); });
+    EXPECT_TRUE(said.contains("d3p")) << said.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // ОШ-1: the editor window's pages: each section's grid with its hidden, yes/no and dependent
 // cells, the language labels of section 1, and the check formulas.
 #include "editor/primary_document.h"
+#include "editor/primary_layout.h"
 #include "forms/osh1/osh1.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
@@ -10,10 +11,9 @@ namespace tesk {
 namespace {
 
 using D = Dependents;
-
-// One column: rows r1 … r2.
-CellSpan rows(int r1, int r2) { return column_rows(r1, r2); }
-CellSpan row(int r) { return column_rows(r, r); }
+using layout::page;
+using layout::row;
+using layout::rows;
 
 DependencyRule rule(int section, int controlling, std::vector<CellSpan> dependents, D yes = D::Open,
                     D no_on_toggle = D::Clear, D no_on_activation = D::Clear) {
@@ -29,32 +29,31 @@ PrimaryEditorDef osh1_primary_editor() {
     d.form = "osh1  ";
     d.sections = {
         // 01: the languages; the upper row of languages 1–3 shows columns 1, 5–8, the lower 2–4; row 12 column 8.
-        primary_section(12, 8, checks_01(),
-                        {{1, 1, 2, 4}, {3, 3, 2, 4}, {5, 5, 2, 4}, {2, 2, 1, 1}, {4, 4, 1, 1}, {6, 6, 1, 1},
-                         {2, 2, 5, 8}, {4, 4, 5, 8}, {6, 6, 5, 8}, {12, 12, 1, 7}}),
-        primary_section(31, 1, checks_02()),
-        primary_section(5, 2, checks_03(), {{5, 5, 2, 2}}),
-        primary_section(31, 21, checks_04(), {{16, 16, 3, 21}, {17, 31, 2, 21}}),
-        primary_section(21, 7, checks_05(), {{21, 21, 2, 7}}),
-        primary_section(12, 2, checks_06(), {{1, 12, 2, 2}}),
-        primary_section(1, 4),
-        primary_section(6, 1, checks_08(), {}, {row(5)}),
-        primary_section(1, 1),
-        primary_section(6, 1, {}, {}, {rows(1, 2)}),
-        primary_section(3, 1, {}, {}, {rows(1, 3)}),
-        primary_section(3, 1, {}, {}, {row(1)}),
-        primary_section(66, 1, checks_13(), {},
-                        {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60),
-                         rows(63, 66)}),
-        primary_section(8, 4, checks_14(), {{8, 8, 1, 2}}),
-        primary_section(16, 3, checks_15(), {{5, 5, 1, 1}, {8, 8, 1, 1}}),
-        primary_section(5, 16, checks_16()),
-        primary_section(10, 8, checks_17()),
-        primary_section(17, 2, checks_18()),
-        primary_section(9, 4, checks_19()),
-        primary_section(15, 11, checks_20()),
-        primary_section(15, 11, checks_21()),
-        primary_section(6, 3, checks_22()),
+        page(12, 8, checks_01(),
+             {{1, 1, 2, 4}, {3, 3, 2, 4}, {5, 5, 2, 4}, {2, 2, 1, 1}, {4, 4, 1, 1}, {6, 6, 1, 1},
+              {2, 2, 5, 8}, {4, 4, 5, 8}, {6, 6, 5, 8}, {12, 12, 1, 7}}),
+        page(31, 1, checks_02()),
+        page(5, 2, checks_03(), {{5, 5, 2, 2}}),
+        page(31, 21, checks_04(), {{16, 16, 3, 21}, {17, 31, 2, 21}}),
+        page(21, 7, checks_05(), {{21, 21, 2, 7}}),
+        page(12, 2, checks_06(), {{1, 12, 2, 2}}),
+        page(1, 4),
+        page(6, 1, checks_08(), {}, {row(5)}),
+        page(1, 1),
+        page(6, 1, {}, {}, {rows(1, 2)}),
+        page(3, 1, {}, {}, {rows(1, 3)}),
+        page(3, 1, {}, {}, {row(1)}),
+        page(66, 1, checks_13(), {},
+             {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60), rows(63, 66)}),
+        page(8, 4, checks_14(), {{8, 8, 1, 2}}),
+        page(16, 3, checks_15(), {{5, 5, 1, 1}, {8, 8, 1, 1}}),
+        page(5, 16, checks_16()),
+        page(10, 8, checks_17()),
+        page(17, 2, checks_18()),
+        page(9, 4, checks_19()),
+        page(15, 11, checks_20()),
+        page(15, 11, checks_21()),
+        page(6, 3, checks_22()),
     };
     for (std::size_t i = 0; i < d.sections.size(); ++i) {
         const std::string code = Get_razdel_str(static_cast<int>(i + 1));

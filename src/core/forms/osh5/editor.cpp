@@ -1,6 +1,7 @@
 // ОШ-5: the editor window's pages: each section's grid with its hidden, yes/no and dependent cells,
 // the two language labels of section 01, and the check formulas.
 #include "editor/primary_document.h"
+#include "editor/primary_layout.h"
 #include "forms/osh5/osh5.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
@@ -11,9 +12,9 @@ namespace {
 
 using D = Dependents;
 
-// One column: rows r1 … r2.
-CellSpan rows(int r1, int r2) { return column_rows(r1, r2); }
-CellSpan row(int r) { return column_rows(r, r); }
+using layout::page;
+using layout::row;
+using layout::rows;
 
 DependencyRule rule(int controlling, std::vector<CellSpan> dependents, D yes = D::Open, D no_on_toggle = D::Clear,
                     D no_on_activation = D::Clear) {
@@ -28,24 +29,24 @@ PrimaryEditorDef osh5_primary_editor() {
     d.name = "osh5";
     d.form = "osh5  ";
     d.sections = {
-        primary_section(2, 1),
-        primary_section(2, 1),
+        page(2, 1),
+        page(2, 1),
         // 03: rows 1–7 of eight columns (row 6 without column 5), rows 8–16 of one.
-        primary_section(16, 8, checks_03(), {{6, 6, 5, 5}, {8, 16, 2, 8}}),
+        page(16, 8, checks_03(), {{6, 6, 5, 5}, {8, 16, 2, 8}}),
         // 04: row 1 of twelve columns, rows 2–14 of one.
-        primary_section(14, 12, checks_04(), {{2, 14, 2, 12}}),
-        primary_section(4, 5, checks_05(), {{4, 4, 2, 5}}),
-        primary_section(9, 2, checks_06()),
-        primary_section(66, 1, checks_07(), {},
-                        {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60),
-                         rows(63, 66)}),
-        primary_section(3, 2, checks_08()),
+        page(14, 12, checks_04(), {{2, 14, 2, 12}}),
+        page(4, 5, checks_05(), {{4, 4, 2, 5}}),
+        page(9, 2, checks_06()),
+        page(66, 1, checks_07(), {},
+             {rows(8, 11), rows(14, 15), row(22), row(24), rows(26, 29), rows(43, 50), rows(53, 60),
+              rows(63, 66)}),
+        page(3, 2, checks_08()),
         // 09: rows 1–38 of 28 columns, rows 39–46 of one.
-        primary_section(46, 28, checks_09(), {{39, 46, 2, 28}}),
-        primary_section(1, 15, checks_10()),
-        primary_section(3, 5, checks_11(), {{2, 2, 2, 3}, {3, 3, 4, 5}}),
-        primary_section(1, 1, {}, {}, {row(1)}),
-        primary_section(1, 2),
+        page(46, 28, checks_09(), {{39, 46, 2, 28}}),
+        page(1, 15, checks_10()),
+        page(3, 5, checks_11(), {{2, 2, 2, 3}, {3, 3, 4, 5}}),
+        page(1, 1, {}, {}, {row(1)}),
+        page(1, 2),
     };
     // Section 08: the area of the classrooms starts at 0 and takes ten digits.
     d.sections[7].start_at_zero = {{1, 3, 2, 2}};

@@ -1,0 +1,433 @@
+// The 1-ДО and 1-ОД documents without their windows: storing and loading every row, the category
+// and licence of 1-ДО, the dependent cells of the premises, the region's total and the protocol.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "editor/primary_document.h"
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "proc/rows.h"
+#include "proc/store.h"
+#include "util/text.h"
+#include "support/context.h"
+#include "support/temp_folder.h"
+
+namespace tesk {
+namespace {
+
+Figure F(long long whole) { return Figure::from_whole(whole); }
+
+const PrimaryEditor& do1pr() { return *find_primary_editor("do1pr "); }
+const PrimaryEditor& od1pr() { return *find_primary_editor("od1pr "); }
+
+Context unit(const PrimaryEditor& e, const std::string& subreg, const std::string& code) {
+    Context c = test::context("001", subreg, e.form(), "1", "01");
+    c.current_teachunit = code;
+    c.current_name_of_form = e.form() == "do1pr " ? "Форма № 1-До" : "Форма № 1-Од";
+    c.current_name_of_subreg = "Первый район";
+    c.current_name_of_teachunit = "Дом творчества";
+    return c;
+}
+
+// A whole document whose cell (r, c) of section n holds 10000·n + 100·r + c,
+// with every yes/no cell at 1 ("Да") so that no dependency rule changes a figure.
+std::vector<Grid> numbered_document(const PrimaryEditor& e) {
+    std::vector<Grid> doc;
+    for (int n = 1; n <= e.section_count(); ++n) {
+        Grid g(e.rows(n), e.cols(n));
+        for (int r = 1; r <= g.rows(); ++r)
+            for (int c = 1; c <= g.cols(); ++c)
+                g.at(r, c) = e.kind(n, r, c) == CellKind::YesNo ? F(1) : F(10000 * n + 100 * r + c);
+        doc.push_back(g);
+    }
+    return doc;
+}
+
+std::vector<Grid> zero_document(const PrimaryEditor& e) {
+    std::vector<Grid> doc;
+    for (int n = 1; n <= e.section_count(); ++n) doc.emplace_back(e.rows(n), e.cols(n));
+    return doc;
+}
+
+using D = Dependents;
+
+struct RuleRow {
+    int section, controlling;
+    std::vector<int> dependents;
+    D yes, no_on_toggle, no_on_activation;
+};
+
+const std::vector<RuleRow> do1pr_rules = {
+    {4, 1, {2, 3}, D::Open, D::Clear, D::Close},
+    {7, 43, {44, 45, 46, 47, 48, 49, 50}, D::Open, D::Clear, D::Close},
+    {7, 22, {23}, D::Open, D::Clear, D::Close},
+    {7, 24, {25}, D::Open, D::Clear, D::Close},
+    {7, 26, {27, 28, 29}, D::SetYes, D::Open, D::Open},
+    {7, 14, {15, 16, 17}, D::Open, D::Clear, D::Close},
+    {7, 54, {66}, D::Open, D::Clear, D::Close},
+};
+const std::vector<RuleRow> od1pr_rules = {
+    {6, 43, {44, 45, 46, 47, 48, 49, 50}, D::Open, D::Clear, D::Close},
+    {6, 22, {23}, D::Open, D::Clear, D::Clear},
+    {6, 24, {25}, D::Open, D::Clear, D::Clear},
+    {6, 26, {27, 28, 29}, D::SetYes, D::Open, D::Open},
+    {6, 14, {15, 16, 17}, D::Open, D::Clear, D::Clear},
+};
+
+// What a dependent cell that held `before` shows after the rule did `what`.
+void expect_dependent(const PrimaryDocument& d, int n, int r, D what, Figure before, const std::string& when) {
+    SCOPED_TRACE(when + ": section " + std::to_string(n) + " row " + std::to_string(r));
+    EXPECT_EQ(d.open(n, r, 1), what == D::Open);
+    Figure after = what == D::Clear ? Figure() : what == D::SetYes ? F(1) : before;
+    EXPECT_EQ(d.figure(n, r, 1), after);
+}
+
+class Institution : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+
+    long long count(const std::string& sql) {
+        auto st = db.prepare(sql);
+        st.step();
+        return st.integer(0);
+    }
+    Figure stored(const PrimaryEditor& e, const Context& ctx, int n, int r, int c) {
+        Context k = ctx;
+        k.current_raz = Get_razdel_str(n);
+        return grid_of(Load_Performs1(db, k, 0), e.rows(n), e.cols(n)).at(r, c);
+    }
+    void store(const Context& ctx, const std::vector<Grid>& doc) {
+        ASSERT_TRUE(Store_Performs_document(db, ctx, doc).ok());
+    }
+
+    // The rules in the order they run at opening, each on opening with "Нет" and
+    // on every answer the user gives; what they set is stored by the next store only.
+    void expect_rules(const PrimaryEditor& e, const std::vector<RuleRow>& table) {
+        SCOPED_TRACE(e.name());
+        const auto& rules = e.def().rules;
+        ASSERT_EQ(rules.size(), table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const RuleRow& k = table[i];
+            const DependencyRule& r = rules[i];
+            EXPECT_EQ(std::make_tuple(r.section, r.row, r.col), std::make_tuple(k.section, k.controlling, 1)) << i;
+            std::vector<int> rows;
+            for (const CellSpan& s : r.dependents)
+                for (int x = s.r1; x <= s.r2; ++x) rows.push_back(x);
+            EXPECT_EQ(rows, k.dependents) << i;
+            EXPECT_EQ(std::make_tuple(r.yes, r.no_on_toggle, r.no_on_activation),
+                      std::make_tuple(k.yes, k.no_on_toggle, k.no_on_activation))
+                << i;
+        }
+
+        db.exec("DELETE FROM performs");
+        Context c = unit(e, "001001", "001001000001");
+        std::vector<Grid> doc = zero_document(e);
+        auto held = [&](int n, int r) { return e.kind(n, r, 1) == CellKind::YesNo ? F(1) : F(5); };
+        for (const RuleRow& k : table)
+            for (int r : k.dependents) doc[static_cast<std::size_t>(k.section - 1)].at(r, 1) = held(k.section, r);
+        store(c, doc);
+
+        PrimaryDocument d(db, c, e, EditMode::Edit);
+        ASSERT_TRUE(d.open().ok());
+        for (const RuleRow& k : table)
+            for (int r : k.dependents) expect_dependent(d, k.section, r, k.no_on_activation, held(k.section, r), "opened");
+        // What opening set is shown, not entered: nothing asks to be stored.
+        EXPECT_FALSE(d.dirty());
+
+        for (const RuleRow& k : table) {
+            std::vector<Figure> before;
+            for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
+            ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 1));
+            for (std::size_t j = 0; j < k.dependents.size(); ++j)
+                expect_dependent(d, k.section, k.dependents[j], k.yes, before[j], "Да");
+            before.clear();
+            for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
+            ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 0));
+            for (std::size_t j = 0; j < k.dependents.size(); ++j)
+                expect_dependent(d, k.section, k.dependents[j], k.no_on_toggle, before[j], "Нет");
+        }
+        EXPECT_TRUE(d.dirty());
+    }
+};
+
+// ---------------------------------------------------------------- both forms
+
+struct FormRow {
+    const PrimaryEditor& (*editor)();
+    int sections, rows, formulas;
+    std::vector<std::pair<int, int>> hidden;  // a hidden cell of each hidden block, (section, row·100 + column)
+};
+
+const std::vector<FormRow> forms = {
+    {&do1pr, 12, 163, 427, {{1, 101}, {1, 201}, {6, 1702}, {6, 2229}}},
+    {&od1pr, 10, 165, 327, {{5, 1602}, {5, 1929}, {6, 6601}}},
+};
+
+TEST_F(Institution, ANewDocumentStoresEveryRowOfEverySection) {
+    for (const FormRow& k : forms) {
+        const PrimaryEditor& e = k.editor();
+        SCOPED_TRACE(e.name());
+        db.exec("DELETE FROM performs");
+        Context c = unit(e, "001001", "001001000001");
+        PrimaryDocument d(db, c, e, EditMode::New);
+        ASSERT_TRUE(d.open().ok());
+        EXPECT_TRUE(d.blank(2, 1, 1));
+        ASSERT_TRUE(d.set_figure(2, 1, 1, F(7)));
+        ASSERT_TRUE(d.safe().ok());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), k.rows);
+        ASSERT_EQ(e.section_count(), k.sections);
+        for (int n = 1; n <= k.sections; ++n)
+            EXPECT_EQ(count("SELECT COUNT(*) FROM performs WHERE razdel = '" + Get_razdel_str(n) + "'"), e.rows(n)) << n;
+        EXPECT_EQ(stored(e, c, 2, 1, 1), F(7));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs WHERE col_03 <> 0 OR col_04 <> 0 OR col_31 <> 0 OR col_32 <> 0"),
+                  1);
+        // The primary editors write neither journal.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM jornform") + count("SELECT COUNT(*) FROM jorncorr"), 0);
+    }
+}
+
+TEST_F(Institution, EveryFigureComesBackAndGoesOutUnchanged) {
+    for (const FormRow& k : forms) {
+        const PrimaryEditor& e = k.editor();
+        SCOPED_TRACE(e.name());
+        db.exec("DELETE FROM performs");
+        Context c = unit(e, "001001", "001001000001");
+        std::vector<Grid> doc = numbered_document(e);
+        doc[1].at(3, 1) = Figure::from_hundredths(1250);  // 12.50
+        store(c, doc);
+        PrimaryDocument d(db, c, e, EditMode::Edit);
+        ASSERT_TRUE(d.open().ok());
+        for (int n = 1; n <= k.sections; ++n) EXPECT_EQ(d.section(n), doc[static_cast<std::size_t>(n - 1)]) << n;
+        EXPECT_FALSE(d.dirty());
+        ASSERT_TRUE(d.safe().ok());
+        for (int n = 1; n <= k.sections; ++n) {
+            Context s = c;
+            s.current_raz = Get_razdel_str(n);
+            EXPECT_EQ(grid_of(Load_Performs1(db, s, 0), e.rows(n), e.cols(n)), doc[static_cast<std::size_t>(n - 1)])
+                << n;
+        }
+        // Hidden cells are stored as they were loaded, and never open.
+        for (auto [n, at] : k.hidden) {
+            const int r = at / 100, col = at % 100;
+            EXPECT_TRUE(d.hidden(n, r, col)) << n << " " << r << "," << col;
+            EXPECT_FALSE(d.open(n, r, col));
+            EXPECT_EQ(stored(e, c, n, r, col), doc[static_cast<std::size_t>(n - 1)].at(r, col)) << n << " " << r << "," << col;
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), k.rows);
+    }
+}
+
+TEST_F(Institution, RowsArePlacedByTheirCodes) {
+    const PrimaryEditor& e = od1pr();
+    Context c = unit(e, "001001", "001001000001");
+    store(c, numbered_document(e));
+    db.exec("DELETE FROM performs WHERE razdel = '02' AND num_of_row = '0003'");
+    PrimaryDocument d(db, c, e, EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figure(2, 2, 1), F(20201));
+    EXPECT_EQ(d.figure(2, 3, 1), Figure());
+    EXPECT_EQ(d.figure(2, 4, 1), F(20401));
+}
+
+TEST_F(Institution, TheDirectoriesHoldTheWindowsSizesAndEveryMessage) {
+    for (const FormRow& k : forms) {
+        const PrimaryEditor& e = k.editor();
+        SCOPED_TRACE(e.name());
+        for (int n = 1; n <= k.sections; ++n) {
+            EXPECT_EQ(Get_count_of_str_on_razdel(db, e.form(), Get_razdel_str(n)), e.rows(n)) << n;
+            EXPECT_EQ(Get_count_of_col_on_razdel(db, e.form(), Get_razdel_str(n)), e.cols(n)) << n;
+        }
+        int all = 0;
+        for (const auto& [raz, wordings] : e.wordings()) {
+            auto st = db.prepare("SELECT COUNT(*), MIN(num_of_formula), MAX(num_of_formula) FROM correct "
+                                 "WHERE code_of_form = ?1 AND razdel = ?2");
+            st.bind(1, e.form()).bind(2, raz);
+            ASSERT_TRUE(st.step());
+            EXPECT_EQ(st.integer(0), static_cast<long long>(wordings.size())) << raz;
+            EXPECT_EQ(st.integer(1), 1) << raz;
+            EXPECT_EQ(st.integer(2), static_cast<long long>(wordings.size())) << raz;
+            all += static_cast<int>(wordings.size());
+        }
+        EXPECT_EQ(all, k.formulas);
+    }
+}
+
+// ---------------------------------------------------------------- 1-ДО: category and licence
+
+TEST_F(Institution, TheCategoryAndLicenceOfANewDocument) {
+    Context c = unit(do1pr(), "001001", "001001000001");
+    PrimaryDocument d(db, c, do1pr(), EditMode::New, {"Вторая категория", "Лицензия № 12 от 01.09.2009", "1", "0"});
+    ASSERT_EQ(d.labels().size(), 2u);
+    EXPECT_EQ(d.labels()[0].caption, "Вторая категория");
+    EXPECT_EQ(d.labels()[1].caption, "Лицензия № 12 от 01.09.2009");
+    EXPECT_FALSE(do1pr().def().labels[0].wrap);
+    EXPECT_TRUE(do1pr().def().labels[1].wrap);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figure(1, 1, 1), F(1));
+    EXPECT_FALSE(d.blank(1, 1, 1));
+    EXPECT_FALSE(d.open(1, 2, 1));
+    ASSERT_TRUE(d.save_clicked().ok());
+    EXPECT_EQ(stored(do1pr(), c, 1, 1, 1), F(1));
+    EXPECT_EQ(stored(do1pr(), c, 1, 2, 1), Figure());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM performs WHERE razdel = '01' AND num_of_row IN ('0001', '0002')"), 2);
+}
+
+TEST_F(Institution, TheStoredIndicesWinOverTheOpeningOnesAndTheModeAloneIsNoFailure) {
+    Context c = unit(do1pr(), "001001", "001001000001");
+    std::vector<Grid> doc = zero_document(do1pr());
+    doc[0].at(1, 1) = F(3);
+    doc[0].at(2, 1) = F(2);
+    store(c, doc);
+    PrimaryDocument d(db, c, do1pr(), EditMode::Edit, {"Не имеет категории   ", "Не имеет лицензии   ", "01", "01"});
+    EXPECT_EQ(d.labels()[0].caption, "Не имеет категории   ");
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figure(1, 1, 1), F(3));
+    EXPECT_EQ(d.figure(1, 2, 1), F(2));
+    PrimaryDocument alone(db, c, do1pr(), EditMode::Summary);
+    EXPECT_EQ(alone.labels()[0].caption, "");
+    EXPECT_EQ(alone.labels()[1].caption, "");
+    ASSERT_TRUE(alone.open().ok());
+}
+
+// ---------------------------------------------------------------- dependent cells
+
+TEST_F(Institution, TheDependentCellsOf1DO) { expect_rules(do1pr(), do1pr_rules); }
+TEST_F(Institution, TheDependentCellsOf1OD) { expect_rules(od1pr(), od1pr_rules); }
+
+TEST_F(Institution, Row26OfSection7ChangesWhatIsShownNotWhatIsStored) {
+    Context c = unit(do1pr(), "001001", "001001000001");
+    std::vector<Grid> doc = zero_document(do1pr());
+    doc[6].at(26, 1) = F(1);
+    store(c, doc);
+    PrimaryDocument d(db, c, do1pr(), EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    for (int r : {27, 28, 29}) {
+        EXPECT_EQ(d.figure(7, r, 1), F(1));
+        EXPECT_FALSE(d.open(7, r, 1));
+        EXPECT_EQ(stored(do1pr(), c, 7, r, 1), Figure());
+    }
+    EXPECT_FALSE(d.dirty());
+    ASSERT_TRUE(d.set_answer(7, 26, 1, 0));
+    for (int r : {27, 28, 29}) {
+        EXPECT_TRUE(d.open(7, r, 1));
+        EXPECT_EQ(d.figure(7, r, 1), F(1));
+    }
+    ASSERT_TRUE(d.safe().ok());
+    EXPECT_EQ(stored(do1pr(), c, 7, 28, 1), F(1));
+}
+
+TEST_F(Institution, TheOpeningRulesOf1ODRunBeforeTheCheck) {
+    Context c = unit(od1pr(), "001001", "001001000001");
+    std::vector<Grid> doc = zero_document(od1pr());
+    doc[5].at(16, 1) = F(3);
+    doc[5].at(17, 1) = F(5);
+    store(c, doc);
+    PrimaryDocument d(db, c, od1pr(), EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figure(6, 16, 1), Figure());
+    EXPECT_EQ(d.figure(6, 17, 1), Figure());
+    EXPECT_FALSE(d.dirty());
+    EXPECT_TRUE(d.correction_ok());
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "Ошибок нет");
+    EXPECT_EQ(stored(od1pr(), c, 6, 16, 1), F(3));
+}
+
+TEST_F(Institution, ANewDocumentOpensWithItsDependentCellsClosed) {
+    for (const auto& [e, table] : {std::pair{&do1pr, do1pr_rules}, std::pair{&od1pr, od1pr_rules}}) {
+        SCOPED_TRACE(e().name());
+        Context c = unit(e(), "001001", "001001000001");
+        PrimaryDocument d(db, c, e(), EditMode::New);
+        ASSERT_TRUE(d.open().ok());
+        for (const RuleRow& k : table)
+            for (int r : k.dependents) {
+                SCOPED_TRACE("row " + std::to_string(r));
+                EXPECT_EQ(d.open(k.section, r, 1), k.controlling == 26);
+                // A number cell the rule closes with its figure stays empty; one it clears holds 0.
+                if (e().kind(k.section, r, 1) == CellKind::Number) {
+                    EXPECT_EQ(d.blank(k.section, r, 1), k.no_on_activation == D::Close);
+                }
+            }
+        EXPECT_FALSE(d.dirty());
+    }
+}
+
+// ---------------------------------------------------------------- the region's total
+
+TEST_F(Institution, TheRegionsTotalOverTwoInstitutionsRunsNoRule) {
+    for (const auto& [e, answer, dependent] :
+         {std::tuple{&do1pr, std::pair{4, 1}, std::pair{4, 2}}, std::tuple{&od1pr, std::pair{6, 22}, std::pair{6, 23}}}) {
+        SCOPED_TRACE(e().name());
+        db.exec("DELETE FROM performs");
+        Context a = unit(e(), "001001", "001001000001"), b = unit(e(), "001002", "001002000001");
+        Context elsewhere = unit(e(), "002001", "002001000001");
+        elsewhere.current_reg = "002";
+        std::vector<Grid> doc = numbered_document(e());
+        const std::size_t n = static_cast<std::size_t>(answer.first - 1);
+        doc[n].at(answer.second, 1) = F(1);
+        doc[n].at(dependent.second, 1) = F(4);
+        store(a, doc);
+        store(b, doc);
+        store(elsewhere, doc);
+
+        Context region = a;
+        region.current_subreg = region.current_reg;
+        region.current_name_of_subreg = "Первая область";
+        region.current_name_of_teachunit.clear();
+        PrimaryDocument d(db, region, e(), EditMode::Summary);
+        ASSERT_TRUE(d.open().ok());
+        EXPECT_EQ(d.figure(2, 5, 1), F(2 * 20501));
+        // Two "Да" sum to 2, which is no answer: the dependent cell keeps its sum and stays open.
+        EXPECT_EQ(d.figure(answer.first, answer.second, 1), F(2));
+        EXPECT_EQ(d.figure(dependent.first, dependent.second, 1), F(8));
+        EXPECT_TRUE(d.open(dependent.first, dependent.second, 1));
+        EXPECT_FALSE(d.safe_enabled());
+        EXPECT_FALSE(d.safe().ok());
+        ASSERT_TRUE(d.protocol_prelude().ok());
+        EXPECT_FALSE(d.cRep_of_cor().empty());
+        EXPECT_EQ(stored(e(), a, 2, 5, 1), F(20501));
+        EXPECT_EQ(d.caption(), trim(a.current_name_of_form) + " - Первая область ()");
+    }
+}
+
+TEST_F(Institution, TheRegionsTotalOfARegionWithoutDocumentsIsZeros) {
+    Context region = unit(od1pr(), "001", "");
+    PrimaryDocument d(db, region, od1pr(), EditMode::Summary);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figures(), zero_document(od1pr()));
+    EXPECT_TRUE(d.correction_ok());
+}
+
+// ---------------------------------------------------------------- the protocol from the directory
+
+TEST_F(Institution, ThePrintedCheckListsTheDirectorysMessages) {
+    Context c = unit(do1pr(), "001001", "001001000001");
+    std::vector<Grid> doc = zero_document(do1pr());
+    doc[7].at(1, 1) = F(10);  // section 08, formula 1
+    doc[6].at(18, 1) = F(1);  // cross-section formula 2
+    store(c, doc);
+    PrimaryDocument d(db, c, do1pr(), EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    ASSERT_TRUE(d.protocol_prelude().ok());
+    const auto& rows = d.cRep_of_cor();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cis, "10.0=0.0+0.0=0.0");
+    EXPECT_EQ(rows[1].cis, "0>=1");
+    auto message = [&](const std::string& raz, int n) {
+        auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'do1pr ' AND razdel = ?1 AND "
+                             "num_of_formula = ?2");
+        st.bind(1, raz).bind(2, n);
+        return st.step() ? st.text(0) : std::string();
+    };
+    EXPECT_EQ(rows[0].cmust, message("08", 1));
+    EXPECT_EQ(rows[1].cmust, message("00", 2));
+    EXPECT_NE(rows[1].cmust.find("разд. 7 стр. 18 гр. 1"), std::string::npos) << rows[1].cmust;
+    EXPECT_EQ(d.context().current_raz, "00");
+}
+
+}  // namespace
+}  // namespace tesk
