@@ -211,9 +211,8 @@ TEST_F(Report, PrimaryFormsPrintTheCurrentInstitutionWithItsLanguages) {
     store_all(other, 50, true);
 
     ctx.current_teachunit = "001001000005";
-    for (const char* selection : {"Terr", "Total"}) {
-        SCOPED_TRACE(selection);
-        auto doc = make("osh5  ", program_excel, selection);
+    {
+        auto doc = make("osh5  ", program_excel, "Terr");
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->at(2, 21, 12), "Русский");
         EXPECT_EQ(doc->at(2, 22, 12), "Татарский");
@@ -232,6 +231,18 @@ TEST_F(Report, PrimaryFormsPrintTheCurrentInstitutionWithItsLanguages) {
         EXPECT_EQ(doc->at(6, 23, 20), text_of(5, 3, 5));
         EXPECT_EQ(doc->at(6, 24, 17), "");
         EXPECT_EQ(doc->at(8, 21, 16), text_of(7, 1, 1));
+    }
+    // "Total", an editor showing the region's total: the sums over both
+    // institutions, whichever one was chosen last, and no languages.
+    {
+        auto doc = make("osh5  ", program_excel, "Total");
+        ASSERT_NE(doc, nullptr);
+        auto both = [](int n, int r, int c) { return std::to_string(2 * std::stoi(text_of(n, r, c)) + 50); };
+        EXPECT_EQ(doc->at(2, 21, 12), "");
+        EXPECT_EQ(doc->at(2, 21, 16), both(1, 1, 1));
+        EXPECT_EQ(doc->at(4, 26, 21), both(3, 6, 6));
+        EXPECT_EQ(doc->at(5, 22, 16), both(4, 2, 1));
+        EXPECT_EQ(doc->at(8, 21, 16), both(7, 1, 1));
     }
 
     // ОШ-1 without a stored document: the title and the languages (slots 1, 2

@@ -13,6 +13,15 @@ const Figure one = Figure::from_whole(1);
 // Thirteen digits before the point.
 bool fits_cell(Figure f) { return f >= Figure() && f < Figure::from_whole(10'000'000'000'000); }
 
+// The section a check run ends on: the cross-section group "00" when the form
+// has one, else the last section with formulas.
+std::string last_checked(const PrimaryEditor& editor) {
+    if (editor.cross().formula_count() > 0) return "00";
+    for (int n = editor.section_count(); n >= 1; --n)
+        if (editor.rules(n)) return Get_razdel_str(n);
+    return "00";
+}
+
 }  // namespace
 
 PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const PrimaryEditor& editor, EditMode mode,
@@ -228,7 +237,7 @@ void PrimaryDocument::check(bool printed) {
     }
     run_document_check(editor_, grids_, printed ? &*messages_ : nullptr, run_, check::Texts::Failed,
                        ctx_.current_type_of_place);
-    ctx_.current_raz = "00";
+    ctx_.current_raz = last_checked(editor_);
 }
 
 const DocumentCheck& PrimaryDocument::correction() {
@@ -250,8 +259,9 @@ std::string PrimaryDocument::caption() const {
 }
 
 std::optional<std::string> PrimaryDocument::page_caption(int n) const {
-    if (n < 1 || n > section_count()) return std::nullopt;
-    const PageCaption kind = editor_.section(n).caption;
+    const bool command_page = n == section_count() + 1 && editor_.def().command_page_caption;
+    if (n < 1 || (n > section_count() && !command_page)) return std::nullopt;
+    const PageCaption kind = command_page ? PageCaption::WithSection : editor_.section(n).caption;
     if (kind == PageCaption::None) return std::nullopt;
     std::string s = trim(ctx_.current_name_of_form);
     if (kind == PageCaption::WithSection) s += " Раздел " + std::to_string(n);

@@ -96,7 +96,8 @@ public:
     // ---- checks
     // The on-screen check of the whole document, and the printed one that
     // also rebuilds the protocol. In mode "new" a run first turns every empty
-    // cell into 0. Each leaves the current section at "00".
+    // cell into 0. Each leaves the current section at the last one it checks:
+    // "00" when the form has cross-section formulas.
     const DocumentCheck& correction();
     const DocumentCheck& print_correction();
     const DocumentCheck& last_run() const { return run_; }
@@ -108,7 +109,8 @@ public:
     // ---- captions
     // "<form> - <district> (<institution>)".
     std::string caption() const;
-    // What selecting page N makes of the caption, or nothing when it leaves it.
+    // What selecting page N makes of the caption, or nothing when it leaves it
+    // (the command page, N = section count + 1, unless the form captions it).
     std::optional<std::string> page_caption(int n) const;
 
 private:

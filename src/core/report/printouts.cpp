@@ -106,6 +106,10 @@ void otchet_summary(Printing& p) {
 
 void otchet_institution(Printing& p) {
     open_report(p);
+    if (p.w.type_for_print == "Total") {
+        print_sections(p, [](Printing& q) { return region_total_of_institutions(q.db(), q.ctx); });
+        return;
+    }
     const std::string form = trim(p.w.form_for_print);
     if (form == "osh1" || form == "osh5")
         Print_language(p.doc, p.db(), p.ctx, form, 1, Get_count_of_str_on_razdel(p.db(), p.w.form_for_print, "01"),

@@ -31,7 +31,9 @@ std::string template_of(const Printing& p);
 // the sections with layouts of their own after the others, cell by cell.
 void otchet_summary(Printing& p);
 // A primary form's printout: the current institution's document from
-// performs, whatever the selection; ОШ-1 and ОШ-5 with their languages.
+// performs; ОШ-1 and ОШ-5 with their languages. With the selection "Total"
+// (an editor showing the region's total) the sums over every institution of
+// the region instead, without languages.
 void otchet_institution(Printing& p);
 
 }  // namespace tesk

@@ -33,6 +33,11 @@ ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, cons
                                const std::string& cform, const std::string& cplace, const std::string& crazdel,
                                int = 0, int = 0, int = 0);
 
+// The current section of the current primary form summed over every
+// institution of the region, whatever its district: the total a primary-form
+// editor shows in mode "summary".
+ReportRows region_total_of_institutions(const Database& db, const Context& ctx);
+
 // The current section of a summary form by mode: 0 the current district's
 // document; 1 the districts of the region whose federal-district code is
 // `group`; -1 every region and district; 2 the current district's places "1"
@@ -57,14 +62,16 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
 void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
                     int id_razdel, int count_of_str, int shift_of_raz, int shift_of_str, int shift_of_col);
 
-// Every section of the current institution's (csum "summary": the district's)
-// primary-form document at the given offsets (spreadsheet 1, 20, 15; word
-// processor 6, 4, 5); a section without rows is left as the template has it.
+// Every section of the current institution's (csum "summary": the district's;
+// "region": the region's over every district) primary-form document at the
+// given offsets (spreadsheet 1, 20, 15; word processor 6, 4, 5); a section
+// without rows is left as the template has it.
 void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                         const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col);
 
 // A whole primary-form document in the spreadsheet program: title sheet,
-// languages (ОШ-1, ОШ-5 institutions), every section; then shown.
+// languages (ОШ-1, ОШ-5 institutions), every section; then shown. The totals
+// ("summary", "region") are titled with the territory, the rest with the institution.
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform);
 

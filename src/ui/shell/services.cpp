@@ -1,5 +1,6 @@
 #include "shell/services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "report/ch_report.h"
+#include "report/sections.h"
 #include "report/ot_group.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
@@ -85,8 +87,11 @@ ShellServices defaults() {
     s.edit_unit = &open_edit_unit;
     s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
-    s.print_all_performs = [](QWidget* w, application&, const std::string&, const std::string&) {
-        not_built_yet(w, "Свод первичных форм");
+    s.print_all_performs = [](QWidget* w, application& app, const std::string& mode, const std::string& form) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Shown shown = Print_All_PerForms(report_window_hooks().place(app), app.db(), app.ctx, mode, form);
+        QApplication::restoreOverrideCursor();
+        show_outcome(w, app, shown);
     };
     s.between_form_correction = [](QWidget* w, application& app) {
         between_form_correction_click(w, app.db(), app.ctx);
@@ -95,14 +100,29 @@ ShellServices defaults() {
     s.export_to_goskomstat = &export_to_goskomstat_click;
     s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
                           const std::vector<std::string>& args) {
-        if (!find_primary_editor(editor)) {
+        const PrimaryEditor* def = find_primary_editor(editor);
+        if (!def) {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
-        open_primary_editor(w, app.db(), app.ctx, editor, args, [&app](QWidget* parent, const std::string& caption) {
-            const Context& c = app.ctx;
-            shell_services().ch_report(parent, app, {"Terr", c.current_form, caption, 0, c.current_name_of_teachunit});
-        });
+        // In mode "summary" the report is the region's total the window shows, titled for the region.
+        const bool total = !args.empty() && args.front() == "summary";
+        const bool whole = def->def().report_kind == PrimaryReport::WholeForm;
+        open_primary_editor(w, app.db(), app.ctx, editor, args,
+                            [&app, total, whole](QWidget* parent, const std::string& caption) {
+                                const Context& c = app.ctx;
+                                if (whole) {
+                                    shell_services().print_all_performs(parent, app, total ? "region" : "",
+                                                                        c.current_form);
+                                    return;
+                                }
+                                ReportRequest r{"Terr", c.current_form, caption, 0, c.current_name_of_teachunit};
+                                if (total) {
+                                    r.selection = "Total";
+                                    r.name = c.current_name_of_subreg;
+                                }
+                                shell_services().ch_report(parent, app, r);
+                            });
     };
     s.menu_command = [](QWidget* w, application& app, Command command, const MenuChoice& choice) {
         if (command == Command::ExportPt) return export_vocational_click(w, app);
