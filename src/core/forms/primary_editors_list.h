@@ -6,5 +6,6 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef rik83p_primary_editor();  // "83rikp"
 
 }  // namespace tesk
