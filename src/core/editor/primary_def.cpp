@@ -113,7 +113,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
-        for (auto folder : {osh1_primary_editor, rik83p_primary_editor, osh2_primary_editor})
+        for (auto folder : {osh1_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();

@@ -8,5 +8,6 @@ namespace tesk {
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
 PrimaryEditorDef rik83p_primary_editor();  // "83rikp"
 PrimaryEditorDef osh2_primary_editor();    // "osh2  "
+PrimaryEditorDef info1_primary_editor();   // "info1 "
 
 }  // namespace tesk
