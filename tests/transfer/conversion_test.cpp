@@ -1,6 +1,8 @@
 // The conversion over stored registers and documents: which districts are rebuilt, one transaction each, the counters and the closing message.
 #include <map>
+#include <tuple>
 
+#include "editor/primary_document.h"
 #include "proc/rows.h"
 #include "support/count.h"
 #include "transfer/conversion.h"
@@ -210,6 +212,38 @@ TEST_F(Conversion, OneDistrictOf1OdPostsEveryOwnerAtPlace1AndPassesItsChildrenTo
     EXPECT_EQ(cell("d13   ", "1", 13, 1, 4), 2);
     EXPECT_EQ(cell("d13   ", "1", 13, 30, 4), 40);
     EXPECT_EQ(cell("d13   ", "1", 3, 6, 7), 40);
+}
+
+// Documents keyed in and stored by their editors convert as the programs read them.
+TEST_F(Conversion, DocumentsKeyedInTheirEditorsConvert) {
+    add_school("000001000001");
+    auto keyed = [&](const char* editor, const std::vector<std::tuple<int, int, int, long long>>& figures) {
+        const PrimaryEditor& e = *find_primary_editor(editor);
+        Context c = ctx;
+        c.current_subreg = "001001";
+        c.current_teachunit = "000001000001";
+        c.current_form = e.form();
+        c.current_type_of_place = "1";
+        PrimaryDocument d(db, c, e, EditMode::New);
+        for (auto [n, r, col, v] : figures) ASSERT_TRUE(d.set_figure(n, r, col, test::whole(v)));
+        ASSERT_TRUE(d.safe().ok());
+    };
+    // 83-РИК первичная: rows 47 and 48 go to rows 45 and 46 of the town section.
+    keyed("83rikp", {{1, 7, 3, 12}, {1, 47, 1, 6}, {1, 48, 1, 2}});
+    auto out = run("MAP_83RIKP", 1);
+    ASSERT_TRUE(out.result.ok()) << out.result.message();
+    EXPECT_EQ(out.institutions, 1);
+    EXPECT_EQ(cell("83rik ", "1", 1, 7, 5), 12);
+    EXPECT_EQ(cell("83rik ", "1", 1, 45, 3), 6);
+    EXPECT_EQ(cell("83rik ", "1", 1, 46, 3), 2);
+    // ОШ-2: the answer "Да" of row 1, the code of row 4 (1: column 9), the pupils of section 02.
+    keyed("osh2", {{1, 1, 1, 1}, {1, 4, 1, 1}, {2, 6, 1, 40}});
+    out = run("MAP_OSH2", 1);
+    ASSERT_TRUE(out.result.ok()) << out.result.message();
+    EXPECT_EQ(cell("osh2s ", "1", 1, 1, 9), 1);
+    EXPECT_EQ(cell("osh2s ", "1", 1, 1, 6), 0);
+    EXPECT_EQ(cell("osh2s ", "1", 2, 6, 5), 40);
+    EXPECT_EQ(cell("osh2s ", "1", 2, 17, 3), 40);
 }
 
 TEST_F(Conversion, TheOtherLoadersListTheirInstitutions) {

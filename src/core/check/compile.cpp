@@ -33,6 +33,14 @@ public:
         kind.read(parser, b, parsed);
         if (!parser.at_end()) parser.fail("unexpected text");
 
+        if (b.again) {
+            // The number before the block, taken again by each of its formulas.
+            if (first != last || first != next - 1)
+                throw std::invalid_argument(where + ": the block takes the number before it again, " +
+                                            std::to_string(next - 1));
+            formulas(b, kind, loops, parser, parsed, first, true);
+            return;
+        }
         int steps = formulas(b, kind, loops, parser, parsed, first);
         if (first != next) throw std::invalid_argument(where + ": numbering goes on from " + std::to_string(next));
         if (last - first + 1 != steps)
@@ -52,29 +60,48 @@ public:
         formulas(b, kind, loops, parser, parsed, 0);
     }
 
-    // The formulas of one block, one per step of its loop, numbered from `first` (0: unnumbered).
+    // The formulas of one block, one per step of its loop, numbered from `first`
+    // (0: unnumbered), or each `first` when they share it.
     int formulas(const Block& b, const KindOps& kind, const parse::Loops& loops, const parse::Parser& parser,
-                 const Parsed& parsed, int first) {
+                 const Parsed& parsed, int first, bool shared = false) {
+        const bool guarded = b.guard == Guard::Present;
         Segment seg{&b, &kind, parsed.rel, static_cast<std::uint32_t>(p_.formulas.size()), 0};
+        std::vector<bool> left_out;  // of a guarded block: per formula, whether its guard leaves it out
         int steps = 0;
         parse::each_step(loops, [&](const std::vector<int>& values) {
             Formula f;
-            f.number = first ? first + steps : 0;
+            f.number = first ? (shared ? first : first + steps) : 0;
             ++steps;
             f.begin = static_cast<std::uint32_t>(p_.operands.size());
             f.ends = static_cast<std::uint32_t>(p_.ends.size());
             f.sides = static_cast<std::uint16_t>(parsed.sides.size());
+            absent_ = false;
             for (const parse::Side& side : parsed.sides) {
-                for (const parse::Term& t : side.terms) expand(t, values, parser);
+                for (const parse::Term& t : side.terms) expand(t, values, parser, guarded);
                 p_.ends.push_back(static_cast<std::uint32_t>(p_.operands.size()));
             }
-            const Operand& head = p_.operands[f.begin];
-            if (kind.tool_tip && b.tooltip && head.source == own_source) f.tip = head.index;  // a cell until slots are known
+            const bool has_head = f.begin < p_.operands.size();
+            if (has_head && !absent_ && kind.tool_tip && b.tooltip && p_.operands[f.begin].source == own_source)
+                f.tip = p_.operands[f.begin].index;  // a cell until slots are known
+            if (guarded) left_out.push_back(absent_);
             p_.formulas.push_back(f);
         });
         seg.last = static_cast<std::uint32_t>(p_.formulas.size());
-        if (kind.verify) kind.verify(seg, p_);
-        p_.segments.push_back(seg);
+        if (!guarded) {
+            if (kind.verify) kind.verify(seg, p_);
+            p_.segments.push_back(seg);
+            return steps;
+        }
+        // Runs of formulas alike in whether their guard leaves them out.
+        for (std::uint32_t i = seg.first; i < seg.last;) {
+            std::uint32_t j = i;
+            const bool out = left_out[i - seg.first];
+            while (j < seg.last && left_out[j - seg.first] == out) ++j;
+            Segment run{&b, &kind, parsed.rel, i, j, out};
+            if (!out && kind.verify) kind.verify(run, p_);
+            p_.segments.push_back(run);
+            i = j;
+        }
         return steps;
     }
 
@@ -100,7 +127,9 @@ public:
     }
 
 private:
-    void expand(const parse::Term& t, const std::vector<int>& values, const parse::Parser& parser) {
+    // With `guarded`, a cell the window does not have becomes an absent operand
+    // and a range stops at its section's edges (Guard::Present).
+    void expand(const parse::Term& t, const std::vector<int>& values, const parse::Parser& parser, bool guarded) {
         if (t.constant) {
             p_.operands.push_back({static_cast<std::int32_t>(constant(t.value)), constant_source,
                                    static_cast<std::int16_t>(t.sign)});
@@ -109,34 +138,61 @@ private:
         int nr = p_.rows, nc = p_.cols;
         std::uint16_t source = own_source;
         int first_row = 0;  // of the section in a stacked grid
+        bool missing = false;  // a section the document lacks: no rows and no columns
         if (!p_.stacked.empty()) {
             auto it = std::find_if(p_.stacked.begin(), p_.stacked.end(),
                                    [&](const StackedSection& s) { return s.section == t.section; });
             if (t.section == 0) parser.fail("a cell of a document table names its section");
-            if (it == p_.stacked.end())
-                parser.fail("section " + std::to_string(t.section) + " is not in the document");
-            nr = it->rows;
-            nc = it->cols;
-            first_row = it->first_row;
+            if (it == p_.stacked.end()) {
+                if (!guarded) parser.fail("section " + std::to_string(t.section) + " is not in the document");
+                missing = true;
+            } else {
+                nr = it->rows;
+                nc = it->cols;
+                first_row = it->first_row;
+            }
         } else if (t.section != 0) {
             auto it = sections_.find(t.section);
-            if (it == sections_.end())
-                parser.fail("section " + std::to_string(t.section) + " is not in the document");
-            std::tie(nr, nc) = it->second;
-            source = other(t.section, nr, nc);
+            if (it == sections_.end()) {
+                if (!guarded) parser.fail("section " + std::to_string(t.section) + " is not in the document");
+                missing = true;
+            } else {
+                std::tie(nr, nc) = it->second;
+                source = other(t.section, nr, nc);
+            }
         }
+        if (missing) nr = nc = 0;
         int r0 = t.row.eval(values), c0 = t.col.eval(values);
         int r1 = t.row_to ? t.row_to->eval(values) : r0;
         int c1 = t.col_to ? t.col_to->eval(values) : c0;
+        if (guarded && (t.row_to || t.col_to)) {
+            r0 = std::max(r0, 1);
+            c0 = std::max(c0, 1);
+            r1 = std::min(r1, nr);
+            c1 = std::min(c1, nc);
+        }
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) {
-                if (r < 1 || r > nr || c < 1 || c > nc)
+                if (r < 1 || r > nr || c < 1 || c > nc) {
+                    if (guarded) {
+                        absent(t, r, c);
+                        continue;
+                    }
                     parser.fail("cell (" + std::to_string(r) + "," + std::to_string(c) + ")" +
                                 (t.section ? " of section " + std::to_string(t.section) : std::string()) +
                                 " outside the section");
+                }
                 int index = p_.stacked.empty() ? (r - 1) * nc + c - 1 : (first_row + r - 1) * p_.cols + c - 1;
                 p_.operands.push_back({index, source, static_cast<std::int16_t>(t.sign)});
             }
+    }
+
+    // A cell the window does not have: kept as named, for the formula's wording.
+    void absent(const parse::Term& t, int r, int c) {
+        p_.operands.push_back({static_cast<std::int32_t>(p_.absent_cells.size()), absent_source,
+                               static_cast<std::int16_t>(t.sign)});
+        p_.absent_cells.push_back({t.section, r, c});
+        absent_ = true;
     }
 
     std::size_t constant(Figure v) {
@@ -155,6 +211,7 @@ private:
     Program& p_;
     const SectionSizes& sections_;
     std::map<int, std::size_t> source_of_;
+    bool absent_ = false;  // the formula being laid out names a cell the window does not have
 };
 
 }  // namespace

@@ -121,6 +121,10 @@ void paint_sides(const Formula& f, Run& run, std::size_t sides) {
 void paint_all(const Segment&, const Formula& f, Run& run) { paint_sides(f, run, f.sides); }
 
 void append_words(std::string& out, Side s, const Words& w) {
+    if (s.empty()) {
+        out += '0';  // a range that stops at its section's edge before its first cell
+        return;
+    }
     bool first = true;
     for (const Operand& o : s) {
         if (!first) out += o.sign < 0 ? " - " : " + ";

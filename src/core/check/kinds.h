@@ -120,7 +120,7 @@ void labelled_text(const Segment& s, const Formula& f, const Run& run, std::stri
 void paint_sides(const Formula& f, Run& run, std::size_t sides);
 void paint_all(const Segment& s, const Formula& f, Run& run);
 
-// Words: "стр. 1 гр. 2 + разд. 4 стр. 3 гр. 1 - 5".
+// Words: "стр. 1 гр. 2 + разд. 4 стр. 3 гр. 1 - 5"; "0" for a side without a cell.
 void append_words(std::string& out, Side s, const Words& w);
 
 // Every formula of a segment in turn.

@@ -22,6 +22,9 @@ struct KindOps;
 inline constexpr std::uint16_t own_source = 0;
 inline constexpr std::uint16_t constant_source = 1;
 inline constexpr std::uint16_t first_other_source = 2;
+// A cell the window does not have, named by a guarded formula (Guard::Present):
+// never read; its index is its place in Program::absent_cells.
+inline constexpr std::uint16_t absent_source = 0xFFFF;
 
 // One figure of a formula: a cell (row by row in its source) or a constant.
 struct Operand {
@@ -56,6 +59,7 @@ struct Segment {
     const KindOps* kind = nullptr;
     Rel rel = Rel::Eq;
     std::uint32_t first = 0, last = 0;  // formulas [first, last)
+    bool absent = false;  // formulas its guard leaves out: they hold untouched
 };
 
 // Another section of the document that a table reads.
@@ -100,12 +104,15 @@ struct Program {
         int section = 0, row = 0, col = 0;
     };
     Place place_of(const Operand& o) const {
+        if (o.source == absent_source) return absent_cells[static_cast<std::size_t>(o.index)];
         auto [r, c] = cell_of(o);
         if (o.source != own_source) return {sources[o.source - first_other_source].section, r, c};
         for (const StackedSection& s : stacked)
             if (r > s.first_row && r <= s.first_row + s.rows) return {s.section, r - s.first_row, c};
         return {0, r, c};
     }
+    // The cells named by guarded formulas that the window does not have, as named.
+    std::vector<Place> absent_cells;
 };
 
 // One check run under way: the figures it reads and the result it fills.

@@ -56,6 +56,15 @@ struct Visibility {
     static Visibility visible_only() { return {true, true, true}; }
 };
 
+// Which formulas of a block are evaluated, by whether the window has their cells.
+enum class Guard {
+    None,     // all of them: a cell outside its section is a fault of the table
+    Present,  // those whose cells the window has: a formula naming a cell it does not have (past
+              // its section's last row or column, or of a section the document lacks) holds untouched
+              // under its number: it reads, paints and writes nothing. A range of cells stops at
+              // its section's last row and column; a range over a missing section is empty.
+};
+
 // One block of a section's table: "numbers | loop | kind | formula".
 //   numbers  "1-9" or "7": the formula numbers the block takes, checked
 //            against the running count so that a mistyped table is caught;
@@ -97,6 +106,10 @@ struct Block {
     // Comparisons: the sign the values text writes for the relation ("=>" for
     // ">="); empty: the relation's own.
     std::string written_relation;
+    Guard guard = Guard::None;
+    // Its formulas take the number before them again (the block's numbers are
+    // that one number); the count does not move.
+    bool again = false;
 };
 
 using Table = std::vector<Block>;
@@ -301,6 +314,18 @@ inline Block answer_count(std::string numbers, std::string loop, std::string for
     Block b = answer_choices(std::move(numbers), std::move(loop), std::move(formula), std::move(first),
                              std::move(between));
     b.kind = Kind::AnswerCount;
+    return b;
+}
+
+// A block whose formulas run only where the window has every cell they name (Guard::Present).
+inline Block guarded(Block b) {
+    b.guard = Guard::Present;
+    return b;
+}
+
+// A block whose formulas share the number of the formula before them.
+inline Block number_again(Block b) {
+    b.again = true;
     return b;
 }
 

@@ -90,7 +90,8 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
 
     Run run(p, bases, hidden, options, res);
     for (const Segment& s : p.segments) {
-        if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
+        if (s.absent) each_formula(s, p, [&](const Formula& f) { res.formulas.push_back(Outcome{f.number, true, {}}); });
+        else if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
         else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });
     }
     if (options.messages && res.correction_ok) res.protocol.push_back(no_error_row());

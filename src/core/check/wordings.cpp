@@ -14,6 +14,7 @@ std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& pref
     const Words words{*p_, name};
     for (const Segment& s : p_->segments) {
         if (s.kind->message) continue;  // unnumbered formulas have messages of their own
+        if (s.block->again) continue;   // a shared number is worded by the first formula that takes it
         each_formula(s, *p_, [&](const Formula& f) {
             std::string w = prefix;
             s.kind->wording(s, f, words, w);

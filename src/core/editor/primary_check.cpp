@@ -11,6 +11,10 @@ DocumentMessages load_document_messages(const Database& db, const PrimaryEditor&
     DocumentMessages m;
     for (int n = 1; n <= editor.section_count(); ++n)
         if (editor.rules(n)) m.emplace(Get_razdel_str(n), load_messages(db, editor.form(), Get_razdel_str(n)));
+    for (int i = 0; i < editor.unpaged_count(); ++i) {
+        const std::string razdel = Get_razdel_str(editor.unpaged_section(i));
+        m.emplace(razdel, load_messages(db, editor.form(), razdel));
+    }
     m.emplace("00", load_messages(db, editor.form(), "00"));
     return m;
 }
@@ -64,6 +68,14 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
         rules->run(figures[static_cast<std::size_t>(n - 1)], editor.mask(n), options, res);
         marks.colours = res.colours;
         for (const auto& [cell, tip] : res.tooltips) marks.tooltips[cell] = tip;
+        take(razdel, res, editor, messages != nullptr, into);
+    }
+
+    // The sections without a page: nothing to read, nothing to paint.
+    for (int i = 0; i < editor.unpaged_count(); ++i) {
+        const std::string razdel = Get_razdel_str(editor.unpaged_section(i));
+        options.messages = messages_of(razdel);
+        editor.unpaged_rules(i).run(Grid(0, 0), check::CellMask(0, 0), options, res);
         take(razdel, res, editor, messages != nullptr, into);
     }
 

@@ -83,6 +83,15 @@ PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     }
     for (const PageLabel& l : def_.labels)
         if (!has(l.section, l.row, 1)) throw std::logic_error(def_.name + ": a label beside no row");
+    for (const UnpagedSection& u : def_.unpaged) {
+        if (u.section >= 1 && u.section <= section_count())
+            throw std::logic_error(def_.name + ": section " + Get_razdel_str(u.section) + " has a page");
+        try {
+            unpaged_.emplace_back(u.table, 0, 0);
+        } catch (const std::exception& e) {
+            throw std::logic_error(def_.name + ", section " + Get_razdel_str(u.section) + ": " + e.what());
+        }
+    }
     stacked_mask_ = stack_.mask(masks_by_section(masks_));
 }
 
@@ -110,6 +119,9 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
     for (int n = 1; n <= section_count(); ++n)
         if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));
+    for (int i = 0; i < unpaged_count(); ++i)
+        out.emplace_back(Get_razdel_str(unpaged_section(i)),
+                         unpaged_rules(i).wordings(std::to_string(unpaged_section(i))));
     if (cross_.formula_count() > 0)
         out.emplace_back("00", cross_.wordings("Межраздельный контроль: ",
                                                [](int section) { return std::to_string(section); }));
@@ -120,7 +132,7 @@ const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
         for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor, do1pr_primary_editor,
-                            od1pr_primary_editor})
+                            od1pr_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();

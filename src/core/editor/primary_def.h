@@ -76,6 +76,33 @@ struct PrimarySectionDef {
     std::string picture;            // the printed section's picture beside the program
     bool page_enabled = true;       // false: the page cannot be opened, its cells are still loaded and stored
     PageCaption caption = PageCaption::WithSection;
+    // The picture of the printed column heads, kept at the top of the page's
+    // view while its rows scroll; "" for none.
+    std::string header_picture = "";
+    // Cells whose text keeps the colours of the desktop's scheme: the check's colours are not shown on them.
+    std::vector<CellSpan> system_colours = {};
+};
+
+// A section page of rows × columns and its check formulas, the rest as the defaults have it.
+inline PrimarySectionDef section_page(int rows, int cols, check::Table table = {}) {
+    PrimarySectionDef s;
+    s.rows = rows;
+    s.cols = cols;
+    s.table = std::move(table);
+    return s;
+}
+
+// The check formulas of a section the window has no page for, under its code.
+// They can name only cells the window does not have: guarded (Guard::Present), they hold.
+struct UnpagedSection {
+    int section = 0;
+    check::Table table;
+};
+
+// What "Отчет" prints.
+enum class PrimaryReport {
+    ReportWindow,  // the report window, with the form's printout
+    WholeForm,     // every stored section straight into a workbook (Print_All_PerForms)
 };
 
 // A caption label of a page ("Statlabel" + its number from 1), beside a row.
@@ -104,6 +131,15 @@ struct PrimaryEditorDef {
     bool unattended_check = false;
     // The caption of the protocol's preview window; empty: the editor window's caption.
     std::string preview_caption;
+    // Sections checked after the pages' and before the group "00", in this order.
+    std::vector<UnpagedSection> unpaged = {};
+    // false: no command page; the commands stand under the cells of the last section's page.
+    bool command_page = true;
+    // Choosing the command page captions the window as a section page, with its page number.
+    bool command_page_caption = false;
+    std::string cancel_caption = "Выход";
+    bool protocol_shown = true;  // false: "Коррекция" is there, enabled as usual, but never shown
+    PrimaryReport report_kind = PrimaryReport::ReportWindow;
 };
 
 // A definition compiled for running: the rules of each section and of the
@@ -132,6 +168,10 @@ public:
     // Nothing for a section without formulas.
     const check::Rules* rules(int n) const { return rules_[static_cast<std::size_t>(n - 1)].get(); }
     const check::Rules& cross() const { return cross_; }
+    // The sections without a page, in the order they are checked, and their rules.
+    int unpaged_count() const { return static_cast<int>(unpaged_.size()); }
+    int unpaged_section(int i) const { return def_.unpaged[static_cast<std::size_t>(i)].section; }
+    const check::Rules& unpaged_rules(int i) const { return unpaged_[static_cast<std::size_t>(i)]; }
     const check::Stack& stack() const { return stack_; }
     const check::CellMask& stacked_mask() const { return stacked_mask_; }
     // The sections, rows × columns.
@@ -150,6 +190,7 @@ private:
     check::Stack stack_;
     check::Rules cross_;
     check::CellMask stacked_mask_;
+    std::vector<check::Rules> unpaged_;
 };
 
 // The registry of primary-form editors: the editor of a form (compared at six

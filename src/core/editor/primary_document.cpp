@@ -265,8 +265,9 @@ std::string PrimaryDocument::caption() const {
 }
 
 std::optional<std::string> PrimaryDocument::page_caption(int n) const {
-    if (n < 1 || n > section_count()) return std::nullopt;
-    const PageCaption kind = editor_.section(n).caption;
+    const bool command_page = n == section_count() + 1 && editor_.def().command_page_caption;
+    if (n < 1 || (n > section_count() && !command_page)) return std::nullopt;
+    const PageCaption kind = command_page ? PageCaption::WithSection : editor_.section(n).caption;
     if (kind == PageCaption::None) return std::nullopt;
     std::string s = trim(ctx_.current_name_of_form);
     if (kind == PageCaption::WithSection) s += " Раздел " + std::to_string(n);

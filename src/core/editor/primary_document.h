@@ -109,7 +109,8 @@ public:
     // ---- captions
     // "<form> - <district> (<institution>)".
     std::string caption() const;
-    // What selecting page N makes of the caption, or nothing when it leaves it.
+    // What selecting page N makes of the caption, or nothing when it leaves it
+    // (the command page, N = section count + 1, unless the form captions it).
     std::optional<std::string> page_caption(int n) const;
 
 private:

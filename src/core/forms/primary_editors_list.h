@@ -10,5 +10,8 @@ PrimaryEditorDef osh5_primary_editor();  // "osh5  "
 PrimaryEditorDef osh9_primary_editor();  // "osh9  "
 PrimaryEditorDef do1pr_primary_editor();  // "do1pr "
 PrimaryEditorDef od1pr_primary_editor();  // "od1pr "
+PrimaryEditorDef rik83p_primary_editor();  // "83rikp"
+PrimaryEditorDef osh2_primary_editor();    // "osh2  "
+PrimaryEditorDef info1_primary_editor();   // "info1 "
 
 }  // namespace tesk

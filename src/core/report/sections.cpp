@@ -187,8 +187,16 @@ void print_all_sections(ReportDocument& doc, const Database& db, const Context& 
     const int count = Get_count_of_razdel(db, cform);
     for (int i = 1; i <= count; ++i) {
         const std::string raz = Get_razdel_str(i);
-        ReportRows rows = Load_Report_PerForm(db, csum, ctx.current_year, ctx.current_reg, ctx.current_subreg,
-                                              ctx.current_teachunit, form_code(cform), ctx.current_type_of_place, raz);
+        ReportRows rows;
+        if (csum == "region") {
+            Context section = ctx;
+            section.current_form = form_code(cform);
+            section.current_raz = raz;
+            rows = region_total_of_institutions(db, section);
+        } else {
+            rows = Load_Report_PerForm(db, csum, ctx.current_year, ctx.current_reg, ctx.current_subreg,
+                                       ctx.current_teachunit, form_code(cform), ctx.current_type_of_place, raz);
+        }
         if (rows.empty()) continue;
         Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, raz),
                                     Get_count_of_col_on_razdel(db, cform, raz), shift_of_raz, shift_of_str,
@@ -199,10 +207,11 @@ void print_all_sections(ReportDocument& doc, const Database& db, const Context& 
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
-        const std::string title = csum == "summary" ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
+        const bool total = csum == "summary" || csum == "region";
+        const std::string title = total ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, title, trim(cform) + ".xlt", 1, 1, 29, 24, 0);
         const std::string form = trim(cform);
-        if (csum != "summary" && (form == "osh1" || form == "osh5"))
+        if (!total && (form == "osh1" || form == "osh5"))
             Print_language(doc, db, ctx, cform, 1, Get_count_of_str_on_razdel(db, cform, "01"), 1, 20, 12);
         print_all_sections(doc, db, ctx, csum, cform, 1, 20, 15);
     });

@@ -62,14 +62,16 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
 void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
                     int id_razdel, int count_of_str, int shift_of_raz, int shift_of_str, int shift_of_col);
 
-// Every section of the current institution's (csum "summary": the district's)
-// primary-form document at the given offsets (spreadsheet 1, 20, 15; word
-// processor 6, 4, 5); a section without rows is left as the template has it.
+// Every section of the current institution's (csum "summary": the district's;
+// "region": the region's over every district) primary-form document at the
+// given offsets (spreadsheet 1, 20, 15; word processor 6, 4, 5); a section
+// without rows is left as the template has it.
 void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                         const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col);
 
 // A whole primary-form document in the spreadsheet program: title sheet,
-// languages (ОШ-1, ОШ-5 institutions), every section; then shown.
+// languages (ОШ-1, ОШ-5 institutions), every section; then shown. The totals
+// ("summary", "region") are titled with the territory, the rest with the institution.
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform);
 

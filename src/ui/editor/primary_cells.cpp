@@ -38,8 +38,8 @@ void statanswer::setForeColor(int bgr) {
     paint_text(this, bgr, QPalette::WindowText);
 }
 
-statspinner::statspinner(int row, int col, int low, int high, QString refusal, QWidget* parent)
-    : QSpinBox(parent), row_(row), col_(col), refusal_(std::move(refusal)) {
+statspinner::statspinner(int row, int col, int low, int high, QString refusal, QWidget* parent, int outside)
+    : QSpinBox(parent), row_(row), col_(col), refusal_(std::move(refusal)), outside_(outside) {
     setObjectName(stattext::name_of(row, col));
     setRange(low, high);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -57,14 +57,28 @@ void statspinner::setForeColor(int bgr) {
     paint_text(this, bgr, QPalette::Text);
 }
 
-// A typed figure outside the bounds is not taken: the spinner says so and shows its value again.
+// A typed figure outside the bounds is not taken: the spinner says so and
+// takes its value for figures outside, or shows its own value again.
 void statspinner::focusOutEvent(QFocusEvent* e) {
     bool ok = false;
     int typed = lineEdit()->text().toInt(&ok);
     if (!lineEdit()->text().isEmpty() && (!ok || typed < minimum() || typed > maximum())) {
         if (!refusal_.isEmpty()) show_notice(this, refusal_);
+        if (outside_ >= minimum() && outside_ <= maximum()) {
+            setValue(outside_);
+            lineEdit()->setText(textFromValue(outside_));
+        }
     }
     QSpinBox::focusOutEvent(e);
+}
+
+QValidator::State statspinner::validate(QString& text, int& pos) const {
+    QValidator::State state = QSpinBox::validate(text, pos);
+    if (state != QValidator::Invalid) return state;
+    const int widest = static_cast<int>(QString::number(maximum()).size());
+    bool digits = !text.isEmpty() && text.size() <= widest;
+    for (QChar ch : text) digits = digits && ch.isDigit();
+    return digits ? QValidator::Intermediate : state;
 }
 
 }  // namespace tesk::ui

@@ -4,6 +4,8 @@
 
 #include <QSpinBox>
 
+#include <limits>
+
 #include "editor/cells.h"
 
 namespace tesk::ui {
@@ -31,11 +33,13 @@ private:
 };
 
 // A spinner cell named "text" + row + "_" + column: a whole number between
-// its bounds; a typed value outside them is refused with `refusal`.
+// its bounds; a typed value outside them is refused with `refusal` and, when
+// `outside` lies within the bounds, replaced by it (otherwise the value stays).
 class statspinner : public QSpinBox {
     Q_OBJECT
 public:
-    statspinner(int row, int col, int low, int high, QString refusal, QWidget* parent = nullptr);
+    statspinner(int row, int col, int low, int high, QString refusal, QWidget* parent = nullptr,
+                int outside = std::numeric_limits<int>::min());
     int row() const { return row_; }
     int col() const { return col_; }
     void show_figure(Figure f);
@@ -47,11 +51,14 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    // A digit outside the bounds may be typed, to be refused on leaving.
+    QValidator::State validate(QString& text, int& pos) const override;
 
 private:
     int row_, col_;
     int fore_color_ = 0;
     QString refusal_;
+    int outside_;
 };
 
 }  // namespace tesk::ui

@@ -6,6 +6,7 @@
 
 #include "control/correction_all.h"
 #include "editor/correct_report.h"
+#include "editor/header_picture.h"
 #include "editor/messages.h"
 #include "editor/section_area.h"
 
@@ -54,13 +55,18 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
             }
         auto* area = new section_area(p);
         area->setObjectName("Page" + QString::number(n));
+        // The printed column heads stay at the top of the view while the rows scroll.
+        if (p->has_picture())
+            if (QString header = section_picture(s.header_picture); !header.isEmpty())
+                pin_header_picture(area, QPixmap(header));
         pages_->addTab(area, QString::fromStdString(s.tab));
         pages_->setTabEnabled(n - 1, s.page_enabled);
     }
 
-    // The command page.
+    // The command page, or the commands under the cells of the last section's page.
+    const bool own_page = editor.def().command_page || editor.section_count() == 0;
     auto* commands = new QWidget;
-    commands->setObjectName("Page" + QString::number(editor.section_count() + 1));
+    commands->setObjectName(own_page ? "Page" + QString::number(editor.section_count() + 1) : QString("commands"));
     auto* column = new QVBoxLayout(commands);
     auto* group = new QWidget(commands);
     group->setObjectName("Commandgroup1");
@@ -73,15 +79,34 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
         return b;
     };
     safe_ = button(group, row, "Safe", "Сохранить");
-    cancel_ = button(group, row, "Cancel", "Выход");
+    cancel_ = button(group, row, "Cancel", editor.def().cancel_caption.c_str());
     column->addWidget(group);
     auto* others = new QHBoxLayout;
     correction_button_ = button(commands, others, "Correction", "Коррекция");
+    correction_button_->setVisible(editor.def().protocol_shown);
     if (editor.def().report) report_ = button(commands, others, "Command1", "Отчет");
     others->addStretch();
     column->addLayout(others);
-    column->addStretch();
-    pages_->addTab(commands, QString::fromStdString(editor.def().command_tab));
+    if (own_page) {
+        column->addStretch();
+        pages_->addTab(commands, QString::fromStdString(editor.def().command_tab));
+    } else {
+        // The last section's page holds its cells above the commands.
+        const int last = editor.section_count() - 1;
+        const QString tab = pages_->tabText(last);
+        QWidget* cells = pages_->widget(last);
+        pages_->removeTab(last);
+        auto* page = new QWidget;
+        page->setObjectName(cells->objectName());
+        cells->setObjectName("cells");
+        auto* stack = new QVBoxLayout(page);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(cells, 1);
+        cells->show();  // the tab frame hid it when it gave it up
+        stack->addWidget(commands);
+        pages_->addTab(page, tab);
+        pages_->setTabEnabled(last, editor.section(last + 1).page_enabled);
+    }
 
     connect(safe_, &QPushButton::clicked, this, &primary_form_window::Safe_click);
     connect(cancel_, &QPushButton::clicked, this, &primary_form_window::reject);
@@ -181,8 +206,15 @@ void primary_form_window::paint() {
         primary_page* p = page(n);
         const SectionMarks& marks = run.sections[static_cast<std::size_t>(n - 1)];
         if (marks.colours.size() != static_cast<std::size_t>(p->rows() * p->cols())) continue;
+        const std::vector<CellSpan>& scheme = model_.editor().section(n).system_colours;
+        auto keeps_scheme = [&scheme](int r, int c) {
+            for (const CellSpan& s : scheme)
+                if (r >= s.r1 && r <= s.r2 && c >= s.c1 && c <= s.c2) return true;
+            return false;
+        };
         for (int r = 1; r <= p->rows(); ++r)
             for (int c = 1; c <= p->cols(); ++c) {
+                if (keeps_scheme(r, c)) continue;
                 int colour = marks.colour(r, c, p->cols());
                 if (stattext* t = p->number(r, c)) t->setForeColor(colour);
                 else if (statanswer* a = p->answer(r, c)) a->setForeColor(colour);

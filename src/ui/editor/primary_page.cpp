@@ -13,7 +13,7 @@ section_canvas::CellMaker maker(const PrimaryEditor& editor, int n) {
             case CellKind::YesNo: return new statanswer(r, c, canvas);
             case CellKind::Spinner: {
                 const SpinnerCell* s = editor.spinner(n, r, c);
-                return new statspinner(r, c, s->low, s->high, QString::fromStdString(s->refusal), canvas);
+                return new statspinner(r, c, s->low, s->high, QString::fromStdString(s->refusal), canvas, s->outside);
             }
         }
         return nullptr;

@@ -100,15 +100,22 @@ ShellServices defaults() {
     s.export_to_goskomstat = &export_to_goskomstat_click;
     s.primary_editor = [](QWidget* w, application& app, const std::string& editor,
                           const std::vector<std::string>& args) {
-        if (!find_primary_editor(editor)) {
+        const PrimaryEditor* def = find_primary_editor(editor);
+        if (!def) {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
         // In mode "summary" the window shows the region's total: that is printed, titled for the territory.
         const bool summary = !args.empty() && args.front() == "summary";
+        const bool whole = def->def().report_kind == PrimaryReport::WholeForm;
         open_primary_editor(w, app.db(), app.ctx, editor, args,
-                            [&app, summary](QWidget* parent, const std::string& caption) {
+                            [&app, summary, whole](QWidget* parent, const std::string& caption) {
                                 const Context& c = app.ctx;
+                                if (whole) {
+                                    shell_services().print_all_performs(parent, app, summary ? "region" : "",
+                                                                        c.current_form);
+                                    return;
+                                }
                                 ReportRequest r{"Terr", c.current_form, caption, 0,
                                                 summary ? c.current_name_of_subreg : c.current_name_of_teachunit};
                                 r.region_total = summary;
