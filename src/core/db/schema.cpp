@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "exchange/statistics/tables.h"
+#include "db/statistics_tables.h"
 #include "util/text.h"
 
 namespace tesk {
