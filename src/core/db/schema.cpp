@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "db/older_tables.h"
 #include "db/statistics_tables.h"
 #include "util/text.h"
 
@@ -203,6 +204,7 @@ void create_schema(const Database& db) {
         db.exec(sql);
     }
     create_statistics_tables(db);
+    create_older_tables(db);
 }
 
 namespace {
