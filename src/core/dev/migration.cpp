@@ -86,6 +86,13 @@ Result rik10302add(Run& run) {
     return {};
 }
 
+Result update_all_details(Run& run, std::string& details) {
+    Statement st = run.db.prepare("SELECT COUNT(*) FROM allforms");
+    st.step();
+    details = "Строк в таблице allforms: " + std::to_string(st.integer(0)) + ".";
+    return {};
+}
+
 Result update_all(Run& run) {
     std::string sql = "UPDATE allforms SET ";
     for (int j = 3; j <= 40; ++j) sql += (j > 3 ? ", " : "") + numbered_field(j) + " = -" + numbered_field(j);
@@ -116,7 +123,8 @@ std::vector<Program> migration_programs() {
         {"rik10302add", Family::Migration, "строки 0017, 0018, 0019 с нулями в таблице rik10302 для каждого ее региона",
          "таблицу rik10302: новые строки 0017–0019 (имеющиеся строки останутся как есть)", "", 0, 0, rik10302add},
         {"update_all", Family::Migration, "смена знака каждого числа таблицы allforms",
-         into + "знак каждого числа col_03 … col_40 всех документов станет противоположным", "", 0, 0, update_all},
+         into + "знак каждого числа col_03 … col_40 всех документов станет противоположным", "", 0, 0, update_all,
+         update_all_details},
     };
 }
 
