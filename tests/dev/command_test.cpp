@@ -108,3 +108,12 @@ TEST(DevTableFile, TextsFiguresAndEmptyValuesComeBackAsTheyWereWritten) {
     EXPECT_FALSE(dev::read_table_file(tmp / "word.csv", why));
     EXPECT_FALSE(dev::read_table_file(tmp / "none.csv", why));
 }
+
+TEST_F(DevCommand, TheEarlyPrintoutSaysWhichSumTablesAreShortBeforeTheOfficeIsAsked) {
+    settings.set("office_program", (tmp / "no-office" / "soffice.bin").string());
+    insert("sumrik7602", {{"num_of_row", "0001"}}, {{"sum_col_03", "1"}});
+    EXPECT_EQ(run({"76rikmenu"}), dev::exit_failed);
+    EXPECT_NE(err.find("sumrik7601: 0 из 50"), std::string::npos) << err;
+    EXPECT_EQ(err.find("sumrik7602"), std::string::npos) << err;
+    EXPECT_EQ(err.find("soffice"), std::string::npos) << err;
+}
