@@ -365,7 +365,7 @@ namespace {
 struct MadeInOffice : test::ReportFixture {
     std::vector<PlannedDocument> docs{{"a.dot", {{{2, 3}, "1"}, {{2, 4}, "2"}, {{2, 6}, "3"}, {{5, 1}, "Х"}}},
                                       {"b.dot", {}},
-                                      {"a.dot", {{{1, 1}, "7"}}}};
+                                      {"a.dot", {{{1, 1}, "7"}, {{1, 2}, "8"}, {{2, 1}, "9"}, {{2, 2}, "10"}, {{3, 1}, "11"}}}};
     MadeInOffice() {
         template_file("a.dot");
         template_file("b.dot");
@@ -391,8 +391,12 @@ TEST_F(MadeInOffice, EachDocumentFromItsTemplateItsFirstTableWrittenSavedAndTold
     EXPECT_EQ(office.documents[0]->at(1, 2, 5), "");
     EXPECT_TRUE(office.documents[1]->cells.empty());
     EXPECT_EQ(office.documents[2]->at(1, 1, 1), "7");
-    // Cells side by side go in one call: (2, 3)–(2, 4), then (2, 6) and (5, 1).
+    EXPECT_EQ(office.documents[2]->at(1, 2, 2), "10");
+    EXPECT_EQ(office.documents[2]->at(1, 3, 1), "11");
+    // Cells side by side go in one call, and rows of them in the same columns:
+    // (2, 3)–(2, 4), (2, 6), (5, 1); then (1, 1)–(2, 2) and (3, 1).
     EXPECT_EQ(office.documents[0]->write_calls, 3);
+    EXPECT_EQ(office.documents[2]->write_calls, 2);
     ASSERT_EQ(made.files.size(), 3u);
     for (const fs::path& f : made.files) {
         EXPECT_EQ(f.parent_path(), out);

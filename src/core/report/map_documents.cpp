@@ -8,18 +8,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The cells of one table row that stand side by side, written in one call each.
+// The cells of the first table in rectangles, one call each: the cells side by
+// side in a row, and the rows below with cells in the same columns.
 void write_cells(office::TextDocument& doc, const std::map<std::pair<int, int>, std::string>& cells) {
+    struct Run {
+        int row, col;
+        std::vector<std::string> texts;
+    };
+    std::vector<Run> runs;
     for (auto it = cells.begin(); it != cells.end();) {
-        const auto [row, col] = it->first;
-        std::vector<std::string> run;
-        int next = col;
-        while (it != cells.end() && it->first.first == row && it->first.second == next) {
-            run.push_back(it->second);
+        Run run{it->first.first, it->first.second, {}};
+        while (it != cells.end() && it->first.first == run.row &&
+               it->first.second == run.col + static_cast<int>(run.texts.size())) {
+            run.texts.push_back(it->second);
             ++it;
-            ++next;
         }
-        doc.write_block(1, row, col, {run});
+        runs.push_back(std::move(run));
+    }
+    for (std::size_t i = 0; i < runs.size();) {
+        std::vector<std::vector<std::string>> block{runs[i].texts};
+        std::size_t j = i + 1;
+        for (; j < runs.size(); ++j) {
+            const Run& next = runs[j];
+            if (next.row != runs[i].row + static_cast<int>(block.size()) || next.col != runs[i].col ||
+                next.texts.size() != runs[i].texts.size())
+                break;
+            block.push_back(next.texts);
+        }
+        doc.write_block(1, runs[i].row, runs[i].col, block);
+        i = j;
     }
 }
 

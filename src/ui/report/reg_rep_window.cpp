@@ -121,9 +121,9 @@ QWidget* make_for_rep(QWidget* parent) {
 }
 
 int run_named_window(const std::vector<std::string>& words, const fs::path& program_dir, const fs::path& data_folder) {
-    auto fail = [](const std::string& text) {
+    auto fail = [](const std::string& text, int status) {
         message_box(nullptr, Icon::Critical, "Сообщение", qs(text));
-        return 7;
+        return status;
     };
     std::optional<Database> db;
     std::unique_ptr<QWidget> window;
@@ -134,9 +134,9 @@ int run_named_window(const std::vector<std::string>& words, const fs::path& prog
         try {
             db.emplace(open_tesk(data_folder));
         } catch (const DbError& e) {
-            return fail(e.not_a_database() ? format_refused_message : e.what());
+            return e.not_a_database() ? fail(format_refused_message, 3) : fail(e.what(), 7);
         }
-        if (!format_accepted(read_about_ver(*db), product_version())) return fail(format_refused_message);
+        if (!format_accepted(read_about_ver(*db), product_version())) return fail(format_refused_message, 3);
         Context ctx;
         ctx.current_form = form_code(words.at(1));
         ctx.current_type_of_place = words.size() > 2 ? words[2] : "1";
