@@ -1,7 +1,5 @@
 #include "dev/selections.h"
 
-#include <stdexcept>
-
 #include "db/older_tables.h"
 #include "dev/cell_select.h"
 #include "dev/set_ops.h"
@@ -9,8 +7,6 @@
 namespace tesk::dev {
 
 namespace {
-
-using C = Column;
 
 // The territory of a district: economic area, code and name.
 const std::vector<Column> territory{{"s.num_of_area", "num_of_area"},

@@ -1,6 +1,7 @@
 #include "dev/totals.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <optional>
 
 #include "db/older_tables.h"
 #include "dev/allforms_rows.h"
