@@ -2,6 +2,7 @@
 // named on the command line, the interactive run otherwise.
 #include <QApplication>
 #include <QCoreApplication>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -9,8 +10,10 @@
 
 #include "batch/batch_run.h"
 #include "db/schema.h"
+#include "dev/command.h"
 #include "exchange/statistics/commands.h"
 #include "proc/store.h"
+#include "report/reg_rep_window.h"
 #include "shell/application.h"
 #include "shell/russian_locale.h"
 #include "shell/start.h"
@@ -22,6 +25,20 @@ std::filesystem::path program_folder() { return QCoreApplication::applicationDir
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (tesk::dev::is_dev_command(argc, argv)) {
+        // The developers' programs, started by name: a window for the names of windows, else no window.
+        const tesk::dev::DevCommandLine line = tesk::dev::parse_dev_command(argc, argv);
+        if (tesk::dev::names_window(line)) {
+            tesk::ui::prepare_russian_locale();
+            QApplication app(argc, argv);
+            tesk::ui::install_russian(app);
+            return tesk::ui::run_named_window(line.words, program_folder(), tesk::default_data_folder(program_folder()));
+        }
+        QCoreApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        return tesk::dev::run_dev_command(line, tesk::default_data_folder(program_folder()), tesk::Settings::load(),
+                                          {std::cin, ::isatty(STDIN_FILENO) == 1, std::cout, std::cerr});
+    }
     if (tesk::is_statistics_command(argc, argv)) {
         // The statistics office's jobs: no window either.
         QCoreApplication app(argc, argv);

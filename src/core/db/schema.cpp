@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "exchange/statistics/tables.h"
+#include "db/older_tables.h"
+#include "db/statistics_tables.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -203,6 +204,7 @@ void create_schema(const Database& db) {
         db.exec(sql);
     }
     create_statistics_tables(db);
+    create_older_tables(db);
 }
 
 namespace {

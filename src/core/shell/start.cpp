@@ -1,9 +1,11 @@
 #include "shell/start.h"
 
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 
 #include "proc/lookups.h"
+#include "proc/store.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -116,6 +118,21 @@ void init_batch(Context& ctx, const Database& db, const BatchParameters& p, cons
     ctx.current_type_of_place = p.place;
     ctx.current_name_of_form = "Форма";
     ctx.ver = about_ver;
+}
+
+std::optional<Database> open_for_command(const std::filesystem::path& data_folder, std::ostream& err,
+                                         bool& refused_format) {
+    refused_format = false;
+    try {
+        Database db = open_tesk(data_folder);
+        if (format_accepted(read_about_ver(db), product_version())) return db;
+        err << format_refused_message << "\n";
+        refused_format = true;
+    } catch (const DbError& e) {
+        refused_format = e.not_a_database();
+        err << (refused_format ? std::string(format_refused_message) : std::string(e.what())) << "\n";
+    }
+    return std::nullopt;
 }
 
 }  // namespace tesk

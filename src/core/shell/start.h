@@ -1,6 +1,8 @@
 // Start-up of the program: the start parameters, the settings read at start and the database format check.
 #pragma once
 
+#include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,13 @@ BatchCheck check_batch_parameters(const StartParameters& p);
 bool form_in_directory(const Database& db, std::string_view form);
 
 inline constexpr const char* format_refused_message = "Неверный формат БД ПК \"ТЕСК\"!";
+
+// The database of the data folder for a command run without a window. When it
+// cannot be used nothing comes back, `err` has been told why, and
+// `refused_format` says whether it was refused as of another format (or as no
+// database at all) rather than not opened.
+std::optional<Database> open_for_command(const std::filesystem::path& data_folder, std::ostream& err,
+                                         bool& refused_format);
 
 // The one row of the settings table.
 struct Setup {

@@ -51,18 +51,9 @@ struct Opened {
 
 Opened open_checked(const std::filesystem::path& data_folder, std::ostream& err) {
     Opened o;
-    try {
-        Database db = open_tesk(data_folder);
-        if (!format_accepted(read_about_ver(db), product_version())) {
-            err << format_refused_message << "\n";
-            o.status = batch::exit_refused_format;
-            return o;
-        }
-        o.db.emplace(std::move(db));
-    } catch (const DbError& e) {
-        err << (e.not_a_database() ? std::string(format_refused_message) : std::string(e.what())) << "\n";
-        o.status = e.not_a_database() ? batch::exit_refused_format : batch::exit_database_error;
-    }
+    bool refused = false;
+    o.db = open_for_command(data_folder, err, refused);
+    if (!o.db) o.status = refused ? batch::exit_refused_format : batch::exit_database_error;
     return o;
 }
 

@@ -1,4 +1,4 @@
-#include "exchange/statistics/tables.h"
+#include "db/statistics_tables.h"
 
 #include <string>
 

@@ -1,0 +1,57 @@
+// The results of the developer programs: named sets of rows (texts, figures, empty values),
+// written as table files (CSV) into a folder and read back, or shown as a list.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "db/database.h"
+#include "db/figure.h"
+
+namespace tesk::dev {
+
+// A value: empty (a pairing found nothing), a text, or a figure.
+using Value = std::variant<std::monostate, std::string, Figure>;
+
+inline bool is_empty(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+struct ResultSet {
+    std::string name;
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;
+
+    // The position of a column, or -1.
+    int column(std::string_view name) const;
+    // The value of a row in a named column (it must be one of the set's).
+    const Value& at(const std::vector<Value>& row, std::string_view column) const;
+};
+
+// Runs the statement and keeps its rows under the column names given (as
+// many as the statement returns): whole numbers are figures (hundredths, as
+// every figure is stored), texts texts, NULL empty.
+ResultSet read_set(std::string name, std::vector<std::string> columns, Statement& st);
+
+// The table file of a set: name + ".csv".
+std::filesystem::path table_file(const std::filesystem::path& folder, std::string_view name);
+
+// The set as CSV: a header line of the column names, then a line per row;
+// texts in double quotes (blanks kept), figures with two decimals and a point,
+// an empty value as nothing. Lines end with CR LF.
+std::string csv_text(const ResultSet& set);
+// Writes the table file whole, replacing one of that name; returns the file.
+Result write_table_file(const ResultSet& set, const std::filesystem::path& file);
+// Reads a table file back: its columns by the header, quoted fields as texts,
+// unquoted ones as figures (empty as empty). Nothing and the reason when the
+// file is missing or not such a file.
+std::optional<ResultSet> read_table_file(const std::filesystem::path& file, std::string& why);
+
+// The set as a list on screen: the column names, then the rows, in columns
+// as wide as their widest value; figures right-aligned with two decimals.
+void show_list(const ResultSet& set, std::ostream& out);
+
+}  // namespace tesk::dev

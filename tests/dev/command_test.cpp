@@ -1,0 +1,119 @@
+// The command "tesk dev": the question before a program changes data and what each answer
+// does, a failed program that leaves the database as it was, names and arguments it
+// declines, the list, and the table files read back as they were written.
+#include <fstream>
+
+#include "dev/registry.h"
+#include "dev_fixture.h"
+
+using namespace tesk;
+
+namespace {
+
+using DevCommand = test::DevFixture;
+
+}  // namespace
+
+TEST_F(DevCommand, AProgramThatChangesDataAsksFirstAndGoesOnOnlyOnDa) {
+    struct Case {
+        const char* name;
+        bool yes, terminal;
+        const char* answer;
+        int status;
+        bool changed;
+    };
+    const std::vector<Case> cases{
+        {"a script without --yes", false, false, "да\n", 2, false},
+        {"a terminal, no", false, true, "нет\n", dev::exit_declined, false},
+        {"a terminal, nothing typed", false, true, "", dev::exit_declined, false},
+        {"a terminal, yes", false, true, "да\n", 0, true},
+        {"--yes", true, false, "", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("DELETE FROM allforms");
+        stored("2010", "001", "001001", "76rik ", "1", "01", "0001", {{"col_03", "5"}});
+        EXPECT_EQ(run({"update_all"}, c.yes, c.terminal, c.answer), c.status) << err;
+        EXPECT_EQ(rows("SELECT col_03 FROM allforms"), c.changed ? -500 : 500);
+        if (c.terminal) {
+            EXPECT_NE(err.find("Строк в таблице allforms: 1."), std::string::npos) << err;
+            EXPECT_NE(err.find("введите \"да\""), std::string::npos) << err;
+        }
+    }
+}
+
+TEST_F(DevCommand, AFailedWriteLeavesTheDatabaseAsItWas) {
+    stored("2000", "000", "000001", "d9    ", "1", "01", "0001", {{"col_03", "1"}});
+    ASSERT_EQ(run({"sum_d9"}), 0) << err;
+    ASSERT_EQ(run({"add_from"}), 0) << err;
+    // A work table with one row twice: the earlier total, removed first, comes back.
+    std::string why;
+    auto w = dev::read_table_file(dev::table_file(work, "cSumAllforms1"), why);
+    ASSERT_TRUE(w) << why;
+    w->rows.push_back(w->rows.front());
+    ASSERT_TRUE(dev::write_table_file(*w, dev::table_file(work, "cSumAllforms1")));
+    EXPECT_EQ(run({"add_from"}), dev::exit_failed);
+    EXPECT_NE(err.find("Ничего не изменено"), std::string::npos) << err;
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms WHERE num_of_subreg = '000   ' AND col_03 = 100"), 1);
+}
+
+TEST_F(DevCommand, UnknownNamesWrongArgumentsAndWindowsAreDeclined) {
+    EXPECT_EQ(run({"no_such_program"}), 2);
+    EXPECT_NE(err.find("tesk dev --list"), std::string::npos);
+    EXPECT_EQ(run({"q", "extra"}), 2);
+    EXPECT_NE(err.find("Использование: tesk dev q"), std::string::npos);
+    EXPECT_EQ(run({"replace_sum"}), 2);
+    EXPECT_EQ(run({"reg_rep", "83rik"}), 2);  // a window: not a program run here
+    EXPECT_EQ(run({}), 2);
+    dev::DevCommandLine list;
+    list.list = true;
+    std::istringstream in;
+    std::ostringstream o, e;
+    ASSERT_EQ(dev::run_dev_command(list, data, settings, {in, false, o, e}), 0);
+    for (const dev::Program& p : dev::programs()) EXPECT_NE(o.str().find("  " + p.name + " "), std::string::npos) << p.name;
+    EXPECT_EQ(dev::programs().size(), 28u + 5u + 15u + 16u + 2u + 3u);
+}
+
+TEST_F(DevCommand, CommandLineFlagsComeBeforeTheProgram) {
+    const char* argv[] = {"tesk", "dev", "--yes", "add_from", "--yes", "x"};
+    dev::DevCommandLine line = dev::parse_dev_command(6, argv);
+    EXPECT_TRUE(line.yes);
+    EXPECT_FALSE(line.list);
+    EXPECT_EQ(line.words, (std::vector<std::string>{"add_from", "--yes", "x"}));
+    const char* window[] = {"tesk", "dev", "reg_rep", "83rik", "2"};
+    EXPECT_TRUE(dev::names_window(dev::parse_dev_command(5, window)));
+    EXPECT_FALSE(dev::names_window(dev::parse_dev_command(3, window)));  // without its form
+    EXPECT_TRUE(dev::is_dev_command(2, argv));
+}
+
+TEST(DevTableFile, TextsFiguresAndEmptyValuesComeBackAsTheyWereWritten) {
+    test::TempFolder tmp;
+    dev::ResultSet set{"t", {"code", "name", "figure"}, {}};
+    set.rows.push_back({std::string("000   "), std::string("Район \"Северный\", 1"), Figure::from_hundredths(-5)});
+    set.rows.push_back({std::string(""), dev::Value(), Figure::from_whole(1234567)});
+    set.rows.push_back({std::string("две\nстроки"), std::string("x"), dev::Value()});
+    const auto file = dev::table_file(tmp.path(), "t");
+    ASSERT_TRUE(dev::write_table_file(set, file));
+    std::string why;
+    auto back = dev::read_table_file(file, why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->columns, set.columns);
+    EXPECT_EQ(back->rows, set.rows);
+    EXPECT_EQ(dev::csv_text(set).substr(0, 19), "code,name,figure\r\n\"");
+
+    std::ofstream(tmp / "bad.csv") << "a,b\r\n\"x\",1,2\r\n";
+    EXPECT_FALSE(dev::read_table_file(tmp / "bad.csv", why));
+    EXPECT_NE(why.find("строке 2"), std::string::npos) << why;
+    std::ofstream(tmp / "word.csv") << "a\r\nabc\r\n";
+    EXPECT_FALSE(dev::read_table_file(tmp / "word.csv", why));
+    EXPECT_FALSE(dev::read_table_file(tmp / "none.csv", why));
+}
+
+TEST_F(DevCommand, TheEarlyPrintoutSaysWhichSumTablesAreShortBeforeTheOfficeIsAsked) {
+    settings.set("office_program", (tmp / "no-office" / "soffice.bin").string());
+    insert("sumrik7602", {{"num_of_row", "0001"}}, {{"sum_col_03", "1"}});
+    EXPECT_EQ(run({"76rikmenu"}), dev::exit_failed);
+    EXPECT_NE(err.find("sumrik7601: 0 из 50"), std::string::npos) << err;
+    EXPECT_EQ(err.find("sumrik7602"), std::string::npos) << err;
+    EXPECT_EQ(err.find("soffice"), std::string::npos) << err;
+}
