@@ -46,6 +46,9 @@ check::Rules cross_rules(const PrimaryEditorDef& def, const check::Stack& stack)
 PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     : def_(std::move(def)), stack_(sizes_of(def_)), cross_(cross_rules(def_, stack_)) {
     for (std::size_t i = 0; i < def_.sections.size(); ++i) {
+        if (def_.section_editor_checks)
+            if (const SectionEditorDef* e = find_section_editor(editor_name(def_.form, Get_razdel_str(static_cast<int>(i + 1)))))
+                def_.sections[i].table = e->def().table;
         const PrimarySectionDef& s = def_.sections[i];
         const std::string where = def_.name + ", section " + Get_razdel_str(static_cast<int>(i + 1));
         check::CellMask mask(s.rows, s.cols);
@@ -90,7 +93,8 @@ check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
 
 std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
-    for (int n = 1; n <= section_count(); ++n)
+    // The section editors' formulas have their messages from those editors.
+    for (int n = 1; n <= section_count() && !def_.section_editor_checks; ++n)
         if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));
     if (cross_.formula_count() > 0)
         out.emplace_back("00", cross_.wordings("Межраздельный контроль: ",
@@ -101,7 +105,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
-        for (auto folder : {osh1_primary_editor}) v.push_back(std::make_unique<PrimaryEditor>(folder()));
+        for (auto folder : {osh1_primary_editor, nd1_primary_editor}) v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();
     return all;

@@ -6,5 +6,6 @@
 namespace tesk {
 
 PrimaryEditorDef osh1_primary_editor();  // "osh1  "
+PrimaryEditorDef nd1_primary_editor();   // "nd1   ", the district's whole document in one window
 
 }  // namespace tesk

@@ -12,7 +12,9 @@ namespace tesk::ui {
 
 primary_form_window::primary_form_window(const Database& db, const Context& ctx, const PrimaryEditor& editor,
                                          EditMode mode, const std::vector<std::string>& args, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, editor.def().close_box
+                          ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       model_(db, ctx, editor, mode, args) {
     setObjectName(QString::fromStdString(editor.name()));
     setModal(true);
@@ -69,7 +71,7 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
         return b;
     };
     safe_ = button(group, row, "Safe", "Сохранить");
-    cancel_ = button(group, row, "Cancel", "Выход");
+    cancel_ = button(group, row, "Cancel", editor.def().cancel_caption.c_str());
     column->addWidget(group);
     auto* others = new QHBoxLayout;
     correction_button_ = button(commands, others, "Correction", "Коррекция");
