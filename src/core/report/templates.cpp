@@ -244,8 +244,9 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
     doc.add_table(1, 1);
     doc.style_table(6, 1, 1, 1, 1, with(font(12, true), CellStyle::Align::Left));
 
+    const ChooserPrintout* chooser_d9 = find_chooser_printout("otchet_d9");
     std::map<int, TextTablePlan> chooser;
-    if (const ChooserPrintout* p = find_chooser_printout("otchet_d9")) chooser = text_table_plans(db, *p, 1);
+    if (chooser_d9) chooser = text_table_plans(db, *chooser_d9, 1);
     struct Shape {
         int table, rows, cols;
         const char* heading;
@@ -291,9 +292,9 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
         doc.set_column_widths(s.table, parts);
         doc.set_heading_rows(s.table, head);
     }
-    if (const ChooserPrintout* p = find_chooser_printout("otchet_d9"))
-        for (int t : {11, 12})
-            if (chooser.count(t)) add_planned_table(doc, db, p->form, t, chooser.at(t), table_heading(*p, chooser, t));
+    for (int t : {11, 12})
+        if (chooser.count(t))
+            add_planned_table(doc, db, chooser_d9->form, t, chooser.at(t), table_heading(*chooser_d9, chooser, t));
 }
 
 // ------------------------------------------------------------------ the export workbooks
