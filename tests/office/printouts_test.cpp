@@ -153,7 +153,8 @@ TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
     const fs::path pdf = f.tmp / "d9.pdf";
     test::in_office([&](office::Session& s) {
         auto doc = s.document_from(d9.file);
-        EXPECT_EQ(doc->table_count(), 10);
+        // The made template serves the section chooser's Д-9 printout too (tables 11 and 12).
+        EXPECT_EQ(doc->table_count(), 12);
         EXPECT_EQ(doc->read_cell(6, 1, 1), "Центральный федеральный округ");
         EXPECT_EQ(doc->read_cell(9, 18, 3), exact_text(figure_of(1, 66, 8)));
         EXPECT_EQ(doc->read_cell(9, 18, 8), exact_text(figure_of(1, 67, 8)));

@@ -47,6 +47,9 @@ check::Rules cross_rules(const PrimaryEditorDef& def, const check::Stack& stack)
 PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     : def_(std::move(def)), stack_(sizes_of(def_)), cross_(cross_rules(def_, stack_)) {
     for (std::size_t i = 0; i < def_.sections.size(); ++i) {
+        if (def_.section_editor_checks)
+            if (const SectionEditorDef* e = find_section_editor(editor_name(def_.form, Get_razdel_str(static_cast<int>(i + 1)))))
+                def_.sections[i].table = e->def().table;
         const PrimarySectionDef& s = def_.sections[i];
         const std::string where = def_.name + ", section " + Get_razdel_str(static_cast<int>(i + 1));
         check::CellMask mask(s.rows, s.cols);
@@ -117,7 +120,8 @@ check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
 
 std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
-    for (int n = 1; n <= section_count(); ++n)
+    // The section editors' formulas have their messages from those editors.
+    for (int n = 1; n <= section_count() && !def_.section_editor_checks; ++n)
         if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));
     for (int i = 0; i < unpaged_count(); ++i)
         out.emplace_back(Get_razdel_str(unpaged_section(i)),
@@ -132,7 +136,8 @@ const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
         for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor, do1pr_primary_editor,
-                            od1pr_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor})
+                            od1pr_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor,
+                            nd1_primary_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
         return v;
     }();

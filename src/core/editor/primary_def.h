@@ -140,6 +140,16 @@ struct PrimaryEditorDef {
     std::string cancel_caption = "Выход";
     bool protocol_shown = true;  // false: "Коррекция" is there, enabled as usual, but never shown
     PrimaryReport report_kind = PrimaryReport::ReportWindow;
+    // The district's summary document in allforms instead of an institution's
+    // in performs: the region's total is the sum over the region's districts,
+    // storing records every section in the entry journal, the caption names
+    // the district alone.
+    bool district_document = false;
+    // Each section is checked as the section editor that the section chooser
+    // opens for it checks it (its formulas and their messages are that
+    // editor's; none when it has none).
+    bool section_editor_checks = false;
+    bool close_box = true;                 // false: the window closes only through that command
 };
 
 // A definition compiled for running: the rules of each section and of the

@@ -154,6 +154,7 @@ void PrimaryDocument::apply_rules_on_activation() {
 // ---------------------------------------------------------------- loading and storing
 
 Result PrimaryDocument::load() {
+    if (editor_.def().district_document) return load_district_document();
     std::vector<PerformsRow> rows;
     try {
         rows = Load_Performs_document(db_, ctx_, mode_ == EditMode::Summary ? 1 : 0);
@@ -173,6 +174,26 @@ Result PrimaryDocument::load() {
         for (int r = 1; r <= this->rows(n); ++r)
             for (int c = 1; c <= cols(n); ++c)
                 if (editor_.spinner(n, r, c)) grids_[index(n)].at(r, c) = spin(n, r, c, figure(n, r, c));
+    }
+    ctx_.current_raz = Get_razdel_str(section_count());
+    dirty_ = false;
+    return {};
+}
+
+// The district's document, or the region's total over its districts, each
+// stored row in the grid row its code names.
+Result PrimaryDocument::load_district_document() {
+    Context c = ctx_;
+    try {
+        ReadTransaction read(db_);
+        for (int n = 1; n <= section_count(); ++n) {
+            c.current_raz = Get_razdel_str(n);
+            auto stored = mode_ == EditMode::Summary ? Load_Summary_Allforms(db_, c) : Load_Allforms(db_, c);
+            grids_[index(n)] = grid_of(stored, this->rows(n), cols(n));
+            std::fill(blank_[index(n)].begin(), blank_[index(n)].end(), 0);
+        }
+    } catch (const DbError& e) {
+        return Result::failure(e.what());
     }
     ctx_.current_raz = Get_razdel_str(section_count());
     dirty_ = false;
@@ -207,7 +228,9 @@ Result PrimaryDocument::reload() {
 
 Result PrimaryDocument::safe() {
     if (mode_ == EditMode::Summary) return Result::failure("Сводные данные по региону не сохраняются.");
-    if (Result r = Store_Performs_document(db_, ctx_, grids_); !r) return r;
+    const bool district = editor_.def().district_document;
+    if (Result r = district ? Store_Allforms_document(db_, ctx_, grids_) : Store_Performs_document(db_, ctx_, grids_); !r)
+        return r;
     ctx_.current_raz = Get_razdel_str(section_count());
     dirty_ = false;
     return {};
@@ -260,6 +283,7 @@ const DocumentCheck& PrimaryDocument::print_correction() {
 // ---------------------------------------------------------------- captions
 
 std::string PrimaryDocument::caption() const {
+    if (editor_.def().district_document) return trim(ctx_.current_name_of_form) + " - " + trim(ctx_.current_name_of_subreg);
     return trim(ctx_.current_name_of_form) + " - " + trim(ctx_.current_name_of_subreg) + " (" +
            trim(ctx_.current_name_of_teachunit) + ")";
 }

@@ -1,4 +1,4 @@
-// One institution's document of a primary form without its window: the cells of every page, the modes,
+// One institution's document of a primary form (or a district's whole summary document) without its window: the cells of every page, the modes,
 // the dependent cells, loading and storing, and the check runs.
 #pragma once
 
@@ -107,7 +107,7 @@ public:
     void per_razdel_str_to_dig();
 
     // ---- captions
-    // "<form> - <district> (<institution>)".
+    // "<form> - <district> (<institution>)"; a district's document "<form> - <district>".
     std::string caption() const;
     // What selecting page N makes of the caption, or nothing when it leaves it
     // (the command page, N = section count + 1, unless the form captions it).
@@ -121,6 +121,7 @@ private:
     }
     Figure spin(int n, int r, int c, Figure f) const;
     Result load();
+    Result load_district_document();
     void zero_switched_off_rows();
     void apply_rule(const DependencyRule& rule, bool toggled);
     void apply_rules_on_activation();

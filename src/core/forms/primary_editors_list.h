@@ -13,5 +13,6 @@ PrimaryEditorDef od1pr_primary_editor();  // "od1pr "
 PrimaryEditorDef rik83p_primary_editor();  // "83rikp"
 PrimaryEditorDef osh2_primary_editor();    // "osh2  "
 PrimaryEditorDef info1_primary_editor();   // "info1 "
+PrimaryEditorDef nd1_primary_editor();   // "nd1   ", the district's whole document in one window
 
 }  // namespace tesk

@@ -20,16 +20,18 @@ std::string shown_date(const std::string& iso) {
 }
 
 Result Write_jornform(const Database& db, const Context& ctx) {
-    return in_transaction(db, [&] {
-        auto st = db.prepare(
-            "INSERT INTO jornform (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, "
-            "date_in, priz) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1) "
-            "ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz) DO NOTHING");
-        st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
-        st.bind(4, ctx.current_form).bind(5, ctx.current_type_of_place).bind(6, ctx.current_raz);
-        st.bind(7, today_iso());
-        st.run();
-    });
+    return in_transaction(db, [&] { write_jornform_row(db, ctx); });
+}
+
+void write_jornform_row(const Database& db, const Context& ctx) {
+    auto st = db.prepare(
+        "INSERT INTO jornform (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, "
+        "date_in, priz) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1) "
+        "ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz) DO NOTHING");
+    st.bind(1, ctx.current_year).bind(2, ctx.current_reg).bind(3, ctx.current_subreg);
+    st.bind(4, ctx.current_form).bind(5, ctx.current_type_of_place).bind(6, ctx.current_raz);
+    st.bind(7, today_iso());
+    st.run();
 }
 
 namespace {

@@ -13,6 +13,8 @@ namespace tesk {
 // Records that the current section of the current document has been stored:
 // the first day stays, a second call changes nothing.
 Result Write_jornform(const Database& db, const Context& ctx);
+// The same inside the caller's write transaction; a failure throws DbError.
+void write_jornform_row(const Database& db, const Context& ctx);
 // Records the result of the check run that has just ended for the current section.
 Result Write_jorncorr(const Database& db, const Context& ctx, bool lok);
 // Records the results of the check runs of a document's sections, (section,

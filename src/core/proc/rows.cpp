@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "proc/codes.h"
+#include "proc/journals.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -397,6 +398,21 @@ Result Store_Performs_document(const Database& db, const Context& ctx, const std
             key.razdel = Get_razdel_str(static_cast<int>(n + 1));
             const int cols = std::min(sections[n].cols(), performs_figure_columns);
             write_section(db, performs_upsert(cols), key, 9, cols, sections[n], {});
+        }
+    });
+}
+
+Result Store_Allforms_document(const Database& db, const Context& ctx, const std::vector<Grid>& sections) {
+    Context c = ctx;
+    c.current_raz = "01";
+    AllformsKey key = key_of(c);
+    if (auto bad = check_key(key, "0001"); !bad) return bad;
+    return in_transaction(db, [&] {
+        for (std::size_t n = 0; n < sections.size(); ++n) {
+            c.current_raz = key.razdel = Get_razdel_str(static_cast<int>(n + 1));
+            const int cols = std::min(sections[n].cols(), allforms_figure_columns);
+            write_section(db, allforms_upsert(cols), key, 8, cols, sections[n], {});
+            write_jornform_row(db, c);
         }
     });
 }

@@ -120,6 +120,9 @@ Result Store_Performs_section(const Database& db, const Context& ctx, const Grid
 // (section N is sections[N - 1]) in one transaction: afterwards the document
 // is wholly these grids, or as it was.
 Result Store_Performs_document(const Database& db, const Context& ctx, const std::vector<Grid>& sections);
+// The same for the current district's summary document, recording every
+// section in the entry journal within the same transaction.
+Result Store_Allforms_document(const Database& db, const Context& ctx, const std::vector<Grid>& sections);
 
 // ---- the saved document context
 SavedContext Save_cst_MyApp(const Context& ctx);

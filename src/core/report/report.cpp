@@ -36,19 +36,35 @@ std::string office_missing_message(std::string_view lead, std::string_view why) 
 
 Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
                     const ReportBody& body) {
+    return make_and_show_all(place, db, ctx, lead, [&](ReportJob& job, std::vector<ReportDocument>& docs) {
+        docs.resize(1);
+        body(job, docs.front());
+    });
+}
+
+Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+                        const ReportBodies& body) {
     Result started = place.office.start();
     if (!started) return {Result::failure(office_missing_message(lead, started.message())), {}, {}};
-    fs::path saved;
+    std::vector<fs::path> saved;
     Result done = place.office.run([&](office::Session& session) {
+        saved.clear();
         office::PrivateFolder work;
         ReportJob job{session, db, ctx, place.settings, place.templates, work.path(), today_iso()};
-        ReportDocument doc;
-        body(job, doc);
+        std::vector<ReportDocument> docs;
+        body(job, docs);
         fs::path folder = office::output_folder(place.settings);
-        saved = save_report(doc, folder);
+        for (ReportDocument& doc : docs) saved.push_back(save_report(doc, folder));
     });
     if (!done) return {done, {}, {}};
-    return {{}, saved, office::saved_note(saved, office::show_document(saved, place.settings))};
+    if (saved.empty()) return {Result::failure("Документ отчета не создан."), {}, {}};
+    Shown shown{{}, saved.front(), {}};
+    for (const fs::path& file : saved) {
+        std::string note = office::saved_note(file, office::show_document(file, place.settings));
+        if (!note.empty()) shown.note += (shown.note.empty() ? "" : "\n") + note;
+        if (file != saved.front()) shown.others.push_back(file);
+    }
+    return shown;
 }
 
 }  // namespace tesk

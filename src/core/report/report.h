@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/database.h"
 #include "office/office.h"
@@ -67,6 +68,7 @@ struct Shown {
     Result result;
     std::filesystem::path file;  // the saved document, when done
     std::string note;            // when done but not opened: where it was saved, and why (information)
+    std::vector<std::filesystem::path> others{};  // the further documents of a report of several, in order
 };
 
 // Runs a report job in the office and shows its document: saves it into the
@@ -76,5 +78,9 @@ struct Shown {
 using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;
 Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
                     const ReportBody& body);
+// The same for a report of several documents, each saved and shown, in order.
+using ReportBodies = std::function<void(ReportJob&, std::vector<ReportDocument>&)>;
+Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+                        const ReportBodies& body);
 
 }  // namespace tesk

@@ -217,6 +217,24 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
     });
 }
 
+Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
+                         const std::string& cform) {
+    return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
+                                29, 24, 0);
+        Context c = ctx;
+        c.current_form = form_code(cform);
+        const int count = Get_count_of_razdel(db, cform);
+        for (int i = 1; i <= count; ++i) {
+            c.current_raz = Get_razdel_str(i);
+            ReportRows rows = csum == "summary" ? Load_Report(db, c) : Load_Report_terr(db, c, "", 0).value_or(ReportRows{});
+            if (rows.empty()) continue;
+            Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, c.current_raz),
+                                        Get_count_of_col_on_razdel(db, cform, c.current_raz), 1, 20, 15);
+        }
+    });
+}
+
 void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                      const std::string& cform) {
     print_all_sections(doc, db, ctx, csum, cform, 6, 4, 5);

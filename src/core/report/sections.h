@@ -75,6 +75,14 @@ void print_all_sections(ReportDocument& doc, const Database& db, const Context& 
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform);
 
+// A whole summary-form document in the spreadsheet program as the same
+// printout lays out a primary form's: the district's name on the title sheet,
+// then every section with stored rows from sheet 2 at (r + 20, c + 15) —
+// the current district's document, or with csum "summary" the region's total
+// over its districts; then shown.
+Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
+                         const std::string& cform);
+
 // Every section at the word processor's offsets into the open text document.
 void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                      const std::string& cform);

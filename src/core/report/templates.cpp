@@ -7,6 +7,8 @@
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "report/group.h"
+#include "report/chooser/printouts.h"
+#include "report/chooser/text_templates.h"
 #include "report/layouts.h"
 #include "util/text.h"
 
@@ -222,13 +224,19 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
 
 // ------------------------------------------------------------------ Д-9's word-processor template
 
-void d9_tables(office::TextDocument& doc) {
+// The one "d9.dot" serves two printouts: the group report's (section 01 in
+// tables 7 to 9, section 02 in table 10, the row numbers in column 1) and the
+// section chooser's (section 01 in tables 7 to 9 in an order of its own, its
+// row numbers in column 2, sections 02 and 03 in tables 11 and 12).
+void d9_tables(office::TextDocument& doc, const Database& db) {
     office::PageSetup page;
     page.landscape = true;
     doc.set_page(page);
     doc.add_paragraph("Форма № Д-9", with(font(14, true), CellStyle::Align::Center));
-    const char* title_texts[] = {"Сводный отчет по форме № Д-9", "Суммы по федеральному округу",
-                                 "Раздел 1 — таблицы 7, 8 и 9", "Раздел 2 — таблица 10", "Федеральный округ:"};
+    const char* title_texts[] = {"Сводный отчет по форме № Д-9", "Суммы по федеральному округу или данные района",
+                                 "Раздел 1 — таблицы 7, 8 и 9",
+                                 "Раздел 2 — таблица 10 (по округу) и таблица 11, раздел 3 — таблица 12",
+                                 "Федеральный округ (район):"};
     for (int t = 1; t <= 5; ++t) {
         doc.add_table(1, 1);
         doc.write_cell(t, 1, 1, title_texts[t - 1]);
@@ -236,6 +244,9 @@ void d9_tables(office::TextDocument& doc) {
     doc.add_table(1, 1);
     doc.style_table(6, 1, 1, 1, 1, with(font(12, true), CellStyle::Align::Left));
 
+    const ChooserPrintout* chooser_d9 = find_chooser_printout("otchet_d9");
+    std::map<int, TextTablePlan> chooser;
+    if (chooser_d9) chooser = text_table_plans(db, *chooser_d9, 1);
     struct Shape {
         int table, rows, cols;
         const char* heading;
@@ -243,34 +254,47 @@ void d9_tables(office::TextDocument& doc) {
     const Shape shapes[] = {{7, 49, 10, "Раздел 1 (часть 1)"},
                             {8, 17, 22, "Раздел 1 (часть 2)"},
                             {9, 18, 23, "Раздел 1 (часть 3)"},
-                            {10, 16, 4, "Раздел 2"}};
+                            {10, 16, 4, "Раздел 2 (сумма по федеральному округу)"}};
     // The records each table row holds, for its first column.
     std::map<std::pair<int, int>, std::string> records;
     for (const D9Line& l : d9_map()) {
         std::string& s = records[{l.table, l.row}];
         s += (s.empty() ? "" : ", ") + std::to_string(l.record);
     }
-    for (const Shape& s : shapes) {
+    for (Shape s : shapes) {
+        const TextTablePlan* other = chooser.count(s.table) ? &chooser.at(s.table) : nullptr;
+        if (other) {
+            s.rows = std::max(s.rows, other->rows);
+            s.cols = std::max(s.cols, other->cols);
+        }
         doc.add_paragraph(s.heading, with(font(11, true), CellStyle::Align::Left));
         doc.add_table(s.rows, s.cols);
         const int head = s.table == 10 ? 2 : 4;
         std::vector<std::vector<std::string>> labels(static_cast<std::size_t>(s.rows - head + 1));
         labels[0].assign(static_cast<std::size_t>(s.cols), "");
-        labels[0][0] = "№ строки";
+        labels[0][0] = other ? "№ строки (округ)" : "№ строки";
+        if (other) labels[0][1] = "№ строки (район)";
         for (int c = 3; c <= s.cols; ++c) labels[0][static_cast<std::size_t>(c - 1)] = std::to_string(c - 2);
         for (int r = head + 1; r <= s.rows; ++r) {
             auto it = records.find({s.table, r});
-            labels[static_cast<std::size_t>(r - head)].assign(static_cast<std::size_t>(s.cols), "");
-            if (it != records.end()) labels[static_cast<std::size_t>(r - head)][0] = it->second;
+            auto& line = labels[static_cast<std::size_t>(r - head)];
+            line.assign(static_cast<std::size_t>(s.cols), "");
+            if (it != records.end()) line[0] = it->second;
+            if (other)
+                if (auto o = other->labels.find(r); o != other->labels.end()) line[1] = o->second;
         }
         doc.write_block(s.table, head, 1, labels);
         doc.style_table(s.table, 1, 1, s.rows, s.cols, with(font(s.cols > 10 ? 7 : 9), CellStyle::Align::Center));
         doc.style_table(s.table, head, 1, 1, s.cols, font(s.cols > 10 ? 7 : 9, true));
         std::vector<int> parts(static_cast<std::size_t>(s.cols), 10);
         parts[0] = 16;
+        if (other) parts[1] = 16;
         doc.set_column_widths(s.table, parts);
         doc.set_heading_rows(s.table, head);
     }
+    for (int t : {11, 12})
+        if (chooser.count(t))
+            add_planned_table(doc, db, chooser_d9->form, t, chooser.at(t), table_heading(*chooser_d9, chooser, t));
 }
 
 // ------------------------------------------------------------------ the export workbooks
@@ -335,9 +359,9 @@ void make_form_template(office::Session& s, const Database& db, const std::strin
     wb->save(file, office::Format::Xlt);
 }
 
-void make_d9_template(office::Session& s, const fs::path& file) {
+void make_d9_template(office::Session& s, const Database& db, const fs::path& file) {
     auto doc = s.new_document();
-    d9_tables(*doc);
+    d9_tables(*doc, db);
     doc->save(file, office::Format::Dot);
 }
 
@@ -349,7 +373,7 @@ void ensure_report_template(office::Session& s, const Database& db, const fs::pa
     if (ext == ".dot") {
         if (name != "d9.dot") return;
         fs::create_directories(folder, ec);
-        make_d9_template(s, folder / name);
+        make_d9_template(s, db, folder / name);
         return;
     }
     if (ext != ".xlt" || Get_count_of_razdel(db, form) <= 0) return;

@@ -14,7 +14,9 @@ namespace tesk::ui {
 
 primary_form_window::primary_form_window(const Database& db, const Context& ctx, const PrimaryEditor& editor,
                                          EditMode mode, const std::vector<std::string>& args, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, editor.def().close_box
+                          ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       model_(db, ctx, editor, mode, args) {
     setObjectName(QString::fromStdString(editor.name()));
     setModal(true);

@@ -12,6 +12,8 @@
 #include "shell/choosers.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
+#include "report/ch_report.h"
+#include "report/chooser/printouts.h"
 #include "report/exports.h"
 #include "shell/services.h"
 #include "shell/windows.h"
@@ -19,9 +21,8 @@
 
 namespace tesk::ui {
 
-namespace {
-
 class razdel_choose : public ChooserDialog {
+    Q_OBJECT
 public:
     razdel_choose(QWidget* parent, application& app)
         : ChooserDialog(parent, "raz_ch"), app_(app), state_(app.last_choice, app.ctx.version) {
@@ -58,6 +59,17 @@ public:
     void run_unattended() {
         shell_services().correction_all(this, app_);
         app_.ctx.current_raz = "01";
+    }
+
+    // otchet_ + a form code, called by name on the open chooser: that
+    // printout of the chooser's district document; a name without a
+    // printout is declined with a message. The context stays as it was.
+    Q_INVOKABLE void otchet(const QString& name) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Shown shown = call_chooser_printout(report_window_hooks().place(app_), app_.db(), app_.ctx, ss(name),
+                                            app_.last_choice.bar);
+        QApplication::restoreOverrideCursor();
+        show_outcome(this, app_, shown);
     }
 
 private:
@@ -120,8 +132,6 @@ private:
     QPushButton* correction_ = nullptr;
 };
 
-}  // namespace
-
 void open_raz_ch(QWidget* parent, application& app) {
     razdel_choose w(parent, app);
     if (w.unattended()) {
@@ -133,3 +143,5 @@ void open_raz_ch(QWidget* parent, application& app) {
 }
 
 }  // namespace tesk::ui
+
+#include "raz_ch.moc"

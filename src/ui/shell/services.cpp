@@ -23,6 +23,7 @@
 #include "report/sections.h"
 #include "report/ot_group.h"
 #include "registers/registers_windows.h"
+#include "report/sections.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "shell/windows.h"
@@ -103,6 +104,19 @@ ShellServices defaults() {
         const PrimaryEditor* def = find_primary_editor(editor);
         if (!def) {
             not_built_yet(w, "Редактор первичной формы " + editor);
+            return;
+        }
+        if (def->def().district_document) {
+            // "Отчет" prints the district's document the window shows (in mode
+            // "summary" the region's total) into a workbook.
+            const std::string csum = !args.empty() && args.front() == "summary" ? "summary" : "";
+            open_primary_editor(w, app.db(), app.ctx, editor, args, [&app, csum](QWidget* parent, const std::string&) {
+                Shown shown;
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                shown = Print_All_AllForms(report_window_hooks().place(app), app.db(), app.ctx, csum, app.ctx.current_form);
+                QApplication::restoreOverrideCursor();
+                show_outcome(parent, app, shown);
+            });
             return;
         }
         // In mode "summary" the window shows the region's total: that is printed, titled for the territory.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "editor/primary_form_window.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "report/ch_report.h"
@@ -344,6 +345,55 @@ TEST_F(ReportWindows, GroupWindowHandsTheFormOnPrintsD9ItselfAndRunsZoneKinds) {
     EXPECT_EQ(app->ctx.current_name_of_form, "");
     EXPECT_EQ(zone.icon, QMessageBox::Critical);
     EXPECT_TRUE(zone.text.contains("zone.dot")) << zone.text.toStdString();
+}
+
+TEST_F(ReportWindows, TheSectionChooserAnswersItsPrintoutsCalledByName) {
+    store_section("001001", "d12   ");
+    app->ctx.current_form = "d12   ";
+    app->ctx.current_name_of_form = "Форма № Д-12";
+    BoxSeen made, unknown;
+    Script s;
+    s.when("raz_ch", [] { return modal("raz_ch"); },
+           [] { QMetaObject::invokeMethod(modal("raz_ch"), "otchet", Q_ARG(QString, "otchet_d12")); })
+        .when("where the report is", [] { return message_box_up(); },
+              [&] {
+                  note_box(made)();
+                  QMetaObject::invokeMethod(modal("raz_ch"), "otchet", Q_ARG(QString, "otchet_d99"));
+              })
+        .when("no such printout", [] { return message_box_up(); },
+              [&] {
+                  note_box(unknown)();
+                  click(modal("raz_ch"), "exit");
+              });
+    run(s, [&] { open_raz_ch(nullptr, *app); });
+    EXPECT_EQ(made.icon, QMessageBox::Information);
+    ASSERT_NE(report(), nullptr);
+    EXPECT_EQ(report()->from, templates / "d12.dot");
+    EXPECT_EQ(report()->at(6, 1, 1), "Первый район");
+    EXPECT_EQ(report()->at(7, 3, 3), "7");
+    EXPECT_EQ(unknown.icon, QMessageBox::Critical);
+    EXPECT_TRUE(unknown.text.contains("otchet_d99")) << unknown.text.toStdString();
+    EXPECT_EQ(app->ctx.current_form, "d12   ");
+}
+
+TEST_F(ReportWindows, TheNd1WindowsReportPrintsTheDistrictsDocument) {
+    store_section("001001", "nd1   ");
+    app->ctx.current_form = "nd1   ";
+    app->ctx.current_name_of_form = "Форма № 1-НД";
+    BoxSeen made;
+    Script s;
+    s.when("nd1", [] { return modal("nd1"); }, [] { static_cast<primary_form_window*>(modal("nd1"))->Command1()->click(); })
+        .when("where the report is", [] { return message_box_up(); },
+              [&] {
+                  note_box(made)();
+                  static_cast<primary_form_window*>(modal("nd1"))->Cancel()->click();
+              });
+    run(s, [&] { shell_services().primary_editor(nullptr, *app, "nd1", {"edit"}); });
+    EXPECT_EQ(made.icon, QMessageBox::Information);
+    ASSERT_NE(report(), nullptr);
+    EXPECT_EQ(report()->from, templates / "nd1.xlt");
+    EXPECT_EQ(report()->at(1, 29, 24), "Первый район");
+    EXPECT_EQ(report()->at(2, 21, 16), "7");
 }
 
 }  // namespace tesk::ui::test

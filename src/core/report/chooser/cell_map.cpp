@@ -1,0 +1,167 @@
+#include "report/chooser/cell_map.h"
+
+#include <algorithm>
+
+#include "report/sections.h"
+
+namespace tesk {
+
+namespace {
+
+bool among(const std::vector<int>& v, int x) { return v.empty() || std::find(v.begin(), v.end(), x) != v.end(); }
+
+bool any_holds(const std::vector<CellSet>& sets, int r, int c) {
+    for (const CellSet& s : sets)
+        if (s.holds(r, c)) return true;
+    return false;
+}
+
+// Walks the cells of one line: for each source cell it writes, `figure`
+// (document row and column, source row and column); for each mark, `mark`.
+template <class OnFigure, class OnMark>
+void walk(const MapLine& l, int count_of_str, int count_of_col, OnFigure&& figure, OnMark&& mark) {
+    const int last = l.last ? l.last : count_of_str;
+    for (int r = l.first; r <= last; r += std::max(l.step, 1)) {
+        if (l.within_section && r > count_of_str) break;
+        const int row = r + l.row_shift;
+        for (const ColumnRun& run : l.columns) {
+            const int last_col = run.last ? run.last : count_of_col;
+            for (int c = run.first; c <= last_col; ++c) {
+                if (l.within_section && c > count_of_col) break;
+                if (any_holds(l.skip, r, c)) continue;
+                figure(row, run.to + (c - run.first), r, c);
+            }
+        }
+        for (const Mark& m : l.marks)
+            if (among(m.rows, r))
+                for (int col : m.cols) mark(row, col, m.text);
+    }
+}
+
+}  // namespace
+
+std::string cell_text(Figure f, CellText form) {
+    switch (form) {
+        case CellText::Whole: return f.whole_text();
+        case CellText::TwoDecimals: return f.text2();
+        case CellText::Number: return exact_text(f);
+    }
+    return f.whole_text();
+}
+
+bool CellSet::holds(int r, int c) const { return among(rows, r) && among(cols, c); }
+
+MapLine& MapLine::skipping(std::vector<int> r, std::vector<int> c) {
+    skip.push_back({std::move(r), std::move(c)});
+    return *this;
+}
+
+MapLine& MapLine::decimals(std::vector<int> r, std::vector<int> c) {
+    two_decimals.push_back({std::move(r), std::move(c)});
+    return *this;
+}
+
+MapLine& MapLine::marking(std::vector<int> r, std::vector<int> c, std::string t) {
+    marks.push_back({std::move(r), std::move(c), std::move(t)});
+    return *this;
+}
+
+MapLine& MapLine::as(CellText form) {
+    text = form;
+    return *this;
+}
+
+MapLine& MapLine::every_second() {
+    step = 2;
+    return *this;
+}
+
+MapLine& MapLine::when_also(int s) {
+    only_with = s;
+    return *this;
+}
+
+MapLine& MapLine::within_today_section() {
+    within_section = true;
+    return *this;
+}
+
+MapLine& MapLine::into_document(int n) {
+    document = n;
+    return *this;
+}
+
+MapLine rows(int section, int table, int first, int last, int row_shift, std::vector<ColumnRun> columns) {
+    MapLine l;
+    l.section = section;
+    l.table = table;
+    l.first = first;
+    l.last = last;
+    l.row_shift = row_shift;
+    l.columns = std::move(columns);
+    return l;
+}
+
+MapLine whole_section(int section, int table, int row_shift, int col_shift) {
+    return rows(section, table, 1, 0, row_shift, {{1, 0, 1 + col_shift}});
+}
+
+std::vector<int> ChooserPrintout::sections() const {
+    std::vector<int> s;
+    for (const MapLine& l : lines)
+        for (int n : {l.section, l.only_with})
+            if (n && std::find(s.begin(), s.end(), n) == s.end()) s.push_back(n);
+    return s;
+}
+
+Figure LoadedSection::figure(int r, int c) const {
+    auto it = rows.find(r);
+    if (it == rows.end() || c < 1 || c > static_cast<int>(it->second.size())) return Figure();
+    if (count_of_col > 0 && c > count_of_col) return Figure();
+    return it->second[static_cast<std::size_t>(c - 1)];
+}
+
+std::map<CellAt, office::Cell> map_cells(const ChooserPrintout& p, const LoadedSections& sections) {
+    std::map<CellAt, office::Cell> cells;
+    const bool word = p.program == OfficeProgram::WordProcessor;
+    auto rows_of = [&](int n) -> const LoadedSection* {
+        auto it = sections.find(n);
+        return it != sections.end() && it->second.has_rows() ? &it->second : nullptr;
+    };
+    for (const MapLine& l : p.lines) {
+        const LoadedSection* s = rows_of(l.section);
+        if (!s || (l.only_with && !rows_of(l.only_with))) continue;
+        walk(
+            l, s->count_of_str, s->count_of_col,
+            [&](int row, int col, int r, int c) {
+                const Figure f = s->figure(r, c);
+                const CellText form = any_holds(l.two_decimals, r, c) ? CellText::TwoDecimals : l.text;
+                office::Cell cell = word                        ? office::Cell::of(cell_text(f, form))
+                                    : form == CellText::Whole ? office::Cell::of(Figure::from_whole(f.rounded()))
+                                                                : office::Cell::of(f);
+                cells[{l.document, l.table, row, col}] = std::move(cell);
+            },
+            [&](int row, int col, const std::string& mark) {
+                cells[{l.document, l.table, row, col}] = office::Cell::of(mark);
+            });
+    }
+    return cells;
+}
+
+std::map<CellAt, ClaimedCell> claimed_cells(const ChooserPrintout& p, const std::map<int, std::pair<int, int>>& sizes) {
+    std::map<CellAt, ClaimedCell> cells;
+    for (const MapLine& l : p.lines) {
+        auto it = sizes.find(l.section);
+        const int count_of_str = it == sizes.end() ? 0 : it->second.first;
+        const int count_of_col = it == sizes.end() ? 0 : it->second.second;
+        walk(
+            l, count_of_str, count_of_col,
+            [&](int row, int col, int r, int c) { cells[{l.document, l.table, row, col}] = {l.section, r, c, {}}; },
+            [&](int row, int col, const std::string& mark) {
+                cells[{l.document, l.table, row, col}] = {l.section, 0, 0, mark};
+            });
+    }
+    return cells;
+}
+
+}  // namespace tesk

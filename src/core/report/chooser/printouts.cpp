@@ -1,0 +1,168 @@
+#include "report/chooser/printouts.h"
+
+#include "office/files.h"
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "report/chooser/maps.h"
+#include "report/chooser/text_templates.h"
+#include "report/report_window.h"
+#include "report/sections.h"
+#include "report/templates.h"
+#include "report/title.h"
+#include "util/text.h"
+
+namespace tesk {
+
+namespace fs = std::filesystem;
+
+ChooserPrintout word_printout(std::string name, std::string form, std::vector<MapLine> lines) {
+    ChooserPrintout p;
+    p.name = std::move(name);
+    p.form = std::move(form);
+    p.documents = {{trim(p.form) + ".dot", TitleCell{}}};
+    p.lines = std::move(lines);
+    return p;
+}
+
+const std::vector<ChooserPrintout>& chooser_printouts() {
+    static const std::vector<ChooserPrintout> all = [] {
+        std::vector<ChooserPrintout> v;
+        for (auto family : {rik_printouts, do_sv1_printouts, d4_d6_printouts, d7_d13_printouts, d9_printouts,
+                            pt_printouts})
+            for (ChooserPrintout& p : family()) v.push_back(std::move(p));
+        return v;
+    }();
+    return all;
+}
+
+const ChooserPrintout* find_chooser_printout(std::string_view name) {
+    for (const ChooserPrintout& p : chooser_printouts())
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+Context printout_context(const ChooserPrintout& p, const Context& ctx, int last_bar) {
+    Context c = ctx;
+    c.current_form = form_code(p.form);
+    if (p.place_of_last_bar) c.current_type_of_place = last_bar >= 1 && last_bar <= 9 ? std::to_string(last_bar) : "";
+    return c;
+}
+
+LoadedSections load_printout_sections(const Database& db, const ChooserPrintout& p, const Context& printed) {
+    LoadedSections out;
+    Context c = printed;
+    ReadTransaction read(db);
+    for (int n : p.sections()) {
+        c.current_raz = Get_razdel_str(n);
+        LoadedSection& s = out[n];
+        s.count_of_str = Get_count_of_str_on_razdel(db, c.current_form, c.current_raz);
+        s.count_of_col = Get_count_of_col_on_razdel(db, c.current_form, c.current_raz);
+        if (c.current_type_of_place.empty()) continue;
+        if (auto rows = Load_Report_terr(db, c, "", 0))
+            for (ReportRow& row : *rows) {
+                const std::string code = trim(row.num_of_row);
+                if (all_digits(code) && !code.empty()) s.rows[Get_row_dig(code)] = std::move(row.figures);
+            }
+    }
+    return out;
+}
+
+namespace {
+
+// The program's own spreadsheet template places section n on sheet n + 1 with
+// cell (r, c) at (r + 20, c + 15) and the title at (29, 24): a printout into it
+// writes there.
+ChooserPrintout on_made_workbook(const ChooserPrintout& p) {
+    ChooserPrintout q = p;
+    for (MapLine& l : q.lines) {
+        l.table = l.section + 1;
+        l.row_shift = 20;
+        for (ColumnRun& run : l.columns) run.to = run.first + 15;
+    }
+    for (PrintoutDocument& d : q.documents)
+        if (d.title) d.title = TitleCell{1, 29, 24};
+    return q;
+}
+
+// Whether the workbook template is the program's own (made now or earlier).
+bool made_by_program(ReportJob& job, const std::string& name) {
+    ensure_report_template(job.session, job.database(), job.templates, name);
+    const fs::path file = job.templates / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    auto book = job.session.workbook_from(file);
+    return book->read(1, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label);
+}
+
+ReportDocument open_untitled(ReportJob& job, const std::string& name, const std::string& district) {
+    const fs::path file = job.templates / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
+    ReportDocument doc;
+    doc.program = OfficeProgram::WordProcessor;
+    doc.file_name = office::safe_file_name(template_form(name) + "-" + district, 120) + office::unique_suffix() + ".doc";
+    doc.text = job.session.document_from(file);
+    return doc;
+}
+
+void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSections& sections,
+                    std::vector<ReportDocument>& docs) {
+    const bool word = p.program == OfficeProgram::WordProcessor;
+    const std::string& district = job.ctx.current_name_of_subreg;
+    for (std::size_t i = 0; i < p.documents.size(); ++i) {
+        const int n = static_cast<int>(i + 1);
+        const std::string& name = p.documents[i].template_name;
+        ChooserPrintout used = p;
+        if (word)
+            ensure_chooser_template(job.session, job.database(), job.templates, p, n);
+        else if (made_by_program(job, name))
+            used = on_made_workbook(p);
+        const PrintoutDocument& d = used.documents[i];
+        SingleFigures cells;
+        for (auto& [at, cell] : map_cells(used, sections)) {
+            auto [document, table, row, col] = at;
+            if (document != n) continue;
+            if (cell.kind == office::Cell::Kind::Number)
+                cells.add(table, row, col, cell.number);
+            else
+                cells.add_text(table, row, col, cell.text);
+        }
+        if (!d.title && cells.empty()) continue;
+        ReportDocument doc;
+        if (d.title) {
+            const TitleCell& t = *d.title;
+            doc = Init_Titul_Report(job, p.program, district, name, word ? 1 : t.table, word ? t.table : 1, t.row,
+                                    t.col, 0);
+        } else {
+            doc = open_untitled(job, name, district);
+        }
+        cells.flush(doc);
+        docs.push_back(std::move(doc));
+    }
+}
+
+}  // namespace
+
+Shown run_chooser_printout(const OfficePlace& place, const Database& db, const Context& ctx, const ChooserPrintout& p,
+                           int last_bar) {
+    const Context c = printout_context(p, ctx, last_bar);
+    LoadedSections sections;
+    try {
+        sections = load_printout_sections(db, p, c);
+    } catch (const DbError& e) {
+        return {Result::failure(e.what()), {}, {}};
+    }
+    if (map_cells(p, sections).empty()) return {Result::failure(empty_document_message), {}, {}};
+    return make_and_show_all(place, &db, c, report_lead, [&](ReportJob& job, std::vector<ReportDocument>& docs) {
+        fill_documents(job, p, sections, docs);
+    });
+}
+
+Shown call_chooser_printout(const OfficePlace& place, const Database& db, const Context& ctx, std::string_view name,
+                            int last_bar) {
+    const ChooserPrintout* p = find_chooser_printout(name);
+    if (!p) return {Result::failure("Печатной формы \"" + std::string(name) + "\" нет."), {}, {}};
+    return run_chooser_printout(place, db, ctx, *p, last_bar);
+}
+
+}  // namespace tesk

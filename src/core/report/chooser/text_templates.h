@@ -1,0 +1,53 @@
+// The word-processor templates the program makes for the section chooser's
+// printouts when the templates folder lacks them: the title tables, then the
+// tables in the order and shape the printout's map writes, each with its
+// heading, its head of column numbers and its rows' numbers. A file of that
+// name in the folder, the user's own, is never replaced.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/database.h"
+#include "office/office.h"
+#include "report/chooser/cell_map.h"
+
+namespace tesk {
+
+// One table of a made template.
+struct TextTablePlan {
+    int rows = 0, cols = 0;
+    int first_row = 0, first_col = 0;   // the first row and column the printout writes
+    std::vector<int> sections;          // the sections it holds, in the order the map names them
+    std::map<int, std::string> numbers;  // document column -> the source column it takes, for the head
+    std::map<int, std::string> labels;   // document row -> the source rows it takes ("6, 7")
+    std::map<int, std::pair<int, int>> sources;  // document row -> the first (section, row) it takes
+    std::set<std::pair<int, int>> written;       // (row, column) the printout writes, figure or mark
+};
+
+// The tables of document n (from 1) of the printout, by their number.
+std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n);
+
+// The heading over a table: "Раздел 1.1", "Раздел 3 (часть 2)", "Разделы 7, 8".
+std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTablePlan>& plans, int table);
+
+// Adds the table at the end of the document as planned, after its heading:
+// the head row above the first row written holds "№ строки" and the source
+// columns' numbers, the rows their numbers (and, with room, their names from
+// the directory), the cells of a written row that the printout leaves out "X".
+void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
+                       const TextTablePlan& plan, const std::string& heading);
+
+// Makes the template of document n of the printout in the folder when it is
+// missing there ("d9.dot" as the report templates make it, serving both Д-9
+// printouts).
+void ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
+                             const ChooserPrintout& p, int n);
+void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
+                           const std::filesystem::path& file);
+
+}  // namespace tesk
