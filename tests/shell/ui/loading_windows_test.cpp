@@ -116,7 +116,8 @@ TEST_F(LoadingUi, EachLoadingEntryOfTheFileMenuOpensThePlaceWindowInItsMode) {
     };
     const std::pair<int, const char*> entries[] = {
         {2, "svod"}, {7, "summa_svod"}, {8, "add_svod"}, {10, "simple_svod"}, {11, "simple_add_svod"}};
-    for (const auto& [bar, mode] : entries) {
+    for (const auto& [entry_bar, mode] : entries) {
+        const int bar = entry_bar;  // clang before 16 captures no structured binding in a lambda
         SCOPED_TRACE(mode);
         opened.clear();
         Script s;
