@@ -77,7 +77,8 @@ SourceValueCheck::SourceValueCheck(const std::vector<Column>& columns, const Kno
     };
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
-        Rule r{c.name, c.text, Kind::Text, 0, ""};
+        if (!c.text) continue;
+        Rule r{i, c.name, Kind::Text, 0, "", Within::Nothing};
         for (const Named& n : named)
             if (n.field == c.name) {
                 r.kind = n.kind;
@@ -90,25 +91,26 @@ SourceValueCheck::SourceValueCheck(const std::vector<Column>& columns, const Kno
             r.width = 2;
             r.what = "код классификатора из 2 цифр";
         }
-        if (c.text && c.name == "num_of_region") region_ = static_cast<int>(i);
-        if (c.text && c.name == "num_of_subreg") subreg_ = static_cast<int>(i);
-        if (c.text && c.name == "code_of_form") form_ = static_cast<int>(i);
+        if (c.name == "num_of_subreg") r.within = Within::Region;
+        if (c.name == "num_of_unit") r.within = Within::District;
+        if (c.name == "num_of_region") region_ = static_cast<int>(i);
+        if (c.name == "num_of_subreg") subreg_ = static_cast<int>(i);
+        if (c.name == "code_of_form") form_ = static_cast<int>(i);
         rules_.push_back(std::move(r));
     }
 }
 
 std::string SourceValueCheck::problem(const SourceRow& row) const {
-    for (std::size_t i = 0; i < rules_.size() && i < row.size(); ++i)
-        if (rules_[i].text) {
-            std::string p = problem_of(i, row);
+    for (const Rule& r : rules_)
+        if (r.column < row.size()) {
+            std::string p = problem_of(r, row);
             if (!p.empty()) return p;
         }
     return {};
 }
 
-std::string SourceValueCheck::problem_of(std::size_t i, const SourceRow& row) const {
-    const Rule& r = rules_[i];
-    const std::string& v = row[i].text;
+std::string SourceValueCheck::problem_of(const Rule& r, const SourceRow& row) const {
+    const std::string& v = row[r.column].text;
     const auto holds = [&](const std::string& instead) {
         return "поле " + r.field + " хранит \"" + excerpt(v) + "\", а не " + instead;
     };
@@ -129,13 +131,13 @@ std::string SourceValueCheck::problem_of(std::size_t i, const SourceRow& row) co
             [[fallthrough]];
         case Kind::Digits:
             if (v.size() != r.width || !all_digits(v)) return holds(r.what);
-            if (r.field == "num_of_subreg") {
+            if (r.within == Within::Region) {
                 // A district's code begins with its region's, but in the rows of
                 // region 000 (the federal level), which may name any district.
                 const std::string* region = at(region_);
                 if (region && *region != "000" && v.compare(0, 3, *region) != 0)
                     return holds("код района региона " + excerpt(*region));
-            } else if (r.field == "num_of_unit") {
+            } else if (r.within == Within::District) {
                 // An institution's number: its region and the last three digits of its district, then a serial.
                 const std::string* region = at(region_);
                 const std::string* subreg = at(subreg_);
@@ -148,7 +150,10 @@ std::string SourceValueCheck::problem_of(std::size_t i, const SourceRow& row) co
             }
             return {};
         case Kind::Form:
-            return known_.form(v) ? std::string() : holds(r.what);
+            if (v == last_form_) return {};
+            if (!known_.form(v)) return holds(r.what);
+            last_form_ = v;
+            return {};
         case Kind::Place:
             return v.size() == 1 && v[0] >= '1' && v[0] <= '3' ? std::string() : holds(r.what);
         case Kind::Section:

@@ -49,19 +49,21 @@ public:
 
 private:
     enum class Kind { Text, Digits, Okpo, Form, Place, Section, JournalSection, Date };
+    enum class Within { Nothing, Region, District };  // what the code's first digits must name
     struct Rule {
+        std::size_t column = 0;
         std::string field;
-        bool text = false;
         Kind kind = Kind::Text;
         std::size_t width = 0;
         const char* what = "";
+        Within within = Within::Nothing;
     };
-    std::string problem_of(std::size_t i, const SourceRow& row) const;
+    std::string problem_of(const Rule& r, const SourceRow& row) const;
 
     const KnownCodes& known_;
-    std::vector<Rule> rules_;
+    std::vector<Rule> rules_;  // of the text columns
     int region_ = -1, subreg_ = -1, form_ = -1;
-    mutable std::string last_section_;  // form + section of the last row, known to be sound
+    mutable std::string last_form_, last_section_;  // of the last row, known to be sound (form + section)
 };
 
 }  // namespace tesk
