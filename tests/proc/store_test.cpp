@@ -156,6 +156,12 @@ TEST(Store, AnotherCopysDatabaseIsReadWithoutUsingOrMakingAnyFileBesideIt) {
     };
     const Case cases[] = {
         {"nothing beside it", [](const fs::path&) {}, true},
+        {"kept in write-ahead-log mode",
+         [](const fs::path& file) {
+             test::RawDb d(file);
+             test::sqlite_exec(d.db, "PRAGMA journal_mode = WAL");
+         },
+         false},
         {"a committed write-ahead log of another figure",
          [](const fs::path& file) { test::put_write_ahead_log_beside(file, "UPDATE t SET x = 424242"); }, false},
         {"the journal of an unfinished write",
