@@ -118,26 +118,22 @@ SourceDatabase SourceDatabase::open(const fs::path& folder, const Database& runn
     } catch (const DbError& e) {
         s.db_ = Database();
         s.state_ = State::Refused;
-        try {
-            s.unreadable(e);
-        } catch (const SourceUnreadable& why) {
-            s.refusal_ = why.what();
-        }
+        s.refusal_ = s.unreadable_text(e);
     }
     return s;
 }
 
-void SourceDatabase::unreadable(const DbError& e) const {
+std::string SourceDatabase::unreadable_text(const DbError& e) const {
     if (e.damaged())
-        throw SourceUnreadable("База данных в директории " + folder_text_ + " повреждена: загрузка невозможна (" +
-                               e.what() + ").");
+        return "База данных в директории " + folder_text_ + " повреждена: загрузка невозможна (" + e.what() + ").";
     if (e.unfinished_write())
-        throw SourceUnreadable("В директории " + folder_text_ + " рядом с базой данных лежит журнал незавершенной " +
-                               "записи " + database_file(folder_text_).filename().string() +
-                               "-journal: загрузка невозможна, пока эту базу данных не откроет ее собственная копия "
-                               "программы.");
-    throw SourceUnreadable("Файл базы данных в директории " + folder_text_ + " не читается: " + e.what());
+        return "В директории " + folder_text_ + " рядом с базой данных лежит журнал незавершенной записи " +
+               database_file(folder_text_).filename().string() +
+               "-journal: загрузка невозможна, пока эту базу данных не откроет ее собственная копия программы.";
+    return "Файл базы данных в директории " + folder_text_ + " не читается: " + e.what();
 }
+
+void SourceDatabase::unreadable(const DbError& e) const { throw SourceUnreadable(unreadable_text(e)); }
 
 const KnownCodes& SourceDatabase::known() const {
     if (!running_) throw SourceUnreadable("Файл базы данных в директории " + folder_text_ + " не открыт.");

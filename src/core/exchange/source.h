@@ -89,6 +89,8 @@ public:
     [[noreturn]] void unreadable(const DbError& e) const;
 
 private:
+    std::string unreadable_text(const DbError& e) const;
+
     State state_ = State::NoDatabase;
     std::string refusal_;
     std::string folder_text_;
