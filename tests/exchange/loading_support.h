@@ -1,6 +1,7 @@
 // What the loading tests share: a running database and another copy's folder, both made by this program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -86,6 +87,15 @@ inline void unit_row(const Database& d, const std::string& table, const std::str
     st.bind(1, district.substr(0, 3)).bind(2, district).bind(3, number).bind(4, name).bind(5, deleted ? 1 : 0).run();
 }
 
+// Another copy holding district 001001 of region 001: an institution of
+// ОШ-1, its primary document, the district's Д-4 of 2010 and its control journal.
+inline void fill_district_copy(const Database& s) {
+    unit_row(s, "unit_osh1", "001001", "001001000001", "Школа");
+    doc_row(s, "2010", "001001", "d4    ", "1", "01", "0001", {{3, 1000}});
+    doc_row(s, "2010", "001001", "osh1  ", "1", "01", "0001", {{3, 7}}, "001001000001");
+    journal_row(s, "jorncorr", "2010", "001001", "d4    ", "1", "01", "2010-10-01", 1);
+}
+
 // The figure of column `col` of a row of a district's allforms document
 // (year 2010, place 1, section 01), or -1 when the row is not stored.
 inline std::int64_t cell(const Database& d, const std::string& district, const std::string& row, int col,
@@ -95,6 +105,27 @@ inline std::int64_t cell(const Database& d, const std::string& district, const s
                         "place = '1' AND razdel = '01' AND num_of_row = ?3");
     st.bind(1, district).bind(2, form).bind(3, row);
     return st.step() ? st.integer(0) : -1;
+}
+
+// Every file name of a folder: equal listings mean nothing was made or removed there.
+inline std::string folder_listing(const std::filesystem::path& folder) {
+    std::string names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names += e.path().filename().string() + " ";
+    return names;
+}
+
+// The tables the loads write, as snapshots: equal states mean an unchanged database.
+inline std::string loaded_tables_state(const Database& db) {
+    std::string s;
+    for (const char* t : {"allforms", "performs", "subreg", "unit_osh1", "jornform", "jorncorr"}) s += snapshot(db, t);
+    return s;
+}
+
+// Every box of the loading window ticked.
+inline std::array<bool, 8> every_box() {
+    std::array<bool, 8> t;
+    t.fill(true);
+    return t;
 }
 
 // An asker that records the questions and gives one answer.

@@ -2,6 +2,10 @@
 // what an earlier import stored, and the round trip of an exported file.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <functional>
+
 #include "exchange/statistics/dispatch.h"
 #include "exchange/statistics/import_vocational.h"
 #include "statistics_support.h"
@@ -137,6 +141,74 @@ TEST_F(StatisticsImport, ABadFileIsRefusedAtItsFirstBadLineWithNothingChanged) {
         EXPECT_EQ(test::snapshot(db, "allforms"), before);
         EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM danminpt"), 0);
     }
+}
+
+TEST_F(StatisticsImport, WhatIsTooLargeIsRefusedAndABadFieldIsQuotedShortly) {
+    const std::string good = record("45263000000", 0, 1, "1");
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;  // file 643_1101.txt
+        std::string says;
+    } cases[] = {
+        {"a field of 3000 letters",
+         [&](const fs::path& p) { test::write_file(p, good + record("45263000000", 0, 2, std::string(3000, 'x'))); },
+         "строка 2: поле 5 (zn3) «" + std::string(40, 'x') + "…» не число"},
+        {"a line longer than a record can be",
+         [&](const fs::path& p) { test::write_file(p, good + std::string(5000, '0') + "\r\n"); },
+         "строка 2: длиннее 4096 знаков"},
+        {"a file above 64 MB",
+         [&](const fs::path& p) {
+             test::write_file(p, good);
+             fs::resize_file(p, max_office_file_bytes + 1);  // sparse: nothing is written
+         },
+         "больше 64 МБ"},
+    };
+    const std::string before = test::snapshot(db, "allforms");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make(in / office_file_name(1));
+        VocationalImport done = import_vocational(db, "2007", in);
+        EXPECT_FALSE(done.result);
+        EXPECT_NE(done.result.message().find(c.says), std::string::npos) << done.result.message();
+        EXPECT_LT(done.result.message().size(), 400u);
+        EXPECT_EQ(test::snapshot(db, "allforms"), before);
+    }
+}
+
+// The peak of resident memory since `reset_peak_memory`, less what was resident then.
+struct MemoryPeak {
+    static std::size_t kb(const char* field) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind(field, 0) == 0) return std::stoull(line.substr(std::strlen(field)));
+        return 0;
+    }
+    std::size_t resident = 0;
+    MemoryPeak() {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
+        resident = kb("VmRSS:");
+    }
+    std::size_t grown_kb() const { return kb("VmHWM:") - std::min(resident, kb("VmHWM:")); }
+};
+
+TEST_F(StatisticsImport, AFileIsReadLineByLineNotHeldInMemory) {
+    // 40 MB of records of another institution type and one of type 0 at the end.
+    std::string skipped = record("45263000000", 1, 1, "1");
+    std::string text;
+    text.reserve(40u << 20);
+    while (text.size() < (40u << 20)) text += skipped;
+    text += record("45263000000", 0, 7, "12.5");
+    file(1, text);
+    text.clear();
+    text.shrink_to_fit();
+    MemoryPeak peak;
+    VocationalImport done = import_vocational(db, "2007", in);
+    const std::size_t grown = peak.grown_kb();
+    ASSERT_TRUE(done.result) << done.result.message();
+    EXPECT_EQ(done.rows, 1);
+    EXPECT_EQ(cell("2007", "000002", "pt1sv ", "01", "0007", 3), 1250);
+    EXPECT_LT(grown, 16u * 1024) << "KB";
 }
 
 TEST_F(StatisticsImport, AFolderWithoutTheFilesOrAYearWithoutThemLoadsNothing) {

@@ -11,6 +11,7 @@
 #include "db/schema.h"
 #include "proc/lookups.h"
 #include "proc/store.h"
+#include "support/beside_files.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -143,6 +144,64 @@ TEST(Store, ANewDataFolderAndDatabaseArePrivateUnlessTheUmaskSharesThemWithTheGr
         ::umask(saved);
         EXPECT_EQ(mode_of(dir / "data"), c.folder);
         EXPECT_EQ(mode_of(dir / "data" / "tesk.db"), c.file);
+    }
+}
+
+TEST(Store, AnotherCopysDatabaseIsReadWithoutUsingOrMakingAnyFileBesideIt) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path& file)> leave;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"nothing beside it", [](const fs::path&) {}, true},
+        {"kept in write-ahead-log mode",
+         [](const fs::path& file) {
+             test::RawDb d(file);
+             test::sqlite_exec(d.db, "PRAGMA journal_mode = WAL");
+         },
+         false},
+        {"a committed write-ahead log of another figure",
+         [](const fs::path& file) { test::put_write_ahead_log_beside(file, "UPDATE t SET x = 424242"); }, false},
+        {"the journal of an unfinished write",
+         [](const fs::path& file) {
+             const fs::path writer = file.parent_path().parent_path() / "writer";
+             fs::create_directories(writer);
+             fs::rename(file, writer / file.filename());
+             test::copy_with_unfinished_write(writer / file.filename(), file.parent_path(), "UPDATE t SET x = 424242");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempFolder dir;
+        const fs::path folder = dir / "copy", file = database_file(folder);
+        fs::create_directories(folder);
+        {
+            test::RawDb d(file);
+            test::sqlite_exec(d.db, "CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1)");
+        }
+        c.leave(file);
+        auto listing = [&] {
+            std::string names;
+            for (const auto& e : fs::directory_iterator(folder))
+                names += e.path().filename().string() + ":" + std::to_string(fs::file_size(e.path())) + " ";
+            return names;
+        };
+        const std::string before = listing();
+        long long x = -1;
+        bool failed = false;
+        try {
+            Database foreign = open_foreign(folder);
+            auto st = foreign.prepare("SELECT x FROM t");
+            if (st.step()) x = st.integer(0);
+        } catch (const DbError&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, !c.readable);
+        EXPECT_NE(x, 424242);
+        EXPECT_EQ(listing(), before);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "db/read_only_vfs.h"
+
 namespace tesk {
 
 // The rows written through a connection, counted by the update hook: all of
@@ -79,6 +81,10 @@ bool DbError::busy() const {
 }
 
 bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
+
+bool DbError::damaged() const { return (code_ & 0xff) == SQLITE_CORRUPT; }
+
+bool DbError::unfinished_write() const { return code_ == SQLITE_READONLY_ROLLBACK; }
 
 // ---------------------------------------------------------------- Statement
 
@@ -169,9 +175,9 @@ int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 Database Database::open(const std::filesystem::path& file, Mode mode) {
     Database d;
     d.file_ = file;
-    d.read_only_ = mode == Mode::ReadOnly;
+    d.read_only_ = mode != Mode::ReadWrite;
     int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, nullptr);
+    int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, mode == Mode::Foreign ? read_only_vfs() : nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Не удалось открыть базу данных " + file.string() + ": " +
                           (d.db_ ? sqlite3_errmsg(d.db_) : sqlite3_errstr(rc));

@@ -46,6 +46,10 @@ public:
     int code() const { return code_; }
     bool busy() const;  // the database was held by another copy for the whole wait
     bool not_a_database() const;  // the file is no SQLite database
+    bool damaged() const;         // the database file is damaged ("database disk image is malformed")
+    // A read-only connection found beside the file the journal of a write
+    // that did not finish, which only a writer can roll back.
+    bool unfinished_write() const;
 
 private:
     int code_;
@@ -98,7 +102,10 @@ private:
 
 class Database {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    // Foreign: another copy's database, read-only through read_only_vfs(), so
+    // that nothing is made, changed or removed in its folder; its triggers and
+    // views are not trusted, as with ReadOnly.
+    enum class Mode { ReadWrite, ReadOnly, Foreign };
 
     // Opens (ReadWrite: creating when missing) the database file. Throws DbError.
     static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);

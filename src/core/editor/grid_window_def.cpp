@@ -49,7 +49,9 @@ std::vector<GridWindowDef> gather() {
     // Every section editor that hands a section to a grid window names an editor of that section.
     for (const auto& e : section_editors())
         for (const auto& [section, name] : e->def().grid_windows) {
-            auto it = std::find_if(all.begin(), all.end(), [&](const GridWindowDef& w) { return w.name == name; });
+            // A structured binding is not captured by a lambda under clang before 16.
+            const std::string& wanted = name;
+            auto it = std::find_if(all.begin(), all.end(), [&](const GridWindowDef& w) { return w.name == wanted; });
             if (it == all.end() || it->kind != GridWindowKind::Editor || it->section != section ||
                 it->checks != e->def().name)
                 throw std::logic_error(e->def().name + ": section " + section + " names no grid editor of its own");

@@ -141,10 +141,8 @@ LoadingOutcome in_load_transaction(const Database& db, const SourceDatabase& src
     }
 }
 
-}  // namespace
-
-LoadingOutcome load_all_erase_all(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
-                                  const ProgressReport& progress) {
+LoadingOutcome region_load(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
+                           const ProgressReport& progress) {
     LoadListTicks ticked = set_check(r.ticked);
     if (char_count(r.region) != 3) return refused(load_not_done, "Не выбран регион.");
     SourceOpened o = open_source(db, r.folder, tables_of(ticked, 0));
@@ -173,8 +171,8 @@ LoadingOutcome load_all_erase_all(const Database& db, const LoadListRequest& r, 
     });
 }
 
-LoadingOutcome load_subreg(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
-                           const ProgressReport& progress) {
+LoadingOutcome district_load(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
+                             const ProgressReport& progress) {
     LoadListTicks ticked = set_check(r.ticked);
     if (char_count(r.district) != 6) return refused(load_not_done, "Не выбран район.");
     std::vector<std::string> needed{"unit_osh1", "unit_osh5", "unit_osh9", "unit_do", "unit_od", "performs",
@@ -227,8 +225,8 @@ LoadingOutcome load_subreg(const Database& db, const LoadListRequest& r, const Y
     });
 }
 
-LoadingOutcome loading_all(const Database& db, const std::string& region, const std::string& year,
-                           const std::filesystem::path& folder, const YesNoCancelAsker& ask) {
+LoadingOutcome directory_load(const Database& db, const std::string& region, const std::string& year,
+                              const std::filesystem::path& folder, const YesNoCancelAsker& ask) {
     if (char_count(region) != 3) return refused(load_not_done, "Не выбран регион.");
     SourceOpened o = open_source(db, folder, {"subreg"});
     if (!o.missing_table.empty()) return refused(load_no_data, lacks(o.src, o.missing_table));
@@ -247,6 +245,23 @@ LoadingOutcome loading_all(const Database& db, const std::string& region, const 
         counts[0] = append_from_table(db, o.src, "subreg", region, year);
         return load_report(counts);
     });
+}
+
+}  // namespace
+
+LoadingOutcome load_all_erase_all(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
+                                  const ProgressReport& progress) {
+    return without_escape(load_not_done, [&] { return region_load(db, r, ask, progress); });
+}
+
+LoadingOutcome load_subreg(const Database& db, const LoadListRequest& r, const YesNoCancelAsker& ask,
+                           const ProgressReport& progress) {
+    return without_escape(load_bad_data, [&] { return district_load(db, r, ask, progress); });
+}
+
+LoadingOutcome loading_all(const Database& db, const std::string& region, const std::string& year,
+                           const std::filesystem::path& folder, const YesNoCancelAsker& ask) {
+    return without_escape(load_not_done, [&] { return directory_load(db, region, year, folder, ask); });
 }
 
 }  // namespace tesk

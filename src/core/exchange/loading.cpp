@@ -77,11 +77,11 @@ LoadingOutcome load_document(const Database& db, const LoadingArgs& a, const Yes
 }  // namespace
 
 LoadingOutcome loading_svod_forms(const Database& db, const LoadingArgs& args, const YesNoCancelAsker& ask) {
-    return load_document(db, args, ask, false);
+    return without_escape(loading_not_done, [&] { return load_document(db, args, ask, false); });
 }
 
 LoadingOutcome loading_per_forms(const Database& db, const LoadingArgs& args, const YesNoCancelAsker& ask) {
-    return load_document(db, args, ask, true);
+    return without_escape(loading_not_done, [&] { return load_document(db, args, ask, true); });
 }
 
 }  // namespace tesk

@@ -33,6 +33,20 @@ struct LoadingOutcome {
     bool show = true;
 };
 
+// Runs a load so that no exception leaves it: a refusal of the source or a
+// failure of a database that escaped the load's own handling becomes the
+// outcome head + " " + the reason, shown with icon 16.
+template <class Load>
+LoadingOutcome without_escape(const char* head, Load&& load) {
+    try {
+        return load();
+    } catch (const SourceError& e) {
+        return {false, false, std::string(head) + " " + e.what(), 16, true};
+    } catch (const DbError& e) {
+        return {false, false, std::string(head) + " " + e.what(), 16, true};
+    }
+}
+
 inline constexpr const char* loading_done = "Преобразование выполнено!";
 inline constexpr const char* loading_not_done = "Преобразование не выполнено!";
 // " В директории " + folder + " файлов с данными не обнаруженно!"

@@ -35,6 +35,15 @@ bool keeps_write_ahead_log(const fs::path& file) {
            (header[18] == 2 || header[19] == 2);
 }
 
+// The files SQLite would take beside a database file as part of it: a
+// write-ahead log and its index, which this program never keeps.
+struct Beside {
+    const char* suffix;
+    const char* what;
+};
+constexpr Beside write_ahead_files[] = {{"-wal", "журнал упреждающей записи"},
+                                        {"-shm", "индекс журнала упреждающей записи"}};
+
 }  // namespace
 
 std::string source_table_problem(std::string_view table, const std::string& folder, const std::string& detail) {
@@ -86,25 +95,61 @@ SourceDatabase SourceDatabase::open(const fs::path& folder, const Database& runn
                      " ведется с журналом упреждающей записи (WAL), чего ТЕСК не делает: загрузка невозможна.";
         return s;
     }
+    // SQLite reads such a file as part of the database, whatever the file's
+    // header says, and would make the index beside it.
+    for (const Beside& b : write_ahead_files) {
+        const fs::path beside = file.string() + b.suffix;
+        if (fs::exists(fs::symlink_status(beside, ec))) {
+            s.state_ = State::Refused;
+            s.refusal_ = "В директории " + s.folder_text_ + " рядом с базой данных лежит файл " +
+                         beside.filename().string() + " (" + b.what +
+                         "), какого ТЕСК не ведет: загрузка невозможна.";
+            return s;
+        }
+    }
+    s.running_ = &running;
     try {
         s.db_ = open_foreign(folder);
-        // The first read parses the source's schema: a damaged one is refused here.
+        // The first read parses the source's schema: a damaged one is refused
+        // here, and so is a file beside which a write was left unfinished.
         auto st = s.db_.prepare("SELECT COUNT(*) FROM sqlite_master");
         st.step();
         s.state_ = State::Ready;
     } catch (const DbError& e) {
         s.db_ = Database();
         s.state_ = State::Refused;
-        s.refusal_ = "Файл базы данных в директории " + s.folder_text_ + " не читается: " + e.what();
+        s.refusal_ = s.unreadable_text(e);
     }
     return s;
 }
 
+std::string SourceDatabase::unreadable_text(const DbError& e) const {
+    if (e.damaged())
+        return "База данных в директории " + folder_text_ + " повреждена: загрузка невозможна (" + e.what() + ").";
+    if (e.unfinished_write())
+        return "В директории " + folder_text_ + " рядом с базой данных лежит журнал незавершенной записи " +
+               database_file(folder_text_).filename().string() +
+               "-journal: загрузка невозможна, пока эту базу данных не откроет ее собственная копия программы.";
+    return "Файл базы данных в директории " + folder_text_ + " не читается: " + e.what();
+}
+
+void SourceDatabase::unreadable(const DbError& e) const { throw SourceUnreadable(unreadable_text(e)); }
+
+const KnownCodes& SourceDatabase::known() const {
+    if (!running_) throw SourceUnreadable("Файл базы данных в директории " + folder_text_ + " не открыт.");
+    if (!known_) known_ = std::make_unique<KnownCodes>(*running_);
+    return *known_;
+}
+
 bool SourceDatabase::has_table(std::string_view table) const {
     if (!ready()) return false;
-    auto st = db_.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    st.bind(1, table);
-    return st.step();
+    try {
+        auto st = db_.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        st.bind(1, table);
+        return st.step();
+    } catch (const DbError& e) {
+        unreadable(e);
+    }
 }
 
 void SourceDatabase::check_layout(const Database& running, std::string_view table) const {
@@ -113,35 +158,40 @@ void SourceDatabase::check_layout(const Database& running, std::string_view tabl
         return;
     }
     std::string problem;
-    auto master = db_.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    master.bind(1, table);
-    if (!master.step()) {
-        problem = source_table_problem(table, folder_text_, "такой таблицы нет");
-    } else if (starts_with(upper(ltrim(master.text(0))), "CREATE VIRTUAL")) {
-        problem = source_table_problem(table, folder_text_, "это не таблица с данными");
-    } else {
-        struct Declared {
-            std::string type;
-            bool computed;
-        };
-        std::map<std::string, Declared> declared;
-        auto info = db_.prepare("SELECT name, type, hidden FROM pragma_table_xinfo(?1)");
-        info.bind(1, table);
-        while (info.step()) declared[upper(info.text(0))] = {upper(trim(info.text(1))), info.integer(2) != 0};
-        for (const Column& c : layout_of(running, table)) {
-            auto d = declared.find(upper(c.name));
-            const char* ours = c.text ? "TEXT" : "INTEGER";
-            if (d == declared.end())
-                problem = source_table_problem(table, folder_text_, "нет поля " + c.name);
-            else if (d->second.computed)
-                problem = source_table_problem(table, folder_text_, "поле " + c.name + " вычисляемое");
-            else if (d->second.type != ours)
-                problem = source_table_problem(table, folder_text_,
-                                        "поле " + c.name + " объявлено как " +
-                                            (d->second.type.empty() ? std::string("поле без типа") : d->second.type) +
-                                            ", а должно быть " + ours);
-            if (!problem.empty()) break;
+    const std::vector<Column> ours_layout = layout_of(running, table);
+    try {
+        auto master = db_.prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+        master.bind(1, table);
+        if (!master.step()) {
+            problem = source_table_problem(table, folder_text_, "такой таблицы нет");
+        } else if (starts_with(upper(ltrim(master.text(0))), "CREATE VIRTUAL")) {
+            problem = source_table_problem(table, folder_text_, "это не таблица с данными");
+        } else {
+            struct Declared {
+                std::string type;
+                bool computed;
+            };
+            std::map<std::string, Declared> declared;
+            auto info = db_.prepare("SELECT name, type, hidden FROM pragma_table_xinfo(?1)");
+            info.bind(1, table);
+            while (info.step()) declared[upper(info.text(0))] = {upper(trim(info.text(1))), info.integer(2) != 0};
+            for (const Column& c : ours_layout) {
+                auto d = declared.find(upper(c.name));
+                const char* ours = c.text ? "TEXT" : "INTEGER";
+                if (d == declared.end())
+                    problem = source_table_problem(table, folder_text_, "нет поля " + c.name);
+                else if (d->second.computed)
+                    problem = source_table_problem(table, folder_text_, "поле " + c.name + " вычисляемое");
+                else if (d->second.type != ours)
+                    problem = source_table_problem(table, folder_text_,
+                                            "поле " + c.name + " объявлено как " +
+                                                (d->second.type.empty() ? std::string("поле без типа") : d->second.type) +
+                                                ", а должно быть " + ours);
+                if (!problem.empty()) break;
+            }
         }
+    } catch (const DbError& e) {
+        unreadable(e);
     }
     layout_checked_.emplace(std::string(table), problem);
     if (!problem.empty()) throw SourceError(problem);
@@ -157,7 +207,7 @@ void SourceDatabase::check_format(const Database& running) const {
     if (!about.next(row)) throw SourceError(no_format);
     const std::string theirs = trim(row[0].text), ours = trim(read_about_ver(running));
     if (theirs != ours)
-        throw SourceError("База данных в директории " + folder_text_ + " другого формата (" + theirs +
+        throw SourceError("База данных в директории " + folder_text_ + " другого формата (" + excerpt(theirs) +
                           "), чем текущая (" + ours + "): загрузка невозможна.");
 }
 
@@ -169,6 +219,8 @@ std::string SourceDatabase::name_of_subreg(std::string_view code) const {
     SourceRow row;
     try {
         return r.next(row) ? trim(row[0].text) : std::string();
+    } catch (const SourceUnreadable&) {
+        throw;
     } catch (const SourceError&) {
         return {};
     }
@@ -176,13 +228,21 @@ std::string SourceDatabase::name_of_subreg(std::string_view code) const {
 
 SourceReader::SourceReader(const SourceDatabase& src, std::string_view table, std::vector<Column> columns,
                            const std::string& rest)
-    : src_(src), table_(table), columns_(std::move(columns)) {
+    : src_(src), table_(table), columns_(std::move(columns)), check_(columns_, src.known()) {
     if (!is_known_table(table_)) throw SourceError("Таблица " + table_ + " не из базы данных ТЕСК.");
-    st_ = src_.db().prepare("SELECT " + field_list(columns_) + " FROM \"" + table_ + "\"" + rest);
+    try {
+        st_ = src_.db().prepare("SELECT " + field_list(columns_) + " FROM \"" + table_ + "\"" + rest);
+    } catch (const DbError& e) {
+        src_.unreadable(e);
+    }
 }
 
 bool SourceReader::next(SourceRow& row) {
-    if (!st_.step()) return false;
+    try {
+        if (!st_.step()) return false;
+    } catch (const DbError& e) {
+        src_.unreadable(e);
+    }
     row.resize(columns_.size());
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& c = columns_[i];
@@ -201,6 +261,7 @@ bool SourceReader::next(SourceRow& row) {
         }
         if (wrong) throw SourceError(source_table_problem(table_, src_.folder_text(), "поле " + c.name + " " + wrong));
     }
+    if (std::string p = check_.problem(row); !p.empty()) throw SourceError(source_table_problem(table_, src_.folder_text(), p));
     return true;
 }
 

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "db/database.h"
+#include "exchange/source_values.h"
 
 namespace tesk {
 
@@ -30,6 +32,12 @@ class SourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// A read of the source that failed: a damaged file, a journal of an
+// unfinished write beside it, a file that cannot be read.
+class SourceUnreadable : public SourceError {
+public:
+    using SourceError::SourceError;
+};
 
 // A value read from a source table, checked against its field: `text` for a
 // TEXT field, `number` for an INTEGER field.
@@ -43,10 +51,13 @@ class SourceDatabase {
 public:
     enum class State { Ready, NoDatabase, Refused };
 
-    // Opens the database file of `folder` read-only, never creating or
-    // changing it. NoDatabase when the folder holds none; Refused, with the
-    // reason, when it is the running database's own file or a file that
-    // cannot be read as a database. Triggers and views of it never run.
+    // Opens the database file of `folder` read-only, never creating,
+    // changing or removing a file in the folder. NoDatabase when the folder
+    // holds none; Refused, with the reason, when it is the running database's
+    // own file, a file that cannot be read as a database, or one with a
+    // write-ahead log (-wal), its index (-shm) or the journal of an unfinished
+    // write beside it. Triggers and views of it never run. `running` must
+    // outlive the source: its directories judge the source's values.
     static SourceDatabase open(const std::filesystem::path& folder, const Database& running);
 
     State state() const { return state_; }
@@ -57,7 +68,8 @@ public:
     const Database& db() const { return db_; }
 
     // Whether the source holds the table as a stored table: a view of that
-    // name does not count (it would run code of the source).
+    // name does not count (it would run code of the source). Every read of
+    // the source that fails throws SourceUnreadable, here and below.
     bool has_table(std::string_view table) const;
     // Throws SourceError unless the table is a plain stored table holding every
     // field of this database's table of that name, each declared as ours and
@@ -67,14 +79,24 @@ public:
     // database's (the same database format).
     void check_format(const Database& running) const;
 
-    // The source's name of a district from its subreg, "" when it has none.
+    // The source's name of a district from its subreg, "" when it has none
+    // or a name this program would not store.
     std::string name_of_subreg(std::string_view code) const;
 
+    // The forms and sections of the running database, made on first use.
+    const KnownCodes& known() const;
+    // Throws SourceUnreadable for a failed read of the source.
+    [[noreturn]] void unreadable(const DbError& e) const;
+
 private:
+    std::string unreadable_text(const DbError& e) const;
+
     State state_ = State::NoDatabase;
     std::string refusal_;
     std::string folder_text_;
     Database db_;
+    const Database* running_ = nullptr;
+    mutable std::unique_ptr<KnownCodes> known_;
     mutable std::map<std::string, std::string, std::less<>> layout_checked_;  // table -> "" or the reason
 };
 
@@ -88,7 +110,9 @@ public:
                  const std::string& rest);
     Statement& statement() { return st_; }
     // The next row, or false at the end. Throws SourceError for a value that
-    // is not its field's kind, or a figure outside N(16,2).
+    // is not its field's kind, a figure outside N(16,2) or a text this
+    // program would not store (SourceValueCheck), SourceUnreadable when the
+    // read fails.
     bool next(SourceRow& row);
     const std::vector<Column>& columns() const { return columns_; }
 
@@ -97,6 +121,7 @@ private:
     std::string table_;
     std::vector<Column> columns_;
     Statement st_;
+    SourceValueCheck check_;
 };
 
 // The field list "a, b, c" of columns.

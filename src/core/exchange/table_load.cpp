@@ -10,9 +10,10 @@ namespace tesk {
 
 namespace {
 
-// Copies the rows a reader gives into the table, each changed by `rekey`
-// first, telling the progress at each new district and every few hundred rows.
-long long copy_rows(const Database& db, const SourceDatabase& src, const std::string& table, SourceReader& reader,
+// Copies the rows a reader gives (its values checked as they are read) into
+// the table, each changed by `rekey` first, telling the progress at each new
+// district and every few hundred rows.
+long long copy_rows(const Database& db, const std::string& table, SourceReader& reader,
                     const std::function<void(SourceRow&)>& rekey, const ProgressReport& progress,
                     const std::function<std::string(const SourceRow&)>& district_of, const std::string& what) {
     const std::vector<Column>& cols = reader.columns();
@@ -29,7 +30,6 @@ long long copy_rows(const Database& db, const SourceDatabase& src, const std::st
             }
         }
         rekey(row);
-        check_codes(table, cols, row, src.folder_text());
         bind_row(insert, cols, row);
         insert.run();
         ++count;
@@ -75,7 +75,7 @@ long long append_from_table(const Database& db, const SourceDatabase& src, std::
         }
         return last_name;
     };
-    const long long count = copy_rows(db, src, table, reader, [](SourceRow&) {}, progress, name_of, what);
+    const long long count = copy_rows(db, table, reader, [](SourceRow&) {}, progress, name_of, what);
 
     normalise_register_after_region_load(db, table, region);
     return count;
@@ -105,7 +105,7 @@ long long insert_from_table(const Database& db, const SourceDatabase& src, std::
                                                        "\", а не номер учреждения из 12 знаков"));
         number = district + serial;
     };
-    return copy_rows(db, src, table, reader, rekey, progress, [&](const SourceRow&) { return district_name; },
+    return copy_rows(db, table, reader, rekey, progress, [&](const SourceRow&) { return district_name; },
                      what);
 }
 

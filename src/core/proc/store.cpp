@@ -223,6 +223,6 @@ std::optional<Database> open_prev_data(const fs::path& data_folder) {
     return Database::open(file, Database::Mode::ReadOnly);
 }
 
-Database open_foreign(const fs::path& folder) { return Database::open(database_file(folder), Database::Mode::ReadOnly); }
+Database open_foreign(const fs::path& folder) { return Database::open(database_file(folder), Database::Mode::Foreign); }
 
 }  // namespace tesk

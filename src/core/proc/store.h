@@ -24,7 +24,8 @@ std::filesystem::path prev_database_file(const std::filesystem::path& data_folde
 Database open_tesk(const std::filesystem::path& data_folder);
 // Opens the previous year's database read-only, or nothing when there is none.
 std::optional<Database> open_prev_data(const std::filesystem::path& data_folder);
-// Opens another copy's database read-only (triggers and views not trusted). Throws DbError.
+// Opens another copy's database read-only (triggers and views not trusted), so that
+// nothing is made, changed or removed in its folder. Throws DbError.
 Database open_foreign(const std::filesystem::path& folder);
 
 // The reporting year that starts in the school year of `iso_date` (yyyy-mm-dd):

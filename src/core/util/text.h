@@ -22,6 +22,13 @@ std::string right_chars(std::string_view utf8, std::size_t n);
 bool starts_with(std::string_view s, std::string_view prefix);
 bool all_digits(std::string_view s);  // non-empty and only 0-9
 
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation
+// bytes, overlong forms, surrogates or code points above U+10FFFF.
+bool valid_utf8(std::string_view s);
+// The text as a message quotes it: at most `max_chars` characters, then "…";
+// control characters and bytes that are not UTF-8 written as \xNN.
+std::string excerpt(std::string_view s, std::size_t max_chars = 40);
+
 // A form code as stored: six characters padded with blanks ("d4" -> "d4    ").
 inline std::string form_code(std::string_view code) { return pad_right(code, 6); }
 

@@ -1,5 +1,6 @@
 // The window load_list: registers and documents of the region or of one district replaced by another copy's.
 #include <array>
+#include <exception>
 
 #include <QCheckBox>
 #include <QDialog>
@@ -90,10 +91,13 @@ private:
         LoadListRequest r{ctx.current_year, ctx.current_reg, current_load_num_subreg_, current_load_name_subreg_,
                           ticks(), folders_->folder()};
         LoadingOutcome out;
-        {
+        try {
             LoadProgressWindow progress(this, windowTitle());
             out = r.district.empty() ? load_all_erase_all(app_.db(), r, asker(this), progress.report())
                                      : load_subreg(app_.db(), r, asker(this), progress.report());
+        } catch (const std::exception& e) {
+            // Nothing may leave a slot: the load was rolled back, say why.
+            out = {false, false, std::string(load_not_done) + " " + e.what(), 16, true};
         }
         if (out.show)
             message_box(this, out.icon == 64 ? Icon::Information : Icon::Critical, qs(app_.caption()),

@@ -324,7 +324,7 @@ TEST_F(RegistersUi, EditingAsksBeforeMovingOnSavesAndDeletesUnderTheGuard) {
                   ASSERT_EQ(list_of(w, "List1")->count(), 1);
                   EXPECT_EQ(box(w, "Text1")->text(), QString("Школа Б 2"));
               })
-        .when("another copy deletes it meanwhile", [this] { return modal("edit_unit"); },
+        .when("another copy deletes it meanwhile", [] { return modal("edit_unit"); },
               [this] {
                   app->db().exec("UPDATE unit_osh1 SET deleted = 1");
                   QTest::keyClicks(box(modal("edit_unit"), "Text1"), "x");

@@ -5,6 +5,7 @@
 
 #include "exchange/load_list.h"
 #include "shell_fixture.h"
+#include "support/beside_files.h"
 
 namespace tesk::ui::test {
 namespace {
@@ -52,6 +53,34 @@ struct LoadingUi : ShellUi {
         Database s = open_tesk(source);
         row(s, "2010", "001", "001001", "d4    ", "1", 1000);
         row(s, "2010", "001", "001002", "d4    ", "1", 2000);
+    }
+
+    // The district load of "Второй район" from the source folder, started from
+    // the menu, up to its refusal, whose text `check` reads.
+    void refused_district_load(const std::function<void(const QString&)>& check) {
+        start();
+        Script s;
+        s.when("form_ch", [] { return modal("form_ch"); },
+               [] {
+                   pick(modal("form_ch"), "List_of_subreg", "Второй район");
+                   click(modal("form_ch"), "choose");
+               })
+            .when("warning", box_saying("Данная операция"), [] { answer(QMessageBox::Ok); })
+            .when("load_list", [] { return modal("load_list"); },
+                  [this] {
+                      EXPECT_EQ(modal("load_list")->windowTitle(), QString("Объединение БД"));
+                      go_to_folder(modal("load_list"), source);
+                      click(modal("load_list"), "load");
+                  })
+            .when("refusal", box_saying("Данные не корректны!"),
+                  [check] {
+                      check(message_box_up()->text());
+                      EXPECT_EQ(message_box_up()->icon(), QMessageBox::Critical);
+                      answer(QMessageBox::Ok);
+                  })
+            .when("load_list, leaving", [] { return modal("load_list"); }, [] { click(modal("load_list"), "exit"); })
+            .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+        run(s, [&] { choose_in_menu("FILE", 6); });
     }
 };
 
@@ -116,7 +145,8 @@ TEST_F(LoadingUi, EachLoadingEntryOfTheFileMenuOpensThePlaceWindowInItsMode) {
     };
     const std::pair<int, const char*> entries[] = {
         {2, "svod"}, {7, "summa_svod"}, {8, "add_svod"}, {10, "simple_svod"}, {11, "simple_add_svod"}};
-    for (const auto& [bar, mode] : entries) {
+    for (const auto& [entry_bar, mode] : entries) {
+        const int bar = entry_bar;  // clang before 16 captures no structured binding in a lambda
         SCOPED_TRACE(mode);
         opened.clear();
         Script s;
@@ -214,31 +244,20 @@ TEST_F(LoadingUi, TheRegionsRegistersAreReplacedAfterTheWarningAndTheQuestion) {
 }
 
 TEST_F(LoadingUi, TheDistrictLoadRefusesASourceOfTwoDistrictsBeforeAnyQuestion) {
-    start();
-    Script s;
-    s.when("form_ch", [] { return modal("form_ch"); },
-           [] {
-               pick(modal("form_ch"), "List_of_subreg", "Второй район");
-               click(modal("form_ch"), "choose");
-           })
-        .when("warning", box_saying("Данная операция"), [] { answer(QMessageBox::Ok); })
-        .when("load_list", [] { return modal("load_list"); },
-              [this] {
-                  EXPECT_EQ(modal("load_list")->windowTitle(), QString("Объединение БД"));
-                  go_to_folder(modal("load_list"), source);
-                  click(modal("load_list"), "load");
-              })
-        .when("refusal", box_saying("Данные не корректны!"),
-              [this] {
-                  EXPECT_EQ(message_box_up()->text(),
-                            qs("Данные не корректны! Загрузка не выполнена! В директории " + source.string() +
-                               "/ данные не одного объекта, а нескольких: 001001, 001002."));
-                  EXPECT_EQ(message_box_up()->icon(), QMessageBox::Critical);
-                  answer(QMessageBox::Ok);
-              })
-        .when("load_list, leaving", [] { return modal("load_list"); }, [] { click(modal("load_list"), "exit"); })
-        .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
-    run(s, [&] { choose_in_menu("FILE", 6); });
+    refused_district_load([this](const QString& text) {
+        EXPECT_EQ(text, qs("Данные не корректны! Загрузка не выполнена! В директории " + source.string() +
+                           "/ данные не одного объекта, а нескольких: 001001, 001002."));
+    });
+}
+
+TEST_F(LoadingUi, TheDistrictLoadSaysThatTheSourceIsDamaged) {
+    tesk::test::damage_table(database_file(source), "unit_osh1");
+    refused_district_load([this](const QString& text) {
+        EXPECT_TRUE(text.startsWith(qs("Данные не корректны! Загрузка не выполнена! База данных в директории " +
+                                       source.string() + "/ повреждена: загрузка невозможна")))
+            << text.toStdString();
+    });
+    EXPECT_EQ(stored(app->db(), "001002", "d4    "), -1);
 }
 
 TEST_F(LoadingUi, TheFederalMergeAddsEveryRegionFromTheChosenFolderWithoutAMessage) {

@@ -1,7 +1,6 @@
 #include "exchange/statistics/import_vocational.h"
 
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -66,24 +65,53 @@ std::string describe(std::size_t i) {
 
 }  // namespace
 
-OfficeFileRead read_office_file(std::string_view bytes) {
-    OfficeFileRead out;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);  // the end-of-file mark of DOS programs
-    std::vector<std::string_view> lines = split(bytes, '\n');
-    for (auto& l : lines)
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    auto bad = [&](std::size_t line, const std::string& why) {
-        out.result = Result::failure("строка " + std::to_string(line) + ": " + why);
-        out.records.clear();
-        return out;
+namespace {
+
+// The next line of the file without its end (LF, or CR LF), false at the end
+// of the file. `last` says that no line end followed it; `too_long` that it
+// is longer than max_office_line_bytes (the rest of it is not read).
+bool next_line(std::istream& in, std::string& line, bool& last, bool& too_long) {
+    char buffer[max_office_line_bytes + 2];
+    last = too_long = false;
+    in.getline(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got == 0 && in.eof()) return false;
+    if (in.fail() && !in.eof()) {
+        too_long = true;
+        return true;
+    }
+    last = in.eof();
+    line.assign(buffer, static_cast<std::size_t>(got) - (last ? 0 : 1));
+    if (line.size() > max_office_line_bytes) {
+        too_long = true;
+        return true;
+    }
+    if (last && !line.empty() && line.back() == '\x1A') line.pop_back();  // the end-of-file mark of DOS programs
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+}  // namespace
+
+Result read_office_file(std::istream& in, const std::function<void(const OfficeRecord&)>& each) {
+    const auto bad = [](std::size_t line, const std::string& why) {
+        return Result::failure("строка " + std::to_string(line) + ": " + why);
     };
-    std::size_t expected = 0;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::size_t line = n + 1;
-        if (lines[n].empty()) return bad(line, "пустая строка");
-        std::vector<std::string_view> f = split(lines[n], '#');
+    std::size_t expected = 0, line = 0, first_empty = 0;
+    std::string text;
+    bool last = false, too_long = false;
+    while (next_line(in, text, last, too_long)) {
+        ++line;
+        if (too_long) return bad(line, "длиннее " + std::to_string(max_office_line_bytes) + " знаков");
+        std::string_view l = text;
+        if (line == 1 && l.substr(0, 3) == "\xEF\xBB\xBF") l.remove_prefix(3);
+        // Empty lines may only close the file.
+        if (l.empty()) {
+            if (first_empty == 0) first_empty = line;
+            continue;
+        }
+        if (first_empty != 0) return bad(first_empty, "пустая строка");
+        std::vector<std::string_view> f = split(l, '#');
         if (f.size() <= lead_fields || f.size() > max_fields)
             return bad(line, "полей " + std::to_string(f.size()) + ", а нужно от " + std::to_string(lead_fields + 1) +
                                  " до " + std::to_string(max_fields) + " через «#»");
@@ -96,19 +124,20 @@ OfficeFileRead read_office_file(std::string_view bytes) {
         for (std::size_t i = 0; i < lead_fields; ++i) {
             const std::size_t digits = i == 1 ? 11 : i == 3 ? 4 : 9;
             if (!whole_number(f[i], digits, *lead[i]))
-                return bad(line, "поле " + std::to_string(i + 1) + " (" + describe(i) + ") «" + std::string(f[i]) +
+                return bad(line, "поле " + std::to_string(i + 1) + " (" + describe(i) + ") «" + excerpt(f[i]) +
                                      "» не целое число без знака из не более чем " + std::to_string(digits) + " цифр");
         }
         if (r.knp < 1) return bad(line, "номер строки knp должен быть не меньше 1");
         for (std::size_t i = lead_fields; i < f.size(); ++i) {
             if (f[i].empty() && i == max_fields - 1) continue;  // zn22 may be empty
             if (!figure_text(f[i], r.zn[i - lead_fields]))
-                return bad(line, "поле " + std::to_string(i + 1) + " (" + describe(i) + ") «" + std::string(f[i]) +
+                return bad(line, "поле " + std::to_string(i + 1) + " (" + describe(i) + ") «" + excerpt(f[i]) +
                                      "» не число (цифры, не более двух знаков после точки)");
         }
-        out.records.push_back(r);
+        each(r);
     }
-    return out;
+    if (in.bad()) return Result::failure("файл не читается");
+    return {};
 }
 
 const std::vector<OfficeFile>& office_files(std::string_view year) {
@@ -134,7 +163,27 @@ struct ImportStop {
     std::string message;
 };
 
-void stage(const Database& db, const std::vector<OfficeRecord>& records, bool whole_country) {
+// Reads a file of the folder, handing on every record; the failure names the
+// file and its first bad line, "" when there is none.
+std::string read_file(const std::filesystem::path& p, const std::function<void(const OfficeRecord&)>& each) {
+    const std::string unread = "Не удалось прочитать файл " + p.string() + ".";
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(p, ec);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(p, ec) : 0;
+    if (!regular || ec) return unread;
+    if (size > max_office_file_bytes)
+        return "Файл " + p.string() + " больше " + std::to_string(max_office_file_bytes >> 20) +
+               " МБ. Ничего не загружено.";
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return unread;
+    const Result r = read_office_file(in, each);
+    if (in.bad()) return unread;
+    return r ? std::string() : "Файл " + p.string() + ", " + r.message() + ". Ничего не загружено.";
+}
+
+// Puts the file's records of institution type 0 (of the whole country, or of
+// the territories) into danminpt, emptied first.
+void stage(const Database& db, const std::filesystem::path& p, bool whole_country) {
     db.exec("DELETE FROM danminpt");
     std::string sql = "INSERT INTO danminpt (priz, okato, typ_uch, knp";
     for (int k = 3; k <= 22; ++k) sql += ", zn" + std::to_string(k);
@@ -142,15 +191,17 @@ void stage(const Database& db, const std::vector<OfficeRecord>& records, bool wh
     for (int k = 0; k <= 20; ++k) sql += ", ?" + std::to_string(5 + k);
     sql += ")";
     Statement& st = db.cached(sql);
-    for (const OfficeRecord& r : records) {
-        if (r.typ_uch != 0) continue;
-        if (whole_country ? r.okato != 643 : r.okato <= 643) continue;
+    // The file was checked before; one changed since stops the import.
+    const std::string failure = read_file(p, [&](const OfficeRecord& r) {
+        if (r.typ_uch != 0) return;
+        if (whole_country ? r.okato != 643 : r.okato <= 643) return;
         st.bind(1, r.priz).bind(2, r.okato).bind(3, r.typ_uch).bind(4, r.knp);
         for (int k = 0; k < 20; ++k) st.bind(5 + k, r.zn[static_cast<std::size_t>(k)]);
         st.bind(25, r.line);
         st.run();
         st.reset();
-    }
+    });
+    if (!failure.empty()) throw ImportStop{failure};
 }
 
 // Moves the staged records of each file into allforms: the first record of a
@@ -165,9 +216,9 @@ public:
         insert_ += ", COALESCE(zn22, 0) FROM danminpt WHERE rowid = ?6";
     }
 
-    void load(const OfficeFile& file, const std::vector<OfficeRecord>& records, bool whole_country) {
+    void load(const OfficeFile& file, const std::filesystem::path& path, bool whole_country) {
         const std::string name = office_file_name(file.number);
-        stage(db_, records, whole_country);
+        stage(db_, path, whole_country);
         auto staged = db_.prepare("SELECT rowid, okato, knp, line_of_file FROM danminpt ORDER BY rowid");
         while (staged.step()) {
             const std::int64_t okato = staged.integer(1);
@@ -222,8 +273,8 @@ VocationalImport import_vocational(const Database& db, const std::string& year, 
         out.result = Result::failure("Файлы Росстата загружаются за 2006 или 2007 год, а не за " + year + ".");
         return out;
     }
-    // Every file is read and checked before anything is written.
-    std::vector<std::pair<const OfficeFile*, std::vector<OfficeRecord>>> read;
+    // Every file is read and checked before anything is written; no record is kept.
+    std::vector<std::pair<const OfficeFile*, std::filesystem::path>> read;
     for (const OfficeFile& f : files) {
         const std::filesystem::path p = folder / office_file_name(f.number);
         std::error_code ec;
@@ -231,27 +282,11 @@ VocationalImport import_vocational(const Database& db, const std::string& year, 
             out.missing.push_back(office_file_name(f.number));
             continue;
         }
-        std::string bytes;
-        bool read_whole = !ec && std::filesystem::is_regular_file(p, ec);
-        if (read_whole) {
-            try {
-                std::ifstream in(p, std::ios::binary);
-                read_whole = static_cast<bool>(in);
-                if (read_whole) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            } catch (const std::exception&) {  // a read error of the file system
-                read_whole = false;
-            }
-        }
-        if (!read_whole) {
-            out.result = Result::failure("Не удалось прочитать файл " + p.string() + ".");
+        if (const std::string failure = read_file(p, [](const OfficeRecord&) {}); !failure.empty()) {
+            out.result = Result::failure(failure);
             return out;
         }
-        OfficeFileRead r = read_office_file(bytes);
-        if (!r.result) {
-            out.result = Result::failure("Файл " + p.string() + ", " + r.result.message() + ". Ничего не загружено.");
-            return out;
-        }
-        read.emplace_back(&f, std::move(r.records));
+        read.emplace_back(&f, p);
     }
     if (read.empty()) {
         out.no_files = true;
@@ -265,7 +300,7 @@ VocationalImport import_vocational(const Database& db, const std::string& year, 
         // A stop thrown inside rolls the transaction back as it leaves it.
         done = in_transaction(db, [&] {
             Loader loader(db, year);
-            for (const auto& [file, records] : read) loader.load(*file, records, year == "2006");
+            for (const auto& [file, path] : read) loader.load(*file, path, year == "2006");
             stored = loader.stored;
         });
     } catch (const ImportStop& stop) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,16 +29,17 @@ struct OfficeRecord {
     std::int64_t priz = 0, okato = 0, typ_uch = 0, knp = 0;
     std::array<Figure, 20> zn{};  // zn3 … zn22
 };
-// Reads a whole file strictly: every record with the field count of the
-// first, whole numbers of digits only (knp 1 … 9999, okato at most eleven
-// digits), figures of an optional minus, digits and at most two decimals
-// after a point. Lines end in LF or CR LF; empty lines stand only at the end.
-// The failure names the first bad line.
-struct OfficeFileRead {
-    Result result;
-    std::vector<OfficeRecord> records;
-};
-OfficeFileRead read_office_file(std::string_view bytes);
+// An office file is outside input: it is read one line at a time, and these
+// bound it (the workbook readers stop at the same file size).
+inline constexpr std::uintmax_t max_office_file_bytes = 64u << 20;
+inline constexpr std::size_t max_office_line_bytes = 4096;  // a record of 24 fields is far shorter
+// Reads a file strictly, one line at a time, handing each record to `each`:
+// every record with the field count of the first, whole numbers of digits
+// only (knp 1 … 9999, okato at most eleven digits), figures of an optional
+// minus, digits and at most two decimals after a point. Lines end in LF or
+// CR LF; empty lines stand only at the end. The failure names the first bad
+// line and quotes at most a few dozen characters of a bad field.
+Result read_office_file(std::istream& in, const std::function<void(const OfficeRecord&)>& each);
 
 // The office's files of a reporting year and where each goes: "2006" files
 // 01–08 (the whole country's records, okato 643), "2007" files 01–10 (the
@@ -59,11 +62,13 @@ struct VocationalImport {
 // Loads the files of the folder, each through the staging table danminpt,
 // into allforms for the year, region "000" and place "1", records of
 // institution type 0 only; "2006" puts the whole country's records on the
-// district whose codes are both 0, or on "000000" when there is none. All in
-// one transaction: a section a district already holds is replaced as a whole,
-// so a second import of the same files leaves what the first left; a bad file,
-// a territory's code without a district or a row that two records fill stops
-// it with nothing changed.
+// district whose codes are both 0, or on "000000" when there is none. Every
+// file is checked before anything is written and read again as it is
+// loaded, all in one transaction: a section a district already holds is
+// replaced as a whole, so a second import of the same files leaves what the
+// first left; a bad file (or one above max_office_file_bytes), a territory's
+// code without a district or a row that two records fill stops it with
+// nothing changed.
 VocationalImport import_vocational(const Database& db, const std::string& year, const std::filesystem::path& folder);
 
 }  // namespace tesk
