@@ -36,6 +36,7 @@ protected:
 TEST_F(Osh9Window, PagesCellsAndCaptions) {
     auto w = open(EditMode::New);
     EXPECT_EQ(w->objectName(), "osh9");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);  // only "Выход" closes it
     ASSERT_EQ(w->Pageframe1().count(), 4);
     const char* tabs[] = {"Раздел 1", "Раздел 2", "Раздел 3", "Сохранить"};
     for (int i = 0; i < 4; ++i) {

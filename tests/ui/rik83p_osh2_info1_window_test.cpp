@@ -190,6 +190,7 @@ TEST_F(PrimaryWindows, Rik83pColumnHeadsStayInViewWhileTheRowsScroll) {
 TEST_F(PrimaryWindows, Osh2PagesAnswersAndTheCodeSpinner) {
     auto w = open("osh2", EditMode::New);
     ASSERT_EQ(w->Pageframe1().count(), 7);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);  // only "Выход" closes it
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w->Pageframe1().tabText(i), QString::number(i + 1));
     EXPECT_TRUE(w->Pageframe1().widget(6)->isAncestorOf(w->Safe()));
     for (int r : {1, 2, 3, 5}) {
@@ -249,6 +250,7 @@ TEST_F(PrimaryWindows, Osh2PagesAnswersAndTheCodeSpinner) {
 TEST_F(PrimaryWindows, Info1PagesTheCommandPageAndItsCross1) {
     auto w = open("info1", EditMode::New);
     ASSERT_EQ(w->Pageframe1().count(), 6);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);  // only "Отмена" closes it
     for (int i = 0; i < 5; ++i) EXPECT_EQ(w->Pageframe1().tabText(i), "Раздел " + QString::number(i + 1));
     EXPECT_EQ(w->Pageframe1().tabText(5), "Сохр.");
     EXPECT_EQ(w->Cancel()->text(), "Отмена");
