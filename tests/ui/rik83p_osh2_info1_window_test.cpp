@@ -80,6 +80,7 @@ protected:
 TEST_F(PrimaryWindows, Rik83pOnePageWithItsCommandsUnderTheCells) {
     auto w = open("83rikp", EditMode::New);
     EXPECT_EQ(w->objectName(), "83rikp");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     ASSERT_EQ(w->Pageframe1().count(), 1);
     EXPECT_EQ(w->Pageframe1().tabText(0), "Раздел 1");
     QWidget* page = w->Pageframe1().widget(0);
