@@ -255,6 +255,75 @@ TEST_F(Institution, TheDirectoriesHoldTheWindowsSizesAndEveryMessage) {
     }
 }
 
+// ---------------------------------------------------------------- the cells of every page
+
+// A page as the form describes it: its tab, whether it opens, and which of
+// its cells are yes/no cells and which are hidden (rows r1..r2, columns c1..c2).
+struct PageRow {
+    int section;
+    const char* tab;
+    bool enabled;
+    std::vector<CellSpan> yes_no, hidden;
+};
+
+bool within(const std::vector<CellSpan>& spans, int r, int c) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [&](const CellSpan& s) { return r >= s.r1 && r <= s.r2 && c >= s.c1 && c <= s.c2; });
+}
+
+// The premises page, one column of 66 rows: 32 yes/no answers among 34 figures.
+const std::vector<CellSpan> premises_answers = {{8, 11, 1, 1},  {14, 15, 1, 1}, {22, 22, 1, 1}, {24, 24, 1, 1},
+                                                {26, 29, 1, 1}, {43, 50, 1, 1}, {53, 60, 1, 1}, {63, 66, 1, 1}};
+
+TEST(InstitutionPages, EveryCellIsOfTheKindItsPageLists) {
+    const std::vector<PageRow> do1 = {
+        {1, "Раздел 1", true, {{3, 6, 1, 1}}, {{1, 2, 1, 1}}},
+        {2, "Раздел 2", true, {}, {}},
+        {3, "Раздел 3", true, {}, {}},
+        {4, "Раздел 4", true, {{1, 1, 1, 1}}, {}},
+        {5, "Раздел 5", true, {}, {}},
+        {6, "Раздел 6", true, {}, {{17, 22, 2, 29}}},
+        {7, "Раздел 7", true, premises_answers, {}},
+        {8, "Раздел 8", true, {}, {}},
+        {9, "Раздел 9", true, {}, {}},
+        {10, "Спр.1", false, {}, {}},
+        {11, "Спр.2", false, {}, {}},
+        {12, "Спр.3", false, {{1, 1, 1, 1}}, {}},
+    };
+    const std::vector<PageRow> od1 = {
+        {1, "Раздел 1", true, {{1, 5, 1, 1}}, {}},
+        {2, "Раздел 2", true, {}, {}},
+        {3, "Раздел 3", true, {}, {}},
+        {4, "Раздел 4", true, {}, {}},
+        {5, "Раздел 5", true, {}, {{16, 19, 2, 29}}},
+        {6, "Раздел 6", true, premises_answers, {{66, 66, 1, 1}}},
+        {7, "Раздел 7", true, {}, {}},
+        {8, "Раздел 8", true, {}, {}},
+        {9, "Раздел 9", true, {}, {}},
+        {10, "Справка", true, {}, {}},
+    };
+    for (const auto& [e, pages] : {std::pair{&do1pr, do1}, std::pair{&od1pr, od1}}) {
+        SCOPED_TRACE(e().name());
+        ASSERT_EQ(e().section_count(), static_cast<int>(pages.size()));
+        for (const PageRow& k : pages) {
+            SCOPED_TRACE("section " + std::to_string(k.section));
+            const PrimarySectionDef& s = e().section(k.section);
+            EXPECT_EQ(s.tab, k.tab);
+            EXPECT_EQ(s.page_enabled, k.enabled);
+            EXPECT_EQ(s.picture, e().name() + Get_razdel_str(k.section) + ".bmp");
+            for (int r = 1; r <= e().rows(k.section); ++r)
+                for (int c = 1; c <= e().cols(k.section); ++c) {
+                    SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+                    EXPECT_EQ(e().kind(k.section, r, c), within(k.yes_no, r, c) ? CellKind::YesNo : CellKind::Number);
+                    EXPECT_EQ(e().hidden(k.section, r, c), within(k.hidden, r, c));
+                    if (e().kind(k.section, r, c) == CellKind::Number) {
+                        EXPECT_EQ(e().digits(k.section, r, c), 13);
+                    }
+                }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- 1-ДО: category and licence
 
 TEST_F(Institution, TheCategoryAndLicenceOfANewDocument) {
