@@ -406,6 +406,21 @@ TEST_F(MadeInOffice, EachDocumentFromItsTemplateItsFirstTableWrittenSavedAndTold
     EXPECT_EQ(made.notes.size(), 3u);  // headless: saved, not opened
 }
 
+TEST_F(MadeInOffice, ADocumentWithoutFiguresNeedsNoTableInItsTemplate) {
+    // A title page (ot76riktl.dot) or a page left as it stands (pt5sv_06.dot) may hold no table.
+    office.table_count = 0;
+    MadeDocuments made = make_documents(place(), {{"b.dot", {}}, {"b.dot", {}}});
+    ASSERT_TRUE(made.result) << made.result.message();
+    EXPECT_EQ(made.files.size(), 2u);
+    for (const fs::path& f : made.files) EXPECT_TRUE(fs::exists(f));
+    // A document with figures still needs its table, and then none is kept.
+    for (const fs::path& f : made.files) fs::remove(f);
+    made = make_documents(place(), docs);
+    EXPECT_FALSE(made.result);
+    EXPECT_NE(made.result.message().find("a.dot: в нем нет таблицы."), std::string::npos) << made.result.message();
+    EXPECT_TRUE(outputs().empty());
+}
+
 TEST_F(MadeInOffice, NothingIsSavedWhenATemplateOrACellOrTheOfficeIsMissing) {
     std::vector<PlannedDocument> missing = docs;
     missing.push_back({"c.dot", {}});

@@ -65,7 +65,8 @@ MadeDocuments make_documents(const OfficePlace& place, const std::vector<Planned
             for (const PlannedDocument& d : documents) {
                 auto doc = session.document_from(place.templates / d.template_name);
                 try {
-                    if (doc->table_count() < 1) throw office::Error("в нем нет таблицы.");
+                    // A document that gets no figures (a title page) is made as its template stands.
+                    if (!d.cells.empty() && doc->table_count() < 1) throw office::Error("в нем нет таблицы.");
                     write_cells(*doc, d.cells);
                 } catch (const office::Error& e) {
                     throw office::Error("Шаблон " + d.template_name + ": " + e.what());

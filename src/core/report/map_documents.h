@@ -24,7 +24,8 @@ inline constexpr const char* not_made = "Отчет не сформирован:
 // the template's name in the output folder and then shown. A missing template
 // is named before the office is asked anything; the office missing gives
 // office_missing_message(report_lead, …); a failure while the documents are made
-// (a cell the template's table lacks) leaves no document saved. Failures
+// (a cell the template's table lacks, a template without a table for its cells)
+// leaves no document saved. A document with no cells needs no table. Failures
 // other than the office's start and a cancel begin with not_made.
 MadeDocuments make_documents(const OfficePlace& place, const std::vector<PlannedDocument>& documents);
 
