@@ -141,7 +141,9 @@ Result rik76i_2705(Run& run) {
     return {};
 }
 
-const Extra by_name_section_row{"", {}, "s.name_of_subreg, a.num_of_subreg, a.razdel, a.num_of_row"};
+// District name, section, row: two districts of one name are interleaved row by row; the
+// district code only settles the order of equal lines.
+const Extra by_name_section_row{"", {}, "s.name_of_subreg, a.razdel, a.num_of_row, a.num_of_subreg"};
 
 Result rik76i_30_44(Run& run) {
     run.show(select_cells(run, "76riki30-44",
