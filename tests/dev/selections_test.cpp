@@ -174,3 +174,48 @@ TEST_F(Selections, ListsOnScreenAndTheStackedListMergesEqualRows) {
     EXPECT_EQ(shown().size(), 4u) << out;
     EXPECT_NE(err.find("Строк раздела 09: 3."), std::string::npos) << err;
 }
+
+TEST_F(Selections, ListsByDistrictNameGoOnBySectionAndRowAcrossDistrictsOfOneName) {
+    // Two districts of one name in two regions, and one whose name comes first.
+    district("002", "002001", "Первый район", "01");
+    district("001", "001002", "Арский район", "03");
+    struct Case {
+        const char* program;
+        const char* form;
+        const char* decoy;  // a longer code beginning with the program's, never listed
+        std::vector<std::tuple<const char*, const char*, const char*>> stored;  // district, section, row
+        std::vector<std::string> listed;                                         // district/section/row in order
+    };
+    const std::vector<Case> cases{
+        {"d11_many", "d11   ", "d11x  ",
+         {{"002001", "01", "0015"}, {"001001", "02", "0026"}, {"001001", "01", "0015"}, {"002001", "02", "0012"},
+          {"001002", "02", "0025"}, {"001001", "02", "0019"}},
+         {"001002/02/0025", "001001/01/0015", "002001/01/0015", "002001/02/0012", "001001/02/0026"}},
+        {"76riki30-44", "76riki", "76rik ",
+         {{"002001", "01", "0030"}, {"001001", "06", "0016"}, {"001001", "01", "0044"}, {"002001", "09", "0001"},
+          {"001002", "01", "0041"}, {"001001", "01", "0027"}},
+         {"001002/01/0041", "002001/01/0030", "001001/01/0044", "001001/06/0016", "002001/09/0001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        db.exec("DELETE FROM allforms");
+        for (const auto& [subreg, razdel, row] : c.stored) {
+            const std::string region = std::string(subreg).substr(0, 3);
+            stored("2001", region, subreg, c.form, "1", razdel, row, {{"col_03", "1"}, {"col_05", "2"}, {"col_07", "3"}});
+            stored("2001", region, subreg, c.decoy, "1", razdel, row, {{"col_03", "100"}});
+        }
+        ok({c.program});
+        std::vector<std::string> listed;
+        for (const std::string& l : shown()) {
+            std::istringstream words(l);
+            std::vector<std::string> w;
+            for (std::string x; words >> x;) w.push_back(x);
+            if (w.front() == "num_of_subreg") continue;
+            // Names hold blanks: the section and row stand fourth and third from the end.
+            const std::size_t razdel = w.size() - 4;
+            listed.push_back(w[0] + "/" + w[razdel] + "/" + w[razdel + 1]);
+            EXPECT_EQ(w.back(), c.program == std::string("d11_many") ? "2.00" : "3.00") << l;
+        }
+        EXPECT_EQ(listed, c.listed) << out;
+    }
+}

@@ -141,7 +141,9 @@ Result rik76i_2705(Run& run) {
     return {};
 }
 
-const Extra by_name_section_row{"", {}, "s.name_of_subreg, a.num_of_subreg, a.razdel, a.num_of_row"};
+// District name, section, row: two districts of one name are interleaved row by row; the
+// district code only settles the order of equal lines.
+const Extra by_name_section_row{"", {}, "s.name_of_subreg, a.razdel, a.num_of_row, a.num_of_subreg"};
 
 Result rik76i_30_44(Run& run) {
     run.show(select_cells(run, "76riki30-44",
@@ -393,11 +395,14 @@ std::vector<Program> selection_programs() {
     };
     return {
         p("zone", "rik_76_1, графа col_05 строк 0001, 0027 … 0034 по регионам в порядке экономических районов → cCol", zone),
-        p("proba", "22 клетки старых таблиц 76-РИК, Д-9, Д-4, СВ-1 по регионам рядом → cZ21 (шаги cZ01 … cZ201)", proba),
+        p("proba",
+          "22 клетки старых таблиц 76-РИК, 76-РИК (интернаты), Д-9, Д-4, СВ-1 по регионам рядом → cZ21 (шаги cZ01 … "
+          "cZ201)",
+          proba),
         p("sv_10105", "СВ-1: раздел 01 строка 0018 col_04 и раздел 05 строка 0001 col_03 по районам → tsv_11804, tsv_50103",
           sv_10105),
         p("76riki2705", "\"76riki\": раздел 01 строка 0027 col_05 по районам → 76riki2705", rik76i_2705),
-        p("76riki30-44", "\"76riki\": строки 0030, 0041, 0043, 0044, 06/0016, 09/0001, col_03 и col_07, на экран",
+        p("76riki30-44", "\"76riki\": 01/0030, 0041, 0043, 0044, 06/0016, 09/0001, col_03 и col_07, на экран",
           rik76i_30_44),
         p("d11_many", "Д-11: раздел 01 строка 0015 и семь строк раздела 02, col_03 и col_05, на экран", d11_many),
         p("83temp", "83-РИК, место 1, раздел 02 строка 0003: col_03 не равна сумме col_04 … col_22 → ee", rik83_temp),
