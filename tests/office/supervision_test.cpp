@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -282,20 +283,23 @@ TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLe
         EXPECT_EQ(office::office_temporary_of_dead_process(c.name, c.killed), c.gone) << c.name << " " << c.killed;
 }
 
-TEST(Supervision, TheOfficeEndsWithTheProgram) {
-    REQUIRE_OFFICE();
-    // This program again, in a mode that starts an office and then dies at once.
+namespace {
+
+// This program again in one of its helper modes (main.cpp): its exit status
+// and what it printed.
+std::pair<int, std::string> run_self(std::vector<std::string> args) {
     int out[2];
-    ASSERT_EQ(::pipe(out), 0);
+    if (::pipe(out) != 0) return {-1, "pipe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    char mode[] = "--start-office-and-die";
-    char* argv[] = {self.data(), mode, nullptr};
+    args.insert(args.begin(), fs::read_symlink("/proc/self/exe").string());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ), 0);
+    int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string text;
@@ -303,22 +307,61 @@ TEST(Supervision, TheOfficeEndsWithTheProgram) {
     ssize_t n;
     while ((n = ::read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
     ::close(out[0]);
+    if (spawned != 0) return {-1, "spawn"};
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << text;
-    pid_t office = static_cast<pid_t>(std::atoi(text.c_str()));
-    ASSERT_GT(office, 0) << text;
+    return {status, std::to_string(child) + " " + text};
+}
+
+// Waits for a process to be gone, and kills it when it stays.
+bool gone_soon(pid_t pid) {
     bool gone = false;
     for (int i = 0; i < 200 && !gone; ++i) {
-        gone = process_gone(office);
+        gone = process_gone(pid);
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    EXPECT_TRUE(gone) << "office " << office << " outlived its program";
-    if (!gone) ::kill(office, SIGKILL);
+    if (!gone) ::kill(pid, SIGKILL);
+    return gone;
+}
+
+bool profile_of(pid_t program) {
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        if (e.path().filename().string().rfind("tesk-office-" + std::to_string(program) + "-", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Supervision, TheOfficeEndsWithTheProgram) {
+    REQUIRE_OFFICE();
+    // The program starts an office and dies at once.
+    auto [status, text] = run_self({"--start-office-and-die"});
+    ASSERT_TRUE(WIFSIGNALED(status)) << text;
+    pid_t child = 0, office = 0;
+    std::sscanf(text.c_str(), "%d %d", &child, &office);
+    ASSERT_GT(office, 0) << text;
+    EXPECT_TRUE(gone_soon(office)) << "office " << office << " outlived its program";
     // What the dead program left behind goes at the next clean-up.
     office::remove_stale_office_files();
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        EXPECT_NE(e.path().filename().string().rfind("tesk-office-" + std::to_string(child) + "-", 0), 0u) << e.path();
+    EXPECT_FALSE(profile_of(child));
     EXPECT_FALSE(fs::exists(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(::getuid()) + "_tesk_" +
                                                 std::to_string(child) + "_1")));
+}
+
+// A program that ends by exit() while it holds an office in a static, as the
+// desktop does when its display goes away, ends with its own status: the
+// office's end makes no call into the runtime that exit() is tearing down.
+TEST(Supervision, AProgramEndingByExitEndsItsOfficeWithoutACrash) {
+    REQUIRE_OFFICE();
+    test::TempFolder tmp;
+    auto [status, text] = run_self({"--end-by-exit", tmp.path().string()});
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ": "
+                                   << text;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+    pid_t child = 0, office = 0;
+    std::sscanf(text.c_str(), "%d %d", &child, &office);
+    ASSERT_GT(office, 0) << text;
+    EXPECT_TRUE(gone_soon(office));
+    EXPECT_FALSE(profile_of(child)) << "the profile stays behind";
+    EXPECT_TRUE(fs::exists(tmp / "made.xlsx"));
 }
