@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "fixture.h"
@@ -85,37 +87,85 @@ TEST(Supervision, AJobIsDoneOnceWhenTheOfficeDiesOrHangsInItsMiddle) {
     }
 }
 
-TEST(Supervision, AnOfficeKilledWhileSavingLeavesNoLockOrTemporaryFileBeside) {
+// The profile folder of a running office, from its command line.
+fs::path profile_of_office(pid_t office) {
+    std::ifstream in("/proc/" + std::to_string(office) + "/cmdline", std::ios::binary);
+    std::string arg;
+    const std::string key = "-env:UserInstallation=file://";
+    while (std::getline(in, arg, '\0'))
+        if (arg.rfind(key, 0) == 0) return arg.substr(key.size());
+    return {};
+}
+
+// An office killed in the middle of saving a document into a folder the user
+// chose: the job is done again, and nothing but the finished file ever shows
+// in that folder (the office saves in its own profile). Into a folder of
+// another file system the finished file is copied.
+TEST(Supervision, AnOfficeKilledWhileSavingLeavesNothingOfItsOwnInTheFolder) {
     REQUIRE_OFFICE();
     office::UnoOffice& o = *test::shared_office();
     test::TempFolder tmp;
-    // The office is killed as soon as its save shows in the folder.
+    std::set<std::string> seen;
     std::atomic<bool> stop{false}, killed{false};
+    auto kill_once = [&] {
+        if (!killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+    };
+    // Kills the office as soon as its save shows, in its profile or in the folder.
     std::thread watch([&] {
-        while (!stop && !killed) {
+        while (!stop) {
             std::error_code ec;
-            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec))
-                if (it->path().filename() != "a.xlsx" && !killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+            if (!killed) {
+                fs::path saving = profile_of_office(o.pid()) / "saving";
+                for (fs::directory_iterator it(saving, ec), end; !ec && it != end; it.increment(ec)) kill_once();
+            }
+            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec)) {
+                seen.insert(it->path().filename().string());
+                if (it->path().filename() != "a.xlsx") kill_once();
+            }
         }
     });
+    auto save_big = [&](const fs::path& file, int& runs) {
+        return o.run([&](office::Session& s) {
+            ++runs;
+            auto wb = s.new_workbook();
+            office::Block b(200, 40);
+            for (int i = 1; i <= 200; ++i)
+                for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
+            wb->write(1, 1, 1, b);
+            wb->save(file, office::Format::Xlsx);
+        });
+    };
     int runs = 0;
-    Result r = o.run([&](office::Session& s) {
-        ++runs;
-        auto wb = s.new_workbook();
-        office::Block b(200, 40);
-        for (int i = 1; i <= 200; ++i)
-            for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
-        wb->write(1, 1, 1, b);
-        wb->save(tmp / "a.xlsx", office::Format::Xlsx);
-    });
+    Result r = save_big(tmp / "a.xlsx", runs);
     stop = true;
     watch.join();
     ASSERT_TRUE(r) << r.message();
     EXPECT_TRUE(killed);
     EXPECT_EQ(runs, 2);
+    EXPECT_EQ(seen, std::set<std::string>{"a.xlsx"});
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"a.xlsx"});
+
+    // Another file system (the shared-memory one, where it is one).
+    struct stat shm {}, here {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(fs::temp_directory_path().c_str(), &here) != 0 ||
+        shm.st_dev == here.st_dev || ::access("/dev/shm", W_OK) != 0)
+        return;
+    std::string made = "/dev/shm/tesk-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const fs::path other = made;
+    runs = 0;
+    Result there_done = save_big(other / "b.xlsx", runs);
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(other)) there.push_back(e.path().filename().string());
+    if (there_done)
+        test::in_office([&](office::Session& s) {
+            EXPECT_EQ(s.workbook_from(other / "b.xlsx")->read(1, 200, 40, 1, 1).at(1, 1), Cell::of("ячейка 8000"));
+        });
+    fs::remove_all(other);
+    ASSERT_TRUE(there_done) << there_done.message();
+    EXPECT_EQ(there, std::vector<std::string>{"b.xlsx"});
 }
 
 // Records what a waiting caller is told and cancels once a call has waited a while.
