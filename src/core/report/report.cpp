@@ -45,7 +45,10 @@ Shown make_and_show(const OfficePlace& place, const Database* db, const Context&
         ReportDocument doc;
         body(job, doc);
         fs::path folder = office::output_folder(place.settings);
+        const fs::path name = doc.file_name;
+        doc.file_name = office::document_file(folder, name.stem().string(), name.extension().string()).filename().string();
         saved = save_report(doc, folder);
+        office::note_saved_document(saved);
     });
     if (!done) return {done, {}, {}};
     return {{}, saved, office::saved_note(saved, office::show_document(saved, place.settings))};

@@ -70,7 +70,8 @@ struct Shown {
 };
 
 // Runs a report job in the office and shows its document: saves it into the
-// output folder and opens it, unless headless. A failure to start the office
+// output folder under the file name the job gave it, or the next free one
+// (office::document_file), and opens it, unless headless. A failure to start the office
 // gives office_missing_message(lead, …); a failure of the job its own message,
 // and nothing saved.
 using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;

@@ -221,7 +221,9 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
         throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     ReportDocument doc;
     doc.program = OfficeProgram::WordProcessor;
-    doc.file_name = office::safe_file_name(template_form(name_of_file_report)) + office::unique_suffix() + ".doc";
+    const std::string form = template_form(name_of_file_report);
+    const std::string form_name = name_of_form(job.database(), form_code(form));
+    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, job.ctx.current_year}) + ".doc";
     doc.text = job.session.document_from(file);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;

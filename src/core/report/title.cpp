@@ -74,7 +74,9 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
     ReportDocument doc;
     doc.program = program;
     const bool word = program == OfficeProgram::WordProcessor;
-    doc.file_name = office::safe_file_name(form + "-" + cname, 120) + office::unique_suffix() + (word ? ".doc" : ".xls");
+    std::string form_name = name_of_form(db, form_code(form));
+    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, cname, job.ctx.current_year}) +
+                    (word ? ".doc" : ".xls");
 
     if (word) {
         doc.text = job.session.document_from(file);

@@ -156,7 +156,9 @@ void svod_stat_form::Correction_click() {
 }
 
 void svod_stat_form::Export_click() {
-    if (prelude()) export_protocol(this, model_.cRep_of_cor(), model_.database().file().parent_path());
+    if (prelude())
+        export_protocol(this, model_.cRep_of_cor(), model_.database().file().parent_path(), model_.caption(),
+                        model_.context().current_year);
 }
 
 void svod_stat_form::Command4_click() {
