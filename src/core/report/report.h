@@ -23,6 +23,11 @@ namespace tesk {
 enum class OfficeProgram { Spreadsheet, WordProcessor, Suite };
 OfficeProgram office_program_of(std::string_view wordapp_name);
 
+// What a printed document stands for: one district's or institution's
+// document, or a total, and of which territory. A total's document key names
+// the territory of the total, its title sheet says so.
+enum class ReportTotal { None, District, Region, FederalDistrict, Everything };
+
 // Where reports and exports find what they need outside the database.
 struct OfficePlace {
     office::Office& office;
@@ -39,6 +44,7 @@ struct ReportJob {
     std::filesystem::path templates;
     std::filesystem::path work;  // a private folder for the job's own files
     std::string today_iso;       // the print date
+    ReportTotal total = ReportTotal::None;  // what the document stands for: the printout says
 
     const Database& database() const;
 };

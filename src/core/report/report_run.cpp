@@ -26,6 +26,7 @@ namespace {
 void print(ReportJob& job, Context& ctx, ReportWindow& w, int program, ReportDocument& doc) {
     Printout printout = find_printout(w.form_for_print);
     if (!printout) throw office::Error(no_printout_message(job.database(), w.form_for_print));
+    job.total = report_total_of(w);
     Printing p{w, job, ctx, doc, program};
     printout(p);
 }

@@ -200,6 +200,7 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
         const std::string title = csum == "summary" ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
+        if (csum == "summary") job.total = ReportTotal::District;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, title, trim(cform) + ".xlt", 1, 1, 29, 24, 0);
         const std::string form = trim(cform);
         if (csum != "summary" && (form == "osh1" || form == "osh5"))

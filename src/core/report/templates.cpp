@@ -68,11 +68,14 @@ void title_sheet(office::Workbook& wb, const std::string& form_name) {
     wb.style(1, 8, 1, 1, cols, with(font(12), CellStyle::Align::Center));
     wb.set_row_height(1, 6, 1, 12 * mm);
 
-    wb.merge(1, year_row, 1, 1, year_col - 1);
-    put(wb, 1, year_row, 1, year_label);
-    wb.merge(1, year_row, year_col, 1, 20);
-    wb.style(1, year_row, 1, 1, year_col + 19, with(font(12, true), CellStyle::Align::Right));
-    wb.style(1, year_row, year_col, 1, 20, with(font(12, true), CellStyle::Align::Left));
+    // The labels, the title writer's values beside them.
+    for (auto [row, label] : {std::pair{kind_row, kind_label}, {year_row, year_label}, {made_row, made_label}}) {
+        wb.merge(1, row, 1, 1, year_col - 1);
+        put(wb, 1, row, 1, label);
+        wb.merge(1, row, year_col, 1, 40);
+        wb.style(1, row, 1, 1, year_col - 1, with(font(12, true), CellStyle::Align::Right));
+        wb.style(1, row, year_col, 1, 40, with(font(12, true), CellStyle::Align::Left));
+    }
 
     wb.merge(1, 29, 1, 1, 23);
     put(wb, 1, 29, 1, "Территория (учреждение):");
