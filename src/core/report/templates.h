@@ -17,7 +17,7 @@ namespace tesk {
 // 23) before what the title writer puts into column 24 of their rows on a
 // template that carries them: what the document is, the reporting year and
 // the print date; the title (the territory or institution) is in row 29.
-inline constexpr const char* kind_label = "Документ:";
+inline constexpr const char* kind_label = "Вид документа:";
 inline constexpr const char* year_label = "Отчетный год:";
 inline constexpr const char* made_label = "Дата формирования:";
 inline constexpr int kind_row = 25, year_row = 27, made_row = 31, year_col = 24;
