@@ -7,6 +7,7 @@
 #include "editor/correct_report.h"
 #include "editor/messages.h"
 #include "editor/section_area.h"
+#include "proc/codes.h"
 
 namespace tesk::ui {
 
@@ -49,6 +50,7 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
                 }
             }
         auto* area = new section_area(p);
+        area->set_first_column_number(Get_razdel_dig(printed_col_number(editor.form(), Get_razdel_str(n), 1)));
         area->setObjectName("Page" + QString::number(n));
         pages_->addTab(area, QString::fromStdString(s.tab));
         pages_->setTabEnabled(n - 1, s.page_enabled);
