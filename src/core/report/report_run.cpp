@@ -98,6 +98,14 @@ std::vector<BatchItem> batch_items(const Database& db, const Context& ctx, const
     return items;
 }
 
+std::string batch_outcome_text(const BatchOutcome& out, const fs::path& folder) {
+    const std::string written =
+        "Сформировано файлов: " + std::to_string(out.written.size()) + " в папке " + folder.string() + ".";
+    if (!out.result) return out.result.message() + "\n" + written;
+    if (out.cancelled) return "Формирование прервано. " + written;
+    return written;
+}
+
 BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program,
                        const std::vector<BatchItem>& items, const BatchStep& step) {
     BatchOutcome out;
