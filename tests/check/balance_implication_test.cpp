@@ -49,8 +49,8 @@ TEST(BalanceKind, TotalAgainstACellLessOthers) {
         EXPECT_EQ(res.tooltips.size(), 1u);
         EXPECT_EQ(red_rows(res, 6), c.passed ? std::vector<int>{} : std::vector<int>({1, 2, 3, 4, 5}));
     }
-    EXPECT_EQ(r.wordings("1").front().second, "Раздел 1: стр. 5 гр. 1 = стр. 1 гр. 1 - стр. 2 гр. 1 - стр. 3 гр. 1 - "
-                                              "стр. 4 гр. 1");
+    EXPECT_EQ(r.wordings("1").front().second, "Раздел 1: стр. 5 гр. 3 = стр. 1 гр. 3 - стр. 2 гр. 3 - стр. 3 гр. 3 - "
+                                              "стр. 4 гр. 3");
 }
 
 TEST(BalanceKind, HiddenCellsCountAndShow) {
@@ -113,7 +113,7 @@ TEST(ImplicationKind, TheFirstMayNotBeZeroWhileTheSecondIsAboveZero) {
         EXPECT_EQ(res.protocol[0].cis, c.passed ? "Ошибок нет" : text);
     }
     EXPECT_EQ(r.wordings("1").back().second,
-              "Раздел 1: если стр. 2 гр. 2 больше 0, то стр. 1 гр. 2 не равна 0");
+              "Раздел 1: если стр. 2 гр. 4 больше 0, то стр. 1 гр. 4 не равна 0");
 }
 
 }  // namespace

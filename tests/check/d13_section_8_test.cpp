@@ -174,7 +174,7 @@ TEST_F(D13Section8Document, OneEditorServesFourSections) {
 
         check::Messages messages = load_messages(db, "d13   ", x.raz);
         ASSERT_EQ(messages.size(), 212u);
-        EXPECT_EQ(messages.at(71), "Раздел " + std::string(x.shown) + ": стр. 3 гр. 2 >= стр. 4 гр. 2");
+        EXPECT_EQ(messages.at(71), "Раздел " + std::string(x.shown) + ": стр. 3 гр. 4 >= стр. 4 гр. 4");
 
         Context ctx = context(x.raz);
         SectionEditor page(db, ctx, *d1309, EditMode::New);

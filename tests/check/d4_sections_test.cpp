@@ -137,7 +137,7 @@ TEST(D4Sections, NumberingAtTheFamiliesBoundaries) {
     EXPECT_EQ(e->rules().formula_count(), 939);
     std::map<int, std::string> words;
     for (auto& [n, w] : e->rules().wordings("01")) words[n] = w;
-    auto cell = [](int r, int c) { return "стр. " + std::to_string(r) + " гр. " + std::to_string(c); };
+    auto cell = [](int r, int c) { return "стр. " + std::to_string(r) + " гр. " + std::to_string(c + 2); };
     auto total = [&](int r) {
         std::string s = "Раздел 01: " + cell(r, 1) + " =";
         for (int c = 2; c <= 11; ++c) s += (c > 2 ? " + " : " ") + cell(r, c);
@@ -177,7 +177,7 @@ TEST(D4Sections, NumberingAtTheFamiliesBoundaries) {
             const std::string w = words[11 * b + 59 + c] + " ";
             SCOPED_TRACE(std::to_string(b) + " at " + std::to_string(c) + ": " + w);
             for (int other = 1; other <= 11; ++other) {
-                bool named = w.find(" гр. " + std::to_string(other) + " ") != std::string::npos;
+                bool named = w.find(" гр. " + std::to_string(other + 2) + " ") != std::string::npos;
                 EXPECT_EQ(named, other == c) << other;
             }
         }

@@ -229,7 +229,7 @@ TEST(Engine, UnusedNumbersAreSkipped) {
     auto words = rules.wordings("Контроль: ", [](int s) { return s == 1 ? std::string("1.1") : std::to_string(s); });
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].first, 1);
-    EXPECT_EQ(words[0].second, "Контроль: разд. 1.1 стр. 1 гр. 1 = разд. 2 стр. 1 гр. 1");
+    EXPECT_EQ(words[0].second, "Контроль: разд. 1.1 стр. 1 гр. 3 = разд. 2 стр. 1 гр. 3");
     EXPECT_EQ(words[1].first, 3);
 
     EXPECT_THROW(Rules({unused("1"), cmp("3", "", "s01 r01 c03 >= 0")}, 0, 0, sizes), std::invalid_argument);

@@ -59,8 +59,8 @@ TEST(Guard, AFormulaNamingACellTheWindowLacksHoldsUnderItsNumber) {
     // Their wordings name the cells as the table does.
     auto words = rules.wordings("1");
     ASSERT_EQ(words.size(), 5u);
-    EXPECT_EQ(words[0].second, "Раздел 1: стр. 5 гр. 1 = стр. 1 гр. 1 + стр. 2 гр. 1 + стр. 3 гр. 1");
-    EXPECT_EQ(words[3].second, "Раздел 1: стр. 1 гр. 1 >= стр. 1 гр. 7");
+    EXPECT_EQ(words[0].second, "Раздел 1: стр. 5 гр. 3 = стр. 1 гр. 3 + стр. 2 гр. 3 + стр. 3 гр. 3");
+    EXPECT_EQ(words[3].second, "Раздел 1: стр. 1 гр. 3 >= стр. 1 гр. 9");
 }
 
 TEST(Guard, WithoutTheGuardACellOutsideIsAFaultOfTheTable) {
@@ -134,7 +134,7 @@ TEST(SharedNumbers, AFormulaTakesTheNumberBeforeItAgain) {
     EXPECT_EQ(res.protocol[1].cis, "-2>=0");
     auto words = rules.wordings("1");
     ASSERT_EQ(words.size(), 3u);
-    EXPECT_EQ(words[1].second, "Раздел 1: стр. 2 гр. 1 >= стр. 3 гр. 1");
+    EXPECT_EQ(words[1].second, "Раздел 1: стр. 2 гр. 3 >= стр. 3 гр. 3");
     // A block that claims another number than the one before it is refused.
     EXPECT_THROW(Rules({cmp("1", "", "(1,1) >= 0"), number_again(cmp("2", "", "(2,1) >= 0"))}, 4, 1),
                  std::invalid_argument);

@@ -13,10 +13,18 @@
 
 namespace tesk::test {
 
-// "Раздел 1: стр. 3 гр. 4 = стр. 3 гр. 5 + стр. 3 гр. 6" → "(3,4) = (3,5) + (3,6)".
+// "Раздел 1: стр. 3 гр. 6 = стр. 3 гр. 7 + стр. 3 гр. 8" → "(3,4) = (3,5) + (3,6)":
+// the wording's графы (data column 1 is графа 3) as data columns.
 inline std::string cell_notation(const std::string& wording) {
     static const std::regex cell("стр\\. (\\d+) гр\\. (\\d+)");
-    std::string s = std::regex_replace(wording, cell, "($1,$2)");
+    std::string s;
+    auto at = wording.cbegin();
+    for (std::sregex_iterator it(wording.begin(), wording.end(), cell), end; it != end; ++it) {
+        s.append(at, (*it)[0].first);
+        s += "(" + (*it)[1].str() + "," + std::to_string(std::stoi((*it)[2].str()) - 2) + ")";
+        at = (*it)[0].second;
+    }
+    s.append(at, wording.cend());
     auto colon = s.find(": ");
     return colon == std::string::npos ? s : s.substr(colon + 2);
 }

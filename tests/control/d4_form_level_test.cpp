@@ -139,7 +139,7 @@ TEST_F(D4FormLevel, TheWordingsNameTheCellsOfEachNumber) {
         return out;
     };
     auto cell = [](int s, int r, int c) {
-        return "разд. " + std::to_string(s) + " стр. " + std::to_string(r) + " гр. " + std::to_string(c);
+        return "разд. " + std::to_string(s) + " стр. " + std::to_string(r) + " гр. " + std::to_string(c + 2);
     };
     auto ge = [&](int s1, int r1, int s2, int r2, int c) {
         return "Межраздельный контроль: " + cell(s1, r1, c) + " >= " + cell(s2, r2, c);

@@ -68,20 +68,24 @@ TEST_F(FormLevelMembers, NumbersRunWithoutGaps) {
               cells);
 
     const std::string prefix = "Межраздельный контроль: ";
-    EXPECT_EQ(wordings("d9    ")[29], prefix + "разд. 2 стр. 1 гр. 2 = разд. 3 стр. 11 гр. 1 + разд. 3 стр. 11 гр. 2 + "
-                                                "разд. 3 стр. 11 гр. 3 + разд. 3 стр. 11 гр. 4 + разд. 3 стр. 11 гр. 5 + "
-                                                "разд. 3 стр. 11 гр. 6 + разд. 3 стр. 11 гр. 7 + разд. 3 стр. 11 гр. 8 + "
-                                                "разд. 3 стр. 11 гр. 9 + разд. 3 стр. 11 гр. 10 + "
+    EXPECT_EQ(wordings("d9    ")[29], prefix + "разд. 2 стр. 1 гр. 4 = разд. 3 стр. 11 гр. 3 + разд. 3 стр. 11 гр. 4 + "
+                                                "разд. 3 стр. 11 гр. 5 + разд. 3 стр. 11 гр. 6 + разд. 3 стр. 11 гр. 7 + "
+                                                "разд. 3 стр. 11 гр. 8 + разд. 3 стр. 11 гр. 9 + разд. 3 стр. 11 гр. 10 + "
                                                 "разд. 3 стр. 11 гр. 11 + разд. 3 стр. 11 гр. 12 + "
-                                                "разд. 3 стр. 11 гр. 13");
-    EXPECT_EQ(wordings("d3    ")[38], prefix + "разд. 1 стр. 14 гр. 1 + разд. 1 стр. 14 гр. 4 и разд. 2 стр. 15 гр. 1 "
+                                                "разд. 3 стр. 11 гр. 13 + разд. 3 стр. 11 гр. 14 + "
+                                                "разд. 3 стр. 11 гр. 15");
+    EXPECT_EQ(wordings("d3    ")[38], prefix + "разд. 1 стр. 14 гр. 3 + разд. 1 стр. 14 гр. 6 и разд. 2 стр. 15 гр. 3 "
                                                 "должны быть обе равны 0 или обе больше 0");
-    EXPECT_EQ(wordings("1dosv ")[68], prefix + "если разд. 1 стр. 1 гр. 1 равна 0, то разд. 2 стр. 1 гр. 1 равна 0, "
+    EXPECT_EQ(wordings("1dosv ")[68], prefix + "если разд. 1 стр. 1 гр. 3 равна 0, то разд. 2 стр. 1 гр. 3 равна 0, "
                                                 "иначе не меньше 0");
     auto begins = [](const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; };
-    EXPECT_PRED2(begins, wordings("1dosv ")[202], prefix + "разд. 7.1 стр. 16 гр. 1 = разд. 7.2 стр. 8 гр. 1 + ");
-    EXPECT_PRED2(begins, wordings("osh2s ")[19], prefix + "разд. 6.1 стр. 3 гр. 3 = разд. 6.2 стр. 3 гр. 3 + ");
-    EXPECT_EQ(wordings("road  ")[53], prefix + "разд. 2 стр. 1 гр. 1 = разд. 2 прошлого года стр. 1 гр. 3");
+    EXPECT_PRED2(begins, wordings("1dosv ")[202], prefix + "разд. 7.1 стр. 16 гр. 3 = разд. 7.2 стр. 8 гр. 3 + ");
+    EXPECT_PRED2(begins, wordings("osh2s ")[19], prefix + "разд. 6.1 стр. 3 гр. 5 = разд. 6.2 стр. 3 гр. 5 + ");
+    EXPECT_EQ(wordings("road  ")[53], prefix + "разд. 2 стр. 1 гр. 3 = разд. 2 прошлого года стр. 1 гр. 5");
+    // The графы as the query window numbers them: Д-11 from 4 but in its
+    // sections 3 and 4 (col_05 of section 1, printed as 2, is графа 6;
+    // col_04 of section 3 графа 4).
+    EXPECT_PRED2(begins, wordings("d11   ")[1], prefix + "разд. 2 стр. 1 гр. 6 и разд. 3 стр. 1 гр. 4");
 }
 
 // With no section stored every relation holds between zeros: the frame's

@@ -173,9 +173,9 @@ TEST_F(FormLevel, NumbersRunWithoutGaps) {
         EXPECT_EQ(test::worded_numbers(db, c.form), expected);
     }
     EXPECT_EQ(test::message_of(db, "76rik ", "00", 1),
-              "Межраздельный контроль: разд. 4 стр. 7 гр. 1 >= разд. 2 стр. 1 гр. 1");
+              "Межраздельный контроль: разд. 4 стр. 7 гр. 3 >= разд. 2 стр. 1 гр. 3");
     EXPECT_EQ(test::message_of(db, "76rik ", "00", 61),
-              "Межраздельный контроль: разд. 1.3 стр. 1 гр. 1 <= разд. 1.2 стр. 1 гр. 1");
+              "Межраздельный контроль: разд. 1.3 стр. 1 гр. 3 <= разд. 1.2 стр. 1 гр. 3");
 }
 
 // The frame: messages looked up under form + "00" + number, the protocol

@@ -109,7 +109,7 @@ TEST_F(FormLevel103D6, NumbersAndMessages) {
         EXPECT_EQ(member_name(form), form[0] == '1' ? "correct_103rik" : "correct_d6");
     }
     EXPECT_EQ(test::message_of(db, "103rik", "00", 7),
-              "Межраздельный контроль: разд. 1 стр. 40 гр. 1 = разд. 2 стр. 40 гр. 1 - разд. 2 стр. 40 гр. 3");
+              "Межраздельный контроль: разд. 1 стр. 40 гр. 3 = разд. 2 стр. 40 гр. 3 - разд. 2 стр. 40 гр. 5");
 }
 
 void expect_rows(const std::vector<check::ProtocolRow>& got, const std::vector<check::ProtocolRow>& want) {

@@ -140,10 +140,10 @@ TEST_F(Rik83FormLevel, NumbersAndMessages) {
     std::vector<int> worded;
     while (st.step()) worded.push_back(static_cast<int>(st.integer(0)));
     EXPECT_EQ(worded, expected);
-    EXPECT_EQ(m("00", 1), "Межраздельный контроль: разд. 1.1 стр. 1 гр. 1 >= разд. 3 стр. 1 гр. 1");
-    EXPECT_EQ(m("00", 157).rfind("Межраздельный контроль: разд. 2.1 стр. 1 гр. 1 = разд. 2.2 стр. 1 гр. 1 + ", 0), 0u)
+    EXPECT_EQ(m("00", 1), "Межраздельный контроль: разд. 1.1 стр. 1 гр. 3 >= разд. 3 стр. 1 гр. 3");
+    EXPECT_EQ(m("00", 157).rfind("Межраздельный контроль: разд. 2.1 стр. 1 гр. 3 = разд. 2.2 стр. 1 гр. 3 + ", 0), 0u)
         << m("00", 157);
-    EXPECT_TRUE(m("00", 352).ends_with("+ разд. 2.11 стр. 4 гр. 28")) << m("00", 352);
+    EXPECT_TRUE(m("00", 352).ends_with("+ разд. 2.11 стр. 4 гр. 30")) << m("00", 352);
 }
 
 // Nothing stored: every relation holds between zeros; the member records

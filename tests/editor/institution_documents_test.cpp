@@ -494,7 +494,7 @@ TEST_F(Institution, ThePrintedCheckListsTheDirectorysMessages) {
     };
     EXPECT_EQ(rows[0].cmust, message("08", 1));
     EXPECT_EQ(rows[1].cmust, message("00", 2));
-    EXPECT_NE(rows[1].cmust.find("разд. 7 стр. 18 гр. 1"), std::string::npos) << rows[1].cmust;
+    EXPECT_NE(rows[1].cmust.find("разд. 7 стр. 18 гр. 3"), std::string::npos) << rows[1].cmust;
     EXPECT_EQ(d.context().current_raz, "00");
 }
 

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(MessagesCache, EveryChangeOfTheTableIsSeen) {
     const std::string worded = first();
-    EXPECT_NE(worded.find("стр. 1 гр. 1"), std::string::npos) << worded;
+    EXPECT_NE(worded.find("стр. 1 гр. 3"), std::string::npos) << worded;
     struct Change {
         const char* what;
         const Database* through;

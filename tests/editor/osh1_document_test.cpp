@@ -459,7 +459,7 @@ TEST_F(Osh1Document, EveryNumberedFormulaHasItsMessage) {
     auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'osh1  ' AND razdel = '00' AND "
                          "num_of_formula = 1");
     ASSERT_TRUE(st.step());
-    EXPECT_NE(st.text(0).find("разд. 4 стр. 1 гр. 2"), std::string::npos) << st.text(0);
+    EXPECT_NE(st.text(0).find("разд. 4 стр. 1 гр. 4"), std::string::npos) << st.text(0);
 }
 
 TEST_F(Osh1Document, TheSectionDirectoryHoldsTheWindowsSizes) {

@@ -183,12 +183,12 @@ TEST_F(PrimaryForms, EveryNumberedFormulaHasItsMessage) {
     auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'info1 ' AND razdel = '00' AND "
                          "num_of_formula = 12");
     ASSERT_TRUE(st.step());
-    EXPECT_NE(st.text(0).find("разд. 3 стр. 1 гр. 1 <= разд. 4 стр. 1 гр. 1"), std::string::npos) << st.text(0);
+    EXPECT_NE(st.text(0).find("разд. 3 стр. 1 гр. 3 <= разд. 4 стр. 1 гр. 3"), std::string::npos) << st.text(0);
     // Section 01's totals have no terms on a page of one column.
     auto first = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'info1 ' AND razdel = '01' AND "
                             "num_of_formula = 3");
     ASSERT_TRUE(first.step());
-    EXPECT_EQ(first.text(0), "Раздел 1: стр. 4 гр. 8 = 0");
+    EXPECT_EQ(first.text(0), "Раздел 1: стр. 4 гр. 10 = 0");
 }
 
 // ---------------------------------------------------------------- 83-РИК первичная

@@ -81,7 +81,7 @@ TEST(Export, QueryResultProtocolAndListsFromTheSystemTemplates) {
             if (c.fields == 4) row.insert(row.end(), {Cell::of("Первый район"), Cell::of("1234567")});
             t.push_back(row);
         }
-        Shown shown = get_report_for_list(f.place(), c.name, t, 0, c.fields, 9, 0, 5, 1, " Учебная область ");
+        Shown shown = get_report_for_list(f.place(), c.name, t, 0, c.fields, 9, 0, 5, 1, " Учебная область ", c.name);
         ASSERT_TRUE(shown.result) << shown.result.message();
         b = read_back(shown.file, 1, 5, 1, 8, 5);
         EXPECT_EQ(b.at(1, 1), Cell::of("Учебная область"));

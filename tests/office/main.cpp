@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "office_env.h"
@@ -65,6 +66,20 @@ int main(int argc, char** argv) {
         std::printf("%d\n", static_cast<int>(o->pid()));
         std::fflush(stdout);
         ::raise(SIGKILL);
+    }
+    // Another: the office held as the desktop holds it, a document made, and
+    // the program ended by exit() as when its display goes away.
+    if (argc == 3 && std::string(argv[1]) == "--end-by-exit") {
+        static std::unique_ptr<tesk::office::UnoOffice> held;
+        held = std::make_unique<tesk::office::UnoOffice>(tesk::office::OfficeOptions::from(tesk::Settings::load()));
+        tesk::Result r = held->run([&](tesk::office::Session& s) {
+            auto wb = s.new_workbook();
+            wb->save(std::filesystem::path(argv[2]) / "made.xlsx", tesk::office::Format::Xlsx);
+        });
+        if (!r) return 2;
+        std::printf("%d\n", static_cast<int>(held->pid()));
+        std::fflush(stdout);
+        std::exit(1);
     }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new tesk::test::OfficeEnvironment);

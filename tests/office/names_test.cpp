@@ -2,6 +2,7 @@
 // template kinds, file names, workbook detection and texts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -167,15 +168,62 @@ TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {
     EXPECT_EQ(office::saved_note(file, none),
               "Документ сохранен в файле " + file.string() + ".\n" + none.why);
     EXPECT_NE(none.why.find("xdg-open"), std::string::npos);
-    // An opener that takes the document.
-    std::ofstream(tmp / "bin" / "xdg-open") << "#!/bin/sh\nexit 0\n";
-    fs::permissions(tmp / "bin" / "xdg-open", fs::perms::owner_all);
-    office::Showing opened = office::show_document(file, s);
-    EXPECT_TRUE(opened.opened);
-    EXPECT_EQ(office::saved_note(file, opened), "");
+    // Openers that fail (with their word, or only their status), take the
+    // document, or run on with the viewer they started.
+    struct Case {
+        const char* script;
+        bool opened;
+        const char* why;  // a part of the reason
+    };
+    const std::vector<Case> cases{
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false, "no method available"},
+        {"exit 4", false, "код 4"},
+        {"exit 0", true, ""},
+        {"exec /bin/sleep 3", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ofstream(tmp / "bin" / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(tmp / "bin" / "xdg-open", fs::perms::owner_all);
+        const auto began = std::chrono::steady_clock::now();
+        office::Showing shown = office::show_document(file, s, std::chrono::milliseconds(400));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+        EXPECT_EQ(shown.opened, c.opened);
+        EXPECT_NE(shown.why.find(c.why), std::string::npos) << shown.why;
+        EXPECT_EQ(office::saved_note(file, shown),
+                  c.opened ? "" : "Документ сохранен в файле " + file.string() + ".\n" + shown.why);
+    }
     // Only saved, by the setting.
     s.set("office_headless", "1");
     EXPECT_EQ(office::saved_note(file, office::show_document(file, s)), "Документ сохранен в файле " + file.string() + ".");
+}
+
+// A shown document is named by what it is, apart from other files of the
+// folder but not from its own earlier copy.
+TEST(ReportNames, ShownDocumentsApartFromOtherFilesButNotFromTheirOwnEarlierCopy) {
+    test::TempFolder dir;
+    EXPECT_EQ(office::document_stem({" Форма № 76-рик ", "", "Первый/район", "2010"}),
+              "Форма № 76-рик - Первый_район - 2010");
+    const std::string stem = office::document_stem({"Форма № 76-рик", "Первый район", "2010"});
+    const fs::path first = dir / (stem + ".xls"), second = dir / (stem + " (2).xls"), third = dir / (stem + " (3).xls");
+    auto write = [](const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; };
+    const fs::path lock = dir / (".~lock." + second.filename().string() + "#");
+
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), first);
+    write(first, "чужой");
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), second);
+    // The run's own earlier copy, unchanged, takes the same document again;
+    // held open by an office program, or changed, it is kept.
+    write(second, "первый раз");
+    office::note_saved_document(second);
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), second);
+    write(lock, "lock");
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), third);
+    fs::remove(lock);
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), second);
+    write(second, "исправлен пользователем");
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".xls"), third);
+    EXPECT_EQ(office::document_file(dir.path(), stem, ".doc"), dir / (stem + ".doc"));
 }
 
 TEST(ReportNames, FigureTextsAndDistrictGenitive) {

@@ -21,7 +21,9 @@ office::Block read_back(const fs::path& file, int row, int col, int rows, int co
 
 }  // namespace
 
-TEST(RegistersExport, TheQueryResultInItsOrderWithoutTheTotalLine) {
+// The export: the heading with the period, the column heads, the rows in the
+// query's order and the total line, in a workbook named by what it holds.
+TEST(RegistersExport, TheQueryResultInItsOrderUnderItsHeadsWithTheTotalLine) {
     REQUIRE_OFFICE();
     test::OfficeFolders f;
     Database db = open_tesk(f.tmp / "data");
@@ -38,17 +40,22 @@ TEST(RegistersExport, TheQueryResultInItsOrderWithoutTheTotalLine) {
     ASSERT_TRUE(run.result) << run.result.message();
     Shown shown = export_query(f.place(), run, q.heading());
     ASSERT_TRUE(shown.result) << shown.result.message();
-    office::Block b = read_back(shown.file, 1, 1, 5, 3);
-    EXPECT_EQ(b.at(1, 2), Cell::of("Форма № 76-рик Раздел 1.2 Строка 3 Графа 4"));
+    EXPECT_EQ(shown.file.filename(), "Запрос - Форма № 76-рик - Учебная область - 2010.xls");
+    office::Block b = read_back(shown.file, 1, 1, 7, 3);
+    EXPECT_EQ(b.at(1, 2), Cell::of("Форма № 76-рик Раздел 1.2 Строка 3 Графа 4. Отчетный период 2010 - 2011"));
     EXPECT_EQ(b.at(1, 1), Cell::empty());
-    EXPECT_EQ(b.at(2, 1), Cell::of("Первый район"));
-    EXPECT_EQ(b.at(2, 2), Cell::of(Figure::from_hundredths(123450)));
-    EXPECT_EQ(b.at(3, 1), Cell::of("Город Областной"));
-    EXPECT_EQ(b.at(3, 2), Cell::of(Figure::from_hundredths(700)));
-    EXPECT_EQ(b.at(4, 1), Cell::of("Второй район"));
-    EXPECT_EQ(b.at(4, 2), Cell::empty());  // no stored value
-    EXPECT_EQ(b.at(5, 1), Cell::empty());  // no total line
-    EXPECT_EQ(b.at(2, 3), Cell::empty());
+    EXPECT_EQ(b.at(2, 1), Cell::of("Наименование района (городского округа)"));
+    EXPECT_EQ(b.at(2, 2), Cell::of("Значение"));
+    EXPECT_EQ(b.at(3, 1), Cell::of("Первый район"));
+    EXPECT_EQ(b.at(3, 2), Cell::of(Figure::from_hundredths(123450)));
+    EXPECT_EQ(b.at(4, 1), Cell::of("Город Областной"));
+    EXPECT_EQ(b.at(4, 2), Cell::of(Figure::from_hundredths(700)));
+    EXPECT_EQ(b.at(5, 1), Cell::of("Второй район"));
+    EXPECT_EQ(b.at(5, 2), Cell::empty());  // no stored value
+    EXPECT_EQ(b.at(6, 1), Cell::of("Итого"));
+    EXPECT_EQ(b.at(6, 2), Cell::of(Figure::from_hundredths(124150)));
+    EXPECT_EQ(b.at(7, 1), Cell::empty());
+    EXPECT_EQ(b.at(3, 3), Cell::empty());
 }
 
 TEST(RegistersExport, TheListsOfDistrictsAndSchoolsPerRegion) {
@@ -69,6 +76,7 @@ TEST(RegistersExport, TheListsOfDistrictsAndSchoolsPerRegion) {
     std::vector<Shown> shown = export_list(f.place(), db, ListExport::Subregs, "001");
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_TRUE(shown[0].result) << shown[0].result.message();
+    EXPECT_EQ(shown[0].file.filename(), "Перечень районов - Учебная область.xls");
     office::Block b = read_back(shown[0].file, 5, 1, 9, 3);
     EXPECT_EQ(b.at(1, 1), Cell::of("Учебная область"));
     EXPECT_EQ(b.at(6, 1), Cell::of(Figure::from_whole(1)));

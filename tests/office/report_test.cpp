@@ -7,6 +7,7 @@
 #include "forms/catalog.h"
 #include "office/files.h"
 #include "proc/codes.h"
+#include "proc/lookups.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "report/sections.h"
@@ -281,7 +282,8 @@ TEST(SectionFilling, WholePrimaryDocumentWithLanguages) {
     ASSERT_TRUE(shown.result) << shown.result.message();
     ASSERT_EQ(f.outputs().size(), 1u);
     EXPECT_EQ(shown.file.extension(), ".xls");
-    EXPECT_EQ(shown.file.filename().string().rfind("osh1-Школа № 7_", 0), 0u) << shown.file;
+    // Named by form, institution and year.
+    EXPECT_EQ(shown.file.filename(), name_of_form(db, "osh1  ") + " - Школа № 7 - 2010.xls");
     test::in_office([&](office::Session& s) {
         auto wb = s.workbook_from(shown.file);
         EXPECT_EQ(wb->read(1, 29, 24, 1, 1).at(1, 1), Cell::of("Школа № 7"));

@@ -5,13 +5,16 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "fixture.h"
@@ -84,37 +87,85 @@ TEST(Supervision, AJobIsDoneOnceWhenTheOfficeDiesOrHangsInItsMiddle) {
     }
 }
 
-TEST(Supervision, AnOfficeKilledWhileSavingLeavesNoLockOrTemporaryFileBeside) {
+// The profile folder of a running office, from its command line.
+fs::path profile_of_office(pid_t office) {
+    std::ifstream in("/proc/" + std::to_string(office) + "/cmdline", std::ios::binary);
+    std::string arg;
+    const std::string key = "-env:UserInstallation=file://";
+    while (std::getline(in, arg, '\0'))
+        if (arg.rfind(key, 0) == 0) return arg.substr(key.size());
+    return {};
+}
+
+// An office killed in the middle of saving a document into a folder the user
+// chose: the job is done again, and nothing but the finished file ever shows
+// in that folder (the office saves in its own profile). Into a folder of
+// another file system the finished file is copied.
+TEST(Supervision, AnOfficeKilledWhileSavingLeavesNothingOfItsOwnInTheFolder) {
     REQUIRE_OFFICE();
     office::UnoOffice& o = *test::shared_office();
     test::TempFolder tmp;
-    // The office is killed as soon as its save shows in the folder.
+    std::set<std::string> seen;
     std::atomic<bool> stop{false}, killed{false};
+    auto kill_once = [&] {
+        if (!killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+    };
+    // Kills the office as soon as its save shows, in its profile or in the folder.
     std::thread watch([&] {
-        while (!stop && !killed) {
+        while (!stop) {
             std::error_code ec;
-            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec))
-                if (it->path().filename() != "a.xlsx" && !killed.exchange(true)) ::kill(o.pid(), SIGKILL);
+            if (!killed) {
+                fs::path saving = profile_of_office(o.pid()) / "saving";
+                for (fs::directory_iterator it(saving, ec), end; !ec && it != end; it.increment(ec)) kill_once();
+            }
+            for (fs::directory_iterator it(tmp.path(), ec), end; !ec && it != end; it.increment(ec)) {
+                seen.insert(it->path().filename().string());
+                if (it->path().filename() != "a.xlsx") kill_once();
+            }
         }
     });
+    auto save_big = [&](const fs::path& file, int& runs) {
+        return o.run([&](office::Session& s) {
+            ++runs;
+            auto wb = s.new_workbook();
+            office::Block b(200, 40);
+            for (int i = 1; i <= 200; ++i)
+                for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
+            wb->write(1, 1, 1, b);
+            wb->save(file, office::Format::Xlsx);
+        });
+    };
     int runs = 0;
-    Result r = o.run([&](office::Session& s) {
-        ++runs;
-        auto wb = s.new_workbook();
-        office::Block b(200, 40);
-        for (int i = 1; i <= 200; ++i)
-            for (int j = 1; j <= 40; ++j) b.at(i, j) = Cell::of("ячейка " + std::to_string(i * j));
-        wb->write(1, 1, 1, b);
-        wb->save(tmp / "a.xlsx", office::Format::Xlsx);
-    });
+    Result r = save_big(tmp / "a.xlsx", runs);
     stop = true;
     watch.join();
     ASSERT_TRUE(r) << r.message();
     EXPECT_TRUE(killed);
     EXPECT_EQ(runs, 2);
+    EXPECT_EQ(seen, std::set<std::string>{"a.xlsx"});
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"a.xlsx"});
+
+    // Another file system (the shared-memory one, where it is one).
+    struct stat shm {}, here {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(fs::temp_directory_path().c_str(), &here) != 0 ||
+        shm.st_dev == here.st_dev || ::access("/dev/shm", W_OK) != 0)
+        return;
+    std::string made = "/dev/shm/tesk-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const fs::path other = made;
+    runs = 0;
+    Result there_done = save_big(other / "b.xlsx", runs);
+    std::vector<std::string> there;
+    for (const auto& e : fs::directory_iterator(other)) there.push_back(e.path().filename().string());
+    if (there_done)
+        test::in_office([&](office::Session& s) {
+            EXPECT_EQ(s.workbook_from(other / "b.xlsx")->read(1, 200, 40, 1, 1).at(1, 1), Cell::of("ячейка 8000"));
+        });
+    fs::remove_all(other);
+    ASSERT_TRUE(there_done) << there_done.message();
+    EXPECT_EQ(there, std::vector<std::string>{"b.xlsx"});
 }
 
 // Records what a waiting caller is told and cancels once a call has waited a while.
@@ -282,20 +333,23 @@ TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLe
         EXPECT_EQ(office::office_temporary_of_dead_process(c.name, c.killed), c.gone) << c.name << " " << c.killed;
 }
 
-TEST(Supervision, TheOfficeEndsWithTheProgram) {
-    REQUIRE_OFFICE();
-    // This program again, in a mode that starts an office and then dies at once.
+namespace {
+
+// This program again in one of its helper modes (main.cpp): its exit status
+// and what it printed.
+std::pair<int, std::string> run_self(std::vector<std::string> args) {
     int out[2];
-    ASSERT_EQ(::pipe(out), 0);
+    if (::pipe(out) != 0) return {-1, "pipe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    char mode[] = "--start-office-and-die";
-    char* argv[] = {self.data(), mode, nullptr};
+    args.insert(args.begin(), fs::read_symlink("/proc/self/exe").string());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ), 0);
+    int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string text;
@@ -303,22 +357,61 @@ TEST(Supervision, TheOfficeEndsWithTheProgram) {
     ssize_t n;
     while ((n = ::read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<std::size_t>(n));
     ::close(out[0]);
+    if (spawned != 0) return {-1, "spawn"};
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << text;
-    pid_t office = static_cast<pid_t>(std::atoi(text.c_str()));
-    ASSERT_GT(office, 0) << text;
+    return {status, std::to_string(child) + " " + text};
+}
+
+// Waits for a process to be gone, and kills it when it stays.
+bool gone_soon(pid_t pid) {
     bool gone = false;
     for (int i = 0; i < 200 && !gone; ++i) {
-        gone = process_gone(office);
+        gone = process_gone(pid);
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    EXPECT_TRUE(gone) << "office " << office << " outlived its program";
-    if (!gone) ::kill(office, SIGKILL);
+    if (!gone) ::kill(pid, SIGKILL);
+    return gone;
+}
+
+bool profile_of(pid_t program) {
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        if (e.path().filename().string().rfind("tesk-office-" + std::to_string(program) + "-", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Supervision, TheOfficeEndsWithTheProgram) {
+    REQUIRE_OFFICE();
+    // The program starts an office and dies at once.
+    auto [status, text] = run_self({"--start-office-and-die"});
+    ASSERT_TRUE(WIFSIGNALED(status)) << text;
+    pid_t child = 0, office = 0;
+    std::sscanf(text.c_str(), "%d %d", &child, &office);
+    ASSERT_GT(office, 0) << text;
+    EXPECT_TRUE(gone_soon(office)) << "office " << office << " outlived its program";
     // What the dead program left behind goes at the next clean-up.
     office::remove_stale_office_files();
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        EXPECT_NE(e.path().filename().string().rfind("tesk-office-" + std::to_string(child) + "-", 0), 0u) << e.path();
+    EXPECT_FALSE(profile_of(child));
     EXPECT_FALSE(fs::exists(fs::path("/tmp") / ("OSL_PIPE_" + std::to_string(::getuid()) + "_tesk_" +
                                                 std::to_string(child) + "_1")));
+}
+
+// A program that ends by exit() while it holds an office in a static, as the
+// desktop does when its display goes away, ends with its own status: the
+// office's end makes no call into the runtime that exit() is tearing down.
+TEST(Supervision, AProgramEndingByExitEndsItsOfficeWithoutACrash) {
+    REQUIRE_OFFICE();
+    test::TempFolder tmp;
+    auto [status, text] = run_self({"--end-by-exit", tmp.path().string()});
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ": "
+                                   << text;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+    pid_t child = 0, office = 0;
+    std::sscanf(text.c_str(), "%d %d", &child, &office);
+    ASSERT_GT(office, 0) << text;
+    EXPECT_TRUE(gone_soon(office));
+    EXPECT_FALSE(profile_of(child)) << "the profile stays behind";
+    EXPECT_TRUE(fs::exists(tmp / "made.xlsx"));
 }

@@ -80,13 +80,15 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             ASSERT_EQ(wb->sheet_count(), count + 1);
             EXPECT_EQ(wb->sheet_name(1), "Титульный лист");
             EXPECT_EQ(wb->sheet_name(2), "Раздел " + Get_razdel_str_Exceptions(form_code(form), 1, "01"));
-            // The largest figure a cell holds, in the last column of every section.
+            // The widest figure a cell holds in the last column of every
+            // section, a whole one beside it.
             for (int n = 1; n <= count; ++n) {
                 const std::string raz = Get_razdel_str(n);
                 const int cols = Get_count_of_col_on_razdel(db, form, raz);
-                office::Block b(1, 1);
-                b.at(1, 1) = Cell::of(*Figure::parse("1234567890123.45"));
-                wb->write_unlocked(n + 1, 21, 15 + cols, b);
+                office::Block b(1, 2);
+                b.at(1, 1) = Cell::of(*Figure::parse("7"));
+                b.at(1, 2) = Cell::of(*Figure::parse("-1234567890123.45"));
+                wb->write_unlocked(n + 1, 21, 14 + cols, b);
                 EXPECT_FALSE(wb->is_locked(n + 1, 21, 16)) << n;
             }
             wb->save(pdf, office::Format::Pdf);
@@ -97,7 +99,8 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         ASSERT_FALSE(pages.empty());
         // The title sheet on one landscape page: the form's name and the labels.
         EXPECT_NE(pages[0].find(name), std::string::npos) << pages[0];
-        EXPECT_NE(pages[0].find("Отчетный год:"), std::string::npos);
+        for (const char* label : {kind_label, year_label, made_label})
+            EXPECT_NE(pages[0].find(label), std::string::npos) << label;
         EXPECT_GT(sizes[0].first, sizes[0].second);
         // No foreign header or footer anywhere ("Page 1", "Страница 1", a sheet's own name).
         for (const std::string& p : pages) {
@@ -106,23 +109,33 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             EXPECT_EQ(p.find("Sheet"), std::string::npos) << p;
             EXPECT_EQ(p.find("###"), std::string::npos) << p;
         }
-        // Each section: its heading, all its column numbers on its first page
-        // (the width fits the page), all its row numbers and the largest figure whole.
+        // Each section: the form's name, the section's caption and code, all
+        // its графы by the form's numbering on its first page (the width fits
+        // the page), and the widest figure whole, in digit groups, at the
+        // template's own size (a figure that does not fit prints as "###").
         std::string all;
         for (const std::string& p : pages) all += p;
         for (int n = 1; n <= count; ++n) {
-            const std::string heading = name + ". Раздел " + Get_razdel_str_Exceptions(form_code(form), n, Get_razdel_str(n));
-            auto first = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
-                return p.find(heading + "\n") != std::string::npos || p.find(heading + " ") != std::string::npos;
-            });
-            ASSERT_NE(first, pages.end()) << heading;
             const std::string raz = Get_razdel_str(n);
+            const std::string caption =
+                "Раздел " + Get_razdel_str_Exceptions(form_code(form), n, raz) + " (код раздела " + raz + ")";
+            auto first = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+                return p.find(caption) != std::string::npos;
+            });
+            ASSERT_NE(first, pages.end()) << caption;
+            EXPECT_NE(first->find(name), std::string::npos) << caption;
+            EXPECT_NE(first->find("Код строки"), std::string::npos) << caption;
+            EXPECT_TRUE(has_word(*first, "01")) << caption;
             const int cols = Get_count_of_col_on_razdel(db, form, raz);
-            for (int c = 1; c <= cols; ++c) EXPECT_TRUE(has_word(*first, std::to_string(c))) << heading << " column " << c;
+            for (int c = 1; c <= cols; ++c)
+                EXPECT_TRUE(has_word(*first, "Графа " + std::to_string(c + 2))) << caption << " column " << c;
+            EXPECT_FALSE(has_word(*first, "Графа " + std::to_string(cols + 3))) << caption;
         }
-        std::size_t whole = 0;
-        for (std::size_t at = 0; (at = all.find("1234567890123.45", at)) != std::string::npos; ++at) ++whole;
+        std::size_t whole = 0, sevens = 0;
+        for (std::size_t at = 0; (at = all.find("-1,234,567,890,123.45", at)) != std::string::npos; ++at) ++whole;
         EXPECT_EQ(whole, static_cast<std::size_t>(count)) << all;
+        for (std::size_t at = 0; (at = all.find(" 7 ", at)) != std::string::npos; ++at) ++sevens;
+        EXPECT_GE(sevens, static_cast<std::size_t>(count)) << "whole figures without decimals";
     }
 }
 

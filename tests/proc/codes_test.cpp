@@ -56,6 +56,19 @@ TEST(Codes, Lists) {
     EXPECT_EQ(pt5[0].name_of_item, "Графа 4");
     auto rows = get_cursor(2, 0, "Строка", ListKind::Row, "d4    ");
     EXPECT_EQ(rows[1].num_of_item, "0002");
+    // Every other place prints a column under the number the query window lists it by.
+    struct Col {
+        const char* form;
+        const char* raz;
+        const char* first;
+    };
+    for (Col c : {Col{"d4    ", "01", "3"}, {"pt5sv ", "01", "4"}, {"d11   ", "01", "4"}, {"d11   ", "03", "3"}}) {
+        auto listed = get_cursor(3, 2, "Графа", ListKind::Col, c.form, c.raz);
+        EXPECT_EQ(printed_col_number(c.form, c.raz, 1), c.first) << c.form << c.raz;
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(listed[static_cast<std::size_t>(j - 1)].name_of_item, "Графа " + printed_col_number(c.form, c.raz, j))
+                << c.form << c.raz << j;
+    }
 }
 
 TEST(Codes, PeriodAndStatusBar) {

@@ -3,6 +3,7 @@
 // forms without a printout.
 #include <gtest/gtest.h>
 
+#include "proc/journals.h"
 #include "report/layouts.h"
 #include "report/printouts.h"
 #include "report/report_run.h"
@@ -107,6 +108,50 @@ TEST_F(Report, SummaryFormSectionsAtTheOffsetsTitleAndPictures) {
         EXPECT_EQ(ctx.current_form, "76rik ");
         EXPECT_EQ(ctx.current_raz, "06");
     }
+}
+
+// The title sheet says what the document is and prints its key under the
+// codes: a total's key names the territory of the total, whatever district
+// the context was left at; the file is named by form, territory and year.
+TEST_F(Report, TheTitleAndKeyNameWhatTheDocumentStandsFor) {
+    store(ctx, 1);
+    const std::string today = today_iso();
+    const std::string date = today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2);
+    struct Case {
+        const char* selection;
+        bool region_total;
+        const char* key;  // without the date
+        const char* kind;
+    };
+    const std::vector<Case> cases{
+        {"Terr", false, "201076rik 1001001001000000000000", "Документ района (городского округа)"},
+        {"Place", false, "201076rik 1001001001000000000000", "Документ района (городского округа)"},
+        {"Total", false, "201076rik 1001000000000000000000", "Итог по региону"},
+        {"district", false, "201076rik 1001000000000000000000", "Итог по федеральному округу"},
+        {"All", false, "201076rik 1001000000000000000000", "Итог по всем объектам наблюдения"},
+        {"Terr", true, "2010osh9  1001000000000000000000", "Итог по региону"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.selection) + (c.region_total ? " region total" : ""));
+        ReportWindow w = window(c.region_total ? "osh9  " : "76rik ", c.selection);
+        w.region_total = c.region_total;
+        ctx.current_teachunit = "001001000007";
+        Shown shown = make_report(place(), db, ctx, w, program_calc);
+        ASSERT_TRUE(shown.result) << shown.result.message();
+        auto doc = report();
+        EXPECT_EQ(doc->at(1, 41, 1), c.key + date);
+        EXPECT_EQ(doc->at(1, 25, 24), c.kind);
+        EXPECT_EQ(doc->at(1, 31, 24), shown_date(today));
+    }
+    // Named by form, territory and year; made again, the same file.
+    for (const auto& e : std::filesystem::directory_iterator(out)) std::filesystem::remove(e.path());
+    ReportWindow w1 = window("76rik "), w2 = window("76rik ");
+    Shown first = make_report(place(), db, ctx, w1, program_excel);
+    Shown again = make_report(place(), db, ctx, w2, program_excel);
+    ASSERT_TRUE(first.result && again.result);
+    EXPECT_EQ(first.file.filename(), name_of_form(db, "76rik ") + " - Первый район - 2010.xls");
+    EXPECT_EQ(again.file, first.file);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(Report, LayoutsOfTheirOwnPlaceAndSkipCells) {

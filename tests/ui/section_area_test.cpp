@@ -59,12 +59,19 @@ protected:
 };
 
 TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {
+    // The column numbers are the графы as the form prints them: data column
+    // 1 is графа 3 (Д-11's section 1: графа 4).
     struct Size {
         int rows, cols;
-    } sizes[] = {{46, 28}, {64, 12}, {35, 31}};
+        const char* form;
+        const char* raz;
+        int first;
+    } sizes[] = {{46, 28, "76rik ", "04", 3}, {64, 12, "d11   ", "01", 4}, {35, 31, "76rik ", "04", 3}};
     for (Size s : sizes) {
-        SCOPED_TRACE(std::to_string(s.rows) + "x" + std::to_string(s.cols));
-        auto def = plain_section_editor("t", "76rik ", "04", s.rows, s.cols);
+        SCOPED_TRACE(std::to_string(s.rows) + "x" + std::to_string(s.cols) + " " + s.form);
+        c.current_form = s.form;
+        c.current_raz = s.raz;
+        auto def = plain_section_editor("t", s.form, s.raz, s.rows, s.cols);
         auto w = open(*def);
         section_area* area = area_of(*w);
         ASSERT_NE(area, nullptr);
@@ -99,7 +106,7 @@ TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {
                 while (under && !qobject_cast<stattext*>(under)) under = under->parentWidget();
                 auto* t = qobject_cast<stattext*>(under);
                 ASSERT_NE(t, nullptr) << probe.x() << "," << probe.y();
-                EXPECT_EQ(columns->number_at(probe.x()), t->col());
+                EXPECT_EQ(columns->number_at(probe.x()), t->col() + s.first - 1);
                 EXPECT_EQ(rows->number_at(probe.y()), t->row());
             }
         }

@@ -181,13 +181,19 @@ public:
     // The same into a result of an earlier run, whose room it reuses.
     void run(const Grid& figures, const CellMask& mask, const RunOptions& options, CheckResult& into) const;
 
+    // How a wording names a cell's column: the графа it is printed under,
+    // given the cell's section (0: the table's own) and column.
+    using ColumnName = std::function<std::string(int section, int col)>;
     // A wording of every numbered formula, for the directory of messages:
-    // "Раздел 1.1: стр. 1 гр. 1 = стр. 2 гр. 1 + …".
-    std::vector<std::pair<int, std::string>> wordings(const std::string& section_label) const;
+    // "Раздел 1.1: стр. 1 гр. 3 = стр. 2 гр. 3 + …", the columns by
+    // `column_name`, or as графы from 3 when none is given.
+    std::vector<std::pair<int, std::string>> wordings(const std::string& section_label,
+                                                      const ColumnName& column_name = {}) const;
     // The same after a prefix of the caller's, naming a cell of another section
-    // "разд. " + section_name(number) ("разд. 4 стр. 18 гр. 2").
+    // "разд. " + section_name(number) ("разд. 4 стр. 18 гр. 4").
     std::vector<std::pair<int, std::string>> wordings(const std::string& prefix,
-                                                      const std::function<std::string(int)>& section_name) const;
+                                                      const std::function<std::string(int)>& section_name,
+                                                      const ColumnName& column_name = {}) const;
 
     const Program& program() const { return *p_; }
 

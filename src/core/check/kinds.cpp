@@ -142,8 +142,9 @@ void append_words(std::string& out, Side s, const Words& w) {
         }
         out += "стр. ";
         out += std::to_string(at.row);
+        // The графа as the form prints it: data column 1 is графа 3.
         out += " гр. ";
-        out += std::to_string(at.col);
+        out += w.column_name && *w.column_name ? (*w.column_name)(at.section, at.col) : std::to_string(at.col + 2);
     }
 }
 

@@ -174,10 +174,13 @@ private:
     CheckResult& result_;
 };
 
-// What a wording needs: the program and the names of the other sections.
+// What a wording needs: the program, the names of the other sections and of the columns.
 struct Words {
     const Program& program;
     const std::function<std::string(int)>& section_name;
+    // The графа a cell's column is printed under, given its section (0: the
+    // table's own) and its column; none: the column + 2.
+    const std::function<std::string(int section, int col)>* column_name = nullptr;
 };
 
 // Compiles a table for a section of rows × cols (Rules' constructor); with

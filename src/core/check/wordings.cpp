@@ -4,14 +4,16 @@
 
 namespace tesk::check {
 
-std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& section_label) const {
-    return wordings("Раздел " + section_label + ": ", {});
+std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& section_label,
+                                                         const ColumnName& column_name) const {
+    return wordings("Раздел " + section_label + ": ", {}, column_name);
 }
 
 std::vector<std::pair<int, std::string>> Rules::wordings(const std::string& prefix,
-                                                         const std::function<std::string(int)>& name) const {
+                                                         const std::function<std::string(int)>& name,
+                                                         const ColumnName& column_name) const {
     std::vector<std::pair<int, std::string>> out;
-    const Words words{*p_, name};
+    const Words words{*p_, name, &column_name};
     for (const Segment& s : p_->segments) {
         if (s.kind->message) continue;  // unnumbered formulas have messages of their own
         if (s.block->again) continue;   // a shared number is worded by the first formula that takes it

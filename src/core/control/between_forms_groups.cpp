@@ -154,12 +154,16 @@ std::vector<CheckMessage> BetweenFormsGroup::messages() const {
         return Get_razdel_str_Exceptions(r.form, r.section, Get_razdel_str(r.section)) + " формы " +
                printed_form_name(r.form);
     };
+    auto column = [&](int key, int col) {
+        const FormLevelRead& r = reads_.at(static_cast<std::size_t>(key - 1));
+        return printed_col_number(r.form, Get_razdel_str(r.section), col);
+    };
     std::vector<CheckMessage> out;
     const int n = count();
     for (int p = 1; p <= 3; ++p) {
         const std::string prefix =
             "Межформенный контроль (" + def_.place_names[static_cast<std::size_t>(p - 1)] + "): ";
-        for (auto& [k, text] : rules_.wordings(prefix, name))
+        for (auto& [k, text] : rules_.wordings(prefix, name, column))
             out.push_back({between_forms_code, def_.code, (p - 1) * n + k, text});
     }
     return out;

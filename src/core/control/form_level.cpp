@@ -84,18 +84,33 @@ bool FormLevelMember::reads_section(int section) const {
 
 std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) const {
     std::vector<CheckMessage> out;
-    auto name = [&](int n) {
-        std::string of = form, after;
+    // The form and section a key of the stacked grid reads.
+    struct Read {
+        std::string of;
+        int section;
+        bool last_year;
+    };
+    auto read_of = [&](int n) {
+        Read got{form, n, false};
         for (const FormLevelRead& r : def_.reads)
             if (r.key() == n) {
-                n = r.section;
-                if (!r.form.empty()) of = r.form;
-                if (r.last_year) after = " прошлого года";
+                got.section = r.section;
+                if (!r.form.empty()) got.of = r.form;
+                got.last_year = r.last_year;
                 break;
             }
-        return Get_razdel_str_Exceptions(of, n, Get_razdel_str(n)) + after;
+        return got;
     };
-    for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name)) out.push_back({form, "00", n, text});
+    auto name = [&](int n) {
+        const Read r = read_of(n);
+        return Get_razdel_str_Exceptions(r.of, r.section, Get_razdel_str(r.section)) + (r.last_year ? " прошлого года" : "");
+    };
+    auto column = [&](int n, int col) {
+        const Read r = read_of(n);
+        return printed_col_number(r.of, Get_razdel_str(r.section), col);
+    };
+    for (auto& [n, text] : rules_.wordings("Межраздельный контроль: ", name, column))
+        out.push_back({form, "00", n, text});
     return out;
 }
 

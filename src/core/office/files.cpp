@@ -3,14 +3,17 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "office/uno_office.h"
@@ -47,6 +50,72 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars) {
 }
 
 std::string unique_suffix() { return "_" + random_letters(9); }
+
+std::string document_stem(std::initializer_list<std::string_view> parts) {
+    std::string s;
+    for (std::string_view part : parts) {
+        std::string t = trim(part);
+        if (t.empty()) continue;
+        if (!s.empty()) s += " - ";
+        s += t;
+    }
+    return safe_file_name(s, 150);
+}
+
+namespace {
+
+// What a file was like when this run saved it.
+struct SavedState {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const SavedState&) const = default;
+};
+
+std::mutex saved_mutex;
+std::map<fs::path, SavedState>& saved_documents() {
+    static std::map<fs::path, SavedState> saved;
+    return saved;
+}
+
+std::optional<SavedState> state_of(const fs::path& file) {
+    std::error_code a, b;
+    SavedState s{fs::file_size(file, a), fs::last_write_time(file, b)};
+    if (a || b) return std::nullopt;
+    return s;
+}
+
+// Whether an office program holds the file open: the lock files of
+// LibreOffice (".~lock.<name>#") and of Microsoft Office ("~$<name>") beside it.
+bool held_open(const fs::path& file) {
+    std::error_code a, b;
+    const std::string name = file.filename().string();
+    return fs::exists(file.parent_path() / (".~lock." + name + "#"), a) ||
+           fs::exists(file.parent_path() / ("~$" + name), b);
+}
+
+}  // namespace
+
+fs::path document_file(const fs::path& folder, std::string_view stem, std::string_view ext) {
+    for (int k = 1;; ++k) {
+        fs::path file = folder / (std::string(stem) + (k > 1 ? " (" + std::to_string(k) + ")" : "") + std::string(ext));
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(file, ec))) return file;
+        std::lock_guard lock(saved_mutex);
+        auto it = saved_documents().find(file);
+        if (it != saved_documents().end() && fs::is_regular_file(fs::symlink_status(file, ec)) &&
+            state_of(file) == it->second && !held_open(file))
+            return file;
+    }
+}
+
+void note_saved_document(const fs::path& file) {
+    auto state = state_of(file);
+    std::lock_guard lock(saved_mutex);
+    if (state)
+        saved_documents()[file] = *state;
+    else
+        saved_documents().erase(file);
+}
 
 namespace {
 
@@ -148,26 +217,76 @@ std::string saved_note(const fs::path& file, const Showing& showing) {
     return note;
 }
 
-Showing show_document(const fs::path& file, const Settings& settings) {
+namespace {
+
+void sleep_ms(long ms) {
+    timespec t{ms / 1000, (ms % 1000) * 1000000L};
+    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+// What the opener wrote, as one trimmed line or two.
+std::string opener_said(int fd) {
+    std::string text(2048, '\0');
+    ssize_t n = ::pread(fd, text.data(), text.size(), 0);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return cut_chars(trim(text), 400);
+}
+
+}  // namespace
+
+Showing show_document(const fs::path& file, const Settings& settings, std::chrono::milliseconds wait) {
     if (headless(settings)) return {};
-    // A child that starts the handler and leaves at once, so that nothing waits
-    // for the viewer and no child is left unreaped.
+    // What the opener writes goes to a file of its own, unnamed, which it may
+    // keep writing into after the wait.
+    std::string pattern = (temp_root() / "tesk-opener-XXXXXX").string();
+    int said = ::mkstemp(pattern.data());
+    if (said >= 0) ::unlink(pattern.c_str());
     std::string path = file.string();
     char arg0[] = "xdg-open";
     char* argv[] = {arg0, path.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (said >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, said, 1);
+        posix_spawn_file_actions_adddup2(&actions, said, 2);
+    }
+    const long limit = static_cast<long>(wait.count());
+    // A child starts the opener and waits a moment for it: an opener that
+    // fails does so at once, one that runs on has started the viewer. The
+    // child then leaves, so that nothing waits for the viewer and no child is
+    // left unreaped.
     pid_t pid = ::fork();
-    if (pid < 0) return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
     if (pid == 0) {
         ::setsid();
-        pid_t viewer = 0;
-        int rc = ::posix_spawnp(&viewer, "xdg-open", nullptr, nullptr, argv, environ);
-        ::_exit(rc == 0 ? 0 : 127);
+        pid_t opener = 0;
+        if (::posix_spawnp(&opener, "xdg-open", &actions, nullptr, argv, environ) != 0) ::_exit(127);
+        for (long waited = 0; waited < limit; waited += 20) {
+            int status = 0;
+            if (::waitpid(opener, &status, WNOHANG) == opener)
+                ::_exit(WIFEXITED(status) ? (WEXITSTATUS(status) == 127 ? 126 : WEXITSTATUS(status)) : 125);
+            sleep_ms(20);
+        }
+        ::_exit(0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (pid < 0) {
+        if (said >= 0) ::close(said);
+        return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
     }
     int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 125;
+    std::string text = said >= 0 ? opener_said(said) : std::string();
+    if (said >= 0) ::close(said);
+    if (code == 0) return {true, {}};
+    if (code == 127)
         return {false, "Открыть его нечем: не установлена программа xdg-open, которой рабочий стол открывает документы."};
-    return {true, {}};
+    std::string why = "Рабочий стол не открыл его";
+    why += text.empty() ? " (xdg-open, код " + std::to_string(code) + ")." : ": " + text;
+    return {false, why};
 }
 
 }  // namespace tesk::office

@@ -2,7 +2,9 @@
 // templates and shown documents live, and showing a finished document.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,21 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars = 100);
 
 // "_" and nine letters or digits.
 std::string unique_suffix();
+
+// The name of a document that says what it is: the parts (form, territory,
+// year …) trimmed and joined by " - ", empty ones left out, made safe
+// ("Форма № 76-рик - Первый район - 2010").
+std::string document_stem(std::initializer_list<std::string_view> parts);
+
+// Where a shown document is saved in the folder: "<stem><ext>", or "<stem>
+// (2)<ext>", " (3)" … when a file holds that name, unless that file is the
+// one this run saved there under it, unchanged since and open in no office
+// program: then the new document takes its place, so that making the same
+// document again gives no second file.
+std::filesystem::path document_file(const std::filesystem::path& folder, std::string_view stem,
+                                    std::string_view ext);
+// Notes a shown document that was saved, for document_file.
+void note_saved_document(const std::filesystem::path& file);
 
 // A folder of the program's own in the temporary folder, readable by its owner
 // only, removed with everything in it when the object goes.
@@ -59,8 +76,11 @@ struct Showing {
 };
 
 // "Makes the window visible": opens the saved file with the desktop's handler
-// (xdg-open), unless headless. The file stays where it is.
-Showing show_document(const std::filesystem::path& file, const Settings& settings);
+// (xdg-open), unless headless, waiting at most `wait` for the handler to
+// fail (one that runs longer has started a viewer). The file stays where it is.
+inline constexpr std::chrono::milliseconds opener_wait{2000};
+Showing show_document(const std::filesystem::path& file, const Settings& settings,
+                      std::chrono::milliseconds wait = opener_wait);
 
 // What the user is told of a saved document: nothing when it was opened,
 // else where it was saved and why the desktop did not open it.

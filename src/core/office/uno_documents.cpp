@@ -35,26 +35,49 @@ void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc) {
     }
 }
 
+namespace {
+
+// Moves a finished file over the target: a rename within one file system;
+// across file systems a copy beside the target under a temporary name of
+// this program, renamed over it when whole.
+void move_into_place(const fs::path& from, const fs::path& target) {
+    std::error_code ec;
+    fs::rename(from, target, ec);
+    if (!ec) return;
+    if (ec != std::errc::cross_device_link) throw Error("Не удалось сохранить файл " + target.string() + ": " + ec.message() + ".");
+    fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
+    fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(tmp, target, ec);
+    if (ec) {
+        std::error_code rm;
+        fs::remove(tmp, rm);
+        throw Error("Не удалось сохранить файл " + target.string() + ": " + ec.message() + ".");
+    }
+    fs::remove(from, ec);
+}
+
+}  // namespace
+
 void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const fs::path& file, const char* filter) {
     fs::path target = fs::absolute(file);
-    fs::path tmp = target.parent_path() / (store_prefix + std::to_string(::getpid()) + "-" + random_letters(8) + ".tmp");
+    // The office saves into a folder of its own profile, where its lock and
+    // temporary files stay whatever becomes of it; only the finished file
+    // comes into the target's folder.
+    fs::path saving = impl.profile / "saving";
+    std::error_code ec;
+    fs::create_directories(saving, ec);
+    fs::path staged = saving / ("document-" + random_letters(8) + ".tmp");
     impl.saved_folders.insert(target.parent_path());
     try {
         impl.call_doing("Сохранение файла " + target.filename().string(), [&] {
             Reference<css::frame::XStorable> s(doc, UNO_QUERY_THROW);
-            s->storeToURL(file_url(tmp), props({prop("FilterName", Any(OUString::createFromAscii(filter))),
-                                                prop("Overwrite", Any(true))}));
+            s->storeToURL(file_url(staged), props({prop("FilterName", Any(OUString::createFromAscii(filter))),
+                                                   prop("Overwrite", Any(true))}));
         });
+        move_into_place(staged, target);
     } catch (...) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
+        fs::remove(staged, ec);
         throw;
-    }
-    std::error_code ec;
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        throw Error("Не удалось сохранить файл " + target.string() + ".");
     }
 }
 

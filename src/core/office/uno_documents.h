@@ -18,8 +18,9 @@ using Impl = UnoOffice::Impl;
 
 void close_document(Impl& impl, const Reference<css::lang::XComponent>& doc);
 
-// Stores the document under a temporary name beside the target and renames it
-// when done, so that a failed save leaves no half-written file.
+// Stores the document into a private folder of the office and moves it over
+// the target when done: a failed save leaves no half-written file, and
+// nothing of the office's ever lands beside the target.
 void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::filesystem::path& file,
            const char* filter);
 

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -51,6 +54,34 @@ Reference<css::uno::XComponentContext> local_context() {
     return ctx;
 }
 
+// Empties a reference without releasing what it holds (which is then never freed).
+struct Forgetting : css::uno::BaseReference {
+    static void forget(css::uno::BaseReference& r) { r.*(&Forgetting::_pInterface) = nullptr; }
+};
+void forget(css::uno::BaseReference& r) { Forgetting::forget(r); }
+
+// The offices of the program, for ending them when it ends by exit(): the
+// office runtime's own statics go first then, so the offices' destructors,
+// which run later, must find them ended already.
+std::mutex live_mutex;
+std::set<UnoOffice::Impl*>& live_offices() {
+    static auto* live = new std::set<UnoOffice::Impl*>;  // never destroyed: exit handlers read it
+    return *live;
+}
+
+void abandon_live_offices() {
+    std::lock_guard lock(live_mutex);
+    for (UnoOffice::Impl* impl : live_offices()) impl->abandon();
+}
+
+// Registered once the runtime has connected to an office: handlers run in the
+// reverse order of their registration, so this one runs before the runtime's
+// objects made up to then are destroyed, and before any office's destructor.
+void end_offices_at_exit() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(abandon_live_offices); });
+}
+
 }  // namespace
 
 // ====================================================================== the supervisor
@@ -59,10 +90,21 @@ UnoOffice::Impl::Impl(OfficeOptions o) : options(std::move(o)) {
     if (options.program.empty()) options.program = "/usr/lib/libreoffice/program/soffice.bin";
     worker = std::thread([this] { work(); });
     watchdog = std::thread([this] { guard(); });
+    std::lock_guard lock(live_mutex);
+    live_offices().insert(this);
 }
 
 UnoOffice::Impl::~Impl() {
-    post([this] { stop_office(); }).wait();
+    {
+        std::lock_guard lock(live_mutex);
+        live_offices().erase(this);
+    }
+    post([this] {
+        if (abandoned)
+            drop_office();
+        else
+            stop_office();
+    }).wait();
     {
         std::lock_guard lock(mutex);
         stopping = true;
@@ -100,6 +142,30 @@ void UnoOffice::Impl::work() {
         }
         task();
     }
+}
+
+void UnoOffice::Impl::park() {
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+void UnoOffice::Impl::abandon() {
+    if (abandoned.exchange(true)) return;
+    // A job in progress makes no further call (CallGuard); its office goes
+    // with the program, as the office of a killed program does.
+    if (busy) return;
+    post([this] { drop_office(); }).wait();
+}
+
+void UnoOffice::Impl::drop_office() {
+    // Releasing a reference is a call into the runtime that is being
+    // destroyed: they are left as they are, for the end of the process.
+    forget(desktop);
+    forget(remote);
+    // Nor is the office killed: its pipe would close under the runtime's own
+    // threads while the program's objects are destroyed. It dies with the
+    // process (its parent-death signal); its files go now.
+    child = 0;
+    clean_files();
 }
 
 void UnoOffice::Impl::guard() {
@@ -238,6 +304,7 @@ void UnoOffice::Impl::start_office() {
             remote.set(obj, UNO_QUERY_THROW);
             desktop = css::frame::Desktop::create(remote);
             ++start_count;
+            end_offices_at_exit();
             return;
         } catch (const css::connection::NoConnectException&) {
         } catch (const css::uno::Exception& e) {
@@ -305,8 +372,9 @@ void UnoOffice::Impl::kill_office() {
 void UnoOffice::Impl::stop_office() {
     pid_t p = child.load();
     if (p > 0 && desktop.is() && alive()) {
-        CallGuard g(*this);
+        // An office that does not answer is not waited for long.
         try {
+            CallGuard g(*this, true, std::chrono::milliseconds(3000));
             desktop->terminate();
         } catch (...) {
         }
@@ -364,7 +432,21 @@ Result UnoOffice::Impl::run_attempts(const Job& job) {
 }
 
 UnoOffice::UnoOffice(OfficeOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
-UnoOffice::~UnoOffice() = default;
+
+UnoOffice::~UnoOffice() {
+    // An office abandoned in the middle of a job at exit: its worker still
+    // holds it, so it stays, with its threads, until the process is gone.
+    if (impl_->abandoned && impl_->busy) {
+        impl_->worker.detach();
+        {
+            std::lock_guard lock(impl_->dog_mutex);
+            impl_->deadline_ns = -1;
+        }
+        impl_->dog_wake.notify_all();
+        impl_->watchdog.detach();
+        static_cast<void>(impl_.release());
+    }
+}
 
 Result UnoOffice::start() {
     Result r;
@@ -383,7 +465,12 @@ Result UnoOffice::start() {
 
 Result UnoOffice::run(const Job& job) {
     Result r;
-    std::future<void> done = impl_->post([&] { r = impl_->run_job(job); });
+    // Busy ends before the caller learns that the job is done.
+    std::future<void> done = impl_->post([&] {
+        impl_->busy = true;
+        r = impl_->run_job(job);
+        impl_->busy = false;
+    });
     if (Waiter* w = impl_->waiter) {
         while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) w->waiting(impl_->activity());
         w->done();

@@ -33,6 +33,11 @@ struct UnoOffice::Impl {
     std::condition_variable wake;
     std::deque<std::function<void()>> tasks;
     bool stopping = false;
+    std::atomic<bool> busy{false};  // the worker runs a job
+
+    // The program ends by exit(): the office runtime's own objects are being
+    // destroyed, so nothing may call into it any more (abandon()).
+    std::atomic<bool> abandoned{false};
 
     // Watchdog: the deadline of the call in progress (0: none).
     std::thread watchdog;
@@ -75,16 +80,21 @@ struct UnoOffice::Impl {
     }
 
     void guard();
+    [[noreturn]] static void park();
 
-    // Arms the watchdog for one call into the office; a cancelled job makes no more calls.
+    // Arms the watchdog for one call into the office (for `limit`, 0: the
+    // call timeout); a cancelled job makes no more calls, and once the office
+    // is abandoned the worker makes none at all: it stays here until the
+    // program is gone.
     struct CallGuard {
         Impl& impl;
-        explicit CallGuard(Impl& i, bool closing = false) : impl(i) {
+        explicit CallGuard(Impl& i, bool closing = false, std::chrono::milliseconds limit = {}) : impl(i) {
+            if (impl.abandoned) park();
             if (impl.cancelled && !closing) throw uno::Cancelled{};
+            if (limit.count() <= 0) limit = impl.options.call_timeout;
             impl.call_started_ns = now_ns();
-            impl.deadline_ns = impl.call_started_ns + std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                          impl.options.call_timeout)
-                                                          .count();
+            impl.deadline_ns =
+                impl.call_started_ns + std::chrono::duration_cast<std::chrono::nanoseconds>(limit).count();
         }
         ~CallGuard() {
             impl.deadline_ns = 0;
@@ -140,6 +150,11 @@ struct UnoOffice::Impl {
     void kill_office();
     // Ends the office in order: terminate, then the signals for one that stays.
     void stop_office();
+    // At exit: the office is left to die with the process and its files are
+    // removed, without a word to it and its references unreleased; a job in
+    // progress is left to end with the program.
+    void abandon();
+    void drop_office();
 
     Result run_job(const Job& job);
     Result run_attempts(const Job& job);

@@ -40,7 +40,8 @@ bool is_text_format(Format f);
 inline const std::string profile_prefix = "tesk-office-";
 inline const std::string work_prefix = "tesk-work-";
 inline const std::string pipe_prefix = "tesk_";
-// A document being saved: ".~tesk-<pid>-<random>.tmp" beside its final name.
+// A document being copied into place from another file system:
+// ".~tesk-<pid>-<random>.tmp" beside its final name.
 inline const std::string store_prefix = ".~tesk-";
 
 std::filesystem::path temp_root();

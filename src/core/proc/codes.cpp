@@ -138,11 +138,21 @@ std::vector<ListItem> make_list(int ncount, int nshift, std::string_view chead, 
 
 }  // namespace
 
+namespace {
+
+bool prints_cols_by_exception(std::string_view cform) { return starts_with(cform, "pt5sv") || starts_with(cform, "d11"); }
+
+}  // namespace
+
+std::string printed_col_number(std::string_view cform, std::string_view crazdel, int j) {
+    return prints_cols_by_exception(cform) ? Get_razdel_str_Exceptions(cform, j + 2, crazdel) : std::to_string(j + 2);
+}
+
 std::vector<ListItem> get_cursor(int ncount, int nshift, std::string_view chead, ListKind kind,
                                  std::string_view cform, std::string_view crazdel) {
     bool by_exception = false;
     if (kind == ListKind::Razdel) by_exception = prints_sections_by_exception(cform);
-    if (kind == ListKind::Col) by_exception = starts_with(cform, "pt5sv") || starts_with(cform, "d11");
+    if (kind == ListKind::Col) by_exception = prints_cols_by_exception(cform);
     return make_list(ncount, nshift, chead, kind, by_exception, cform, crazdel);
 }
 

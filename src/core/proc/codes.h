@@ -21,6 +21,10 @@ std::string Get_dawn_row(std::string_view crow);  // fixed row mapping, "0000" w
 std::string Get_razdel_str_Exceptions(std::string_view cform, int n, std::string_view craz = {});
 // Whether the section chooser and captions print this form's sections through the rule above.
 bool prints_sections_by_exception(std::string_view cform);
+// The графа under which data column j of a section is printed, as the query
+// window lists it: j + 2 (data column 1, field col_03, is графа 3); for the
+// forms whose columns the rule above numbers, that number of j + 2.
+std::string printed_col_number(std::string_view cform, std::string_view crazdel, int j);
 
 std::string Get_name_of_pos(std::string_view prefix, int nstr, int ncol);  // "text12_3"
 int Get_current_pos_on_str(std::string_view name, int prefix_len);        // row of "text12_3"

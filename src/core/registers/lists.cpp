@@ -1,5 +1,6 @@
 #include "registers/lists.h"
 
+#include "office/files.h"
 #include "proc/lookups.h"
 #include "util/text.h"
 
@@ -52,8 +53,10 @@ std::vector<Shown> export_list(const OfficePlace& place, const Database& db, Lis
     for (const auto& [code, name] : regions) {
         ExportTable t = schools ? school_list_of(db, code) : subreg_list_of(db, code);
         if (t.empty()) continue;
+        const std::string stem = office::document_stem(
+            {schools ? "Перечень общеобразовательных учреждений" : "Перечень районов", trim(name)});
         shown.push_back(get_report_for_list(place, schools ? "osh2_pril2.xlt" : "osh2_pril1.xlt", t, 0,
-                                            schools ? 4 : 2, 9, 0, 5, 1, trim(name)));
+                                            schools ? 4 : 2, 9, 0, 5, 1, trim(name), stem));
         if (!shown.back().result) break;
     }
     return shown;

@@ -1,5 +1,6 @@
 #include "registers/simple_query.h"
 
+#include "office/files.h"
 #include "proc/lookups.h"
 #include "shell/choosers.h"
 #include "util/text.h"
@@ -129,6 +130,9 @@ SimpleQuery::Run SimpleQuery::run(const Database& db) const {
         case QueryOrder::FederalDistricts:
         case QueryOrder::EconomicAreas: order = primary ? "Num_of_subreg, NameS" : "Num_of_fd, NameS"; break;
     }
+    out.year = year_;
+    out.form_name = caption_at(forms_, form_);
+    out.region_name = trim(name_of_region(db, region_));
     out.result = run_query_join(list, values, "Val_01", order, filter_ ? "INNER" : "FULL", out.total);
     for (const TotalRow& r : out.total)
         if (r.Val_01) out.sum += *r.Val_01;
@@ -140,7 +144,32 @@ std::string SimpleQuery::heading() const {
 }
 
 Shown export_query(const OfficePlace& place, const SimpleQuery::Run& run, const std::string& heading) {
-    return get_report_for_value(place, "result.xlt", total_table(run.layout, run.total), 2, 1, heading);
+    const std::string title = trim(heading) + (run.year.empty() ? "" : ". " + get_name_of_period(run.year));
+    const std::string stem = office::document_stem({"Запрос", run.form_name, run.region_name, run.year});
+    const bool districts = run.layout == ItemList::Layout::Districts;
+    return export_workbook(place, "result.xlt", stem, [&](office::Workbook& book) {
+        const int n = static_cast<int>(run.total.size());
+        office::Block block(n + 3, 2);
+        block.at(1, 2) = office::Cell::of(title);
+        block.at(2, 1) = office::Cell::of(districts ? "Наименование района (городского округа)" : "Наименование учреждения");
+        block.at(2, 2) = office::Cell::of("Значение");
+        for (int k = 1; k <= n; ++k) {
+            const TotalRow& r = run.total[static_cast<std::size_t>(k - 1)];
+            const std::string name = trim(r.item.names);
+            if (!name.empty()) block.at(k + 2, 1) = office::Cell::of(name);
+            if (r.Val_01) block.at(k + 2, 2) = office::Cell::of(*r.Val_01);
+        }
+        block.at(n + 3, 1) = office::Cell::of("Итого");
+        block.at(n + 3, 2) = office::Cell::of(run.sum);
+        book.write(1, 1, 1, block);
+        office::CellStyle lines;
+        lines.borders = true;
+        book.style(1, 2, 1, n + 2, 2, lines);
+        office::CellStyle bold;
+        bold.bold = true;
+        book.style(1, 2, 1, 1, 2, bold);
+        book.style(1, n + 3, 1, 1, 2, bold);
+    });
 }
 
 }  // namespace tesk

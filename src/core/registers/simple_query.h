@@ -65,6 +65,8 @@ public:
         ItemList::Layout layout = ItemList::Layout::Districts;
         std::vector<TotalRow> total;
         Figure sum;  // the total line: every value, an empty one counting 0
+        // What the run asked, for its export's title and file name.
+        std::string year, form_name, region_name;
     };
     Run run(const Database& db) const;
 
@@ -88,8 +90,10 @@ inline constexpr const char* no_data_message = "Нет данных";
 // The largest value the query takes while its filter is off.
 Figure query_no_limit();
 
-// The export of a run into a new workbook from "result.xlt": the heading,
-// then each row's name and value.
+// The export of a run into a new workbook from "result.xlt": the heading and
+// the reporting period in row 1, column 2; the column heads in row 2; from
+// row 3 each row's name and value, then the "Итого" row with the total; lines
+// round every cell from the heads to the total. Named by form, region and year.
 Shown export_query(const OfficePlace& place, const SimpleQuery::Run& run, const std::string& heading);
 
 }  // namespace tesk

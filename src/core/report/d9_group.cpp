@@ -107,6 +107,7 @@ Shown otchet_d9(const OfficePlace& place, const Database& db, Context& ctx, cons
                     {}};
     }
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        job.total = ReportTotal::FederalDistrict;
         doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
         SingleFigures cells;
         for (int s = 1; s <= 2; ++s) {

@@ -15,11 +15,12 @@ namespace {
 constexpr const char* section_lead = "Формирование отчета не возможно! ";
 }
 
-Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol) {
+Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol,
+                      const std::string& file_stem) {
     ExportTable table;
     table.reserve(protocol.size());
     for (const auto& line : protocol) table.push_back({office::Cell::of(line.cmust), office::Cell::of(line.cis)});
-    return get_report_for_value(place, "result.xlt", table, 0, 1, "Результат проверки");
+    return get_report_for_value(place, "result.xlt", table, 0, 1, "Результат проверки", 0, file_stem);
 }
 
 SectionExportOutcome section_export_workbook(const OfficePlace& place, const Database& db, const Context& ctx,
@@ -62,9 +63,14 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         // Every cell is marked locked until a workbook says otherwise: only a
         // protected sheet keeps its locked cells.
         book->write(section, first_row, 3, block);
-        fs::path file = office::output_folder(place.settings) /
-                        (office::safe_file_name(chosen.stem().string()) + office::unique_suffix() + ext);
+        const std::string form_name = name_of_form(db, ctx.current_form);
+        const std::string stem =
+            office::document_stem({form_name.empty() ? trim(ctx.current_form) : form_name,
+                                   "раздел " + Get_razdel_str_Exceptions(ctx.current_form, section, ctx.current_raz),
+                                   trim(name_of_region(db, ctx.current_reg)), ctx.current_year});
+        fs::path file = office::document_file(office::output_folder(place.settings), stem, ext);
         book->save(file, format);
+        office::note_saved_document(file);
         saved = file;
     });
     if (!done) return {SectionExport::Failed, done, {}, {}};

@@ -15,8 +15,9 @@ namespace tesk {
 
 
 // "Экспорт": the protocol into a new workbook from "result.xlt", under the
-// title "Результат проверки", then shown.
-Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol);
+// title "Результат проверки", saved under file_stem (what was checked), then shown.
+Shown export_protocol(const OfficePlace& place, const std::vector<check::ProtocolRow>& protocol,
+                      const std::string& file_stem = "Результат проверки");
 
 // How the section export ended.
 enum class SectionExport { Done, NoFile, NotWorkbook, NoRows, NoOffice, Failed };
@@ -32,7 +33,8 @@ struct SectionExportOutcome {
 // current_raz) into a new workbook made from the chosen file, on the sheet whose
 // number is the section's number, from row 4 (form nd1: row 5), column 3; on a
 // protected sheet the cells it locks keep their content. The chosen file stays
-// as it was; the filled workbook is saved beside the other shown documents and shown.
+// as it was; the filled workbook is saved beside the other shown documents,
+// named by form, section, region and year, and shown.
 SectionExportOutcome section_export_workbook(const OfficePlace& place, const Database& db, const Context& ctx,
                                              const std::filesystem::path& chosen_file);
 

@@ -185,10 +185,8 @@ ExportTable total_table(ItemList::Layout layout, const std::vector<TotalRow>& to
     return t;
 }
 
-namespace {
-
-Shown export_into(const OfficePlace& place, const std::string& name_of_file_report,
-                  const std::function<void(office::Workbook&)>& fill) {
+Shown export_workbook(const OfficePlace& place, const std::string& name_of_file_report, const std::string& file_stem,
+                      const std::function<void(office::Workbook&)>& fill) {
     Context none;
     return make_and_show(place, nullptr, none, export_lead, [&](ReportJob& job, ReportDocument& doc) {
         ensure_system_template(job.session, job.templates, name_of_file_report);
@@ -196,18 +194,16 @@ Shown export_into(const OfficePlace& place, const std::string& name_of_file_repo
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон " + file.string() + ".");
         doc.program = OfficeProgram::Suite;
-        doc.file_name = "result" + office::unique_suffix() + ".xls";
+        doc.file_name = office::document_stem({file_stem}) + ".xls";
         doc.book = job.session.workbook_from(file);
         fill(*doc.book);
     });
 }
 
-}  // namespace
-
 Shown get_report_for_value(const OfficePlace& place, const std::string& name_of_file_report,
                            const ExportTable& cursor, int nshift_fields, int nmax_item, const std::string& svalue,
-                           int nshift_str) {
-    return export_into(place, name_of_file_report, [&](office::Workbook& book) {
+                           int nshift_str, const std::string& file_stem) {
+    return export_workbook(place, name_of_file_report, file_stem.empty() ? svalue : file_stem, [&](office::Workbook& book) {
         office::Block title(1, 1);
         title.at(1, 1) = office::Cell::of(svalue);
         book.write(1, 1, 2, title);
@@ -224,8 +220,10 @@ Shown get_report_for_value(const OfficePlace& place, const std::string& name_of_
 
 Shown get_report_for_list(const OfficePlace& place, const std::string& name_of_file_report,
                           const ExportTable& cursor, int nshift_fields, int nmax_item, int nshift_str,
-                          int nshift_col, int npos_str, int npos_col, const std::string& cname_reg) {
-    return export_into(place, name_of_file_report, [&](office::Workbook& book) {
+                          int nshift_col, int npos_str, int npos_col, const std::string& cname_reg,
+                          const std::string& file_stem) {
+    const std::string stem = file_stem.empty() ? trim(cname_reg) : file_stem;
+    return export_workbook(place, name_of_file_report, stem, [&](office::Workbook& book) {
         if (npos_str != 0 || npos_col != 0) {
             office::Block title(1, 1);
             title.at(1, 1) = office::Cell::of(trim(cname_reg));
@@ -236,6 +234,12 @@ Shown get_report_for_list(const OfficePlace& place, const std::string& name_of_f
             for (int c = 1; c <= nmax_item; ++c)
                 block.at(k, c) = trimmed(field(cursor[static_cast<std::size_t>(k - 1)], nshift_fields + c));
         book.write(1, nshift_str + 1, nshift_col + 1, block);
+        // Lines round every cell of the list.
+        if (block.rows() > 0 && nmax_item > 0) {
+            office::CellStyle lines;
+            lines.borders = true;
+            book.style(1, nshift_str + 1, nshift_col + 1, block.rows(), nmax_item, lines);
+        }
     });
 }
 

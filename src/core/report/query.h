@@ -3,6 +3,7 @@
 // a result or a list into a workbook template.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,19 +70,28 @@ ExportTable total_table(ItemList::Layout layout, const std::vector<TotalRow>& to
 
 inline constexpr const char* export_lead = "Экспорт не возможен! Электронные таблицы не установлены!";
 
+// Exports into a new workbook from the template (made first when it is one of
+// the program's own and missing): `fill` writes its first sheet; the workbook
+// is saved under file_stem (office::document_stem) and shown.
+Shown export_workbook(const OfficePlace& place, const std::string& name_of_file_report, const std::string& file_stem,
+                      const std::function<void(office::Workbook&)>& fill);
+
 // Exports a result into a new workbook from the template: svalue at sheet 1,
 // cell (1, 2); for row k of the cursor its fields nshift_fields + 1 …
 // nshift_fields + nmax_item + 1 into row k + nshift_str + 1, columns 1 … : the
-// first as trimmed text, the others as numbers or trimmed texts. Then shown.
+// first as trimmed text, the others as numbers or trimmed texts. Saved under
+// file_stem (svalue when empty), then shown.
 Shown get_report_for_value(const OfficePlace& place, const std::string& name_of_file_report,
                            const ExportTable& ccur_cursor, int nshift_fields, int nmax_item, const std::string& svalue,
-                           int nshift_str = 0);
+                           int nshift_str = 0, const std::string& file_stem = {});
 
 // Exports a list: cname_reg at (npos_str, npos_col) unless both are 0; for row
 // k, fields nshift_fields + 1 … nshift_fields + nmax_item into row
-// k + nshift_str, column field − nshift_fields + nshift_col. Then shown.
+// k + nshift_str, column field − nshift_fields + nshift_col, lines round every
+// cell. Saved under file_stem (cname_reg when empty), then shown.
 Shown get_report_for_list(const OfficePlace& place, const std::string& name_of_file_report,
                           const ExportTable& ccur_cursor, int nshift_fields, int nmax_item, int nshift_str,
-                          int nshift_col, int npos_str, int npos_col, const std::string& cname_reg);
+                          int nshift_col, int npos_str, int npos_col, const std::string& cname_reg,
+                          const std::string& file_stem = {});
 
 }  // namespace tesk

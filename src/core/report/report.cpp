@@ -54,7 +54,13 @@ Shown make_and_show_all(const OfficePlace& place, const Database* db, const Cont
         std::vector<ReportDocument> docs;
         body(job, docs);
         fs::path folder = office::output_folder(place.settings);
-        for (ReportDocument& doc : docs) saved.push_back(save_report(doc, folder));
+        for (ReportDocument& doc : docs) {
+            const fs::path name = doc.file_name;
+            doc.file_name =
+                office::document_file(folder, name.stem().string(), name.extension().string()).filename().string();
+            saved.push_back(save_report(doc, folder));
+            office::note_saved_document(saved.back());
+        }
     });
     if (!done) return {done, {}, {}};
     if (saved.empty()) return {Result::failure("Документ отчета не создан."), {}, {}};

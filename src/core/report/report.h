@@ -24,6 +24,11 @@ namespace tesk {
 enum class OfficeProgram { Spreadsheet, WordProcessor, Suite };
 OfficeProgram office_program_of(std::string_view wordapp_name);
 
+// What a printed document stands for: one district's or institution's
+// document, or a total, and of which territory. A total's document key names
+// the territory of the total, its title sheet says so.
+enum class ReportTotal { None, District, Region, FederalDistrict, Everything };
+
 // Where reports and exports find what they need outside the database.
 struct OfficePlace {
     office::Office& office;
@@ -40,6 +45,7 @@ struct ReportJob {
     std::filesystem::path templates;
     std::filesystem::path work;  // a private folder for the job's own files
     std::string today_iso;       // the print date
+    ReportTotal total = ReportTotal::None;  // what the document stands for: the printout says
 
     const Database& database() const;
 };
@@ -72,7 +78,8 @@ struct Shown {
 };
 
 // Runs a report job in the office and shows its document: saves it into the
-// output folder and opens it, unless headless. A failure to start the office
+// output folder under the file name the job gave it, or the next free one
+// (office::document_file), and opens it, unless headless. A failure to start the office
 // gives office_missing_message(lead, …); a failure of the job its own message,
 // and nothing saved.
 using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;

@@ -26,6 +26,7 @@ namespace {
 void print(ReportJob& job, Context& ctx, ReportWindow& w, int program, ReportDocument& doc) {
     Printout printout = find_printout(w.form_for_print);
     if (!printout) throw office::Error(no_printout_message(job.database(), w.form_for_print));
+    job.total = report_total_of(w);
     Printing p{w, job, ctx, doc, program};
     printout(p);
 }
@@ -95,6 +96,14 @@ std::vector<BatchItem> batch_items(const Database& db, const Context& ctx, const
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::string batch_outcome_text(const BatchOutcome& out, const fs::path& folder) {
+    const std::string written =
+        "Сформировано файлов: " + std::to_string(out.written.size()) + " в папке " + folder.string() + ".";
+    if (!out.result) return out.result.message() + "\n" + written;
+    if (out.cancelled) return "Формирование прервано. " + written;
+    return written;
 }
 
 BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program,

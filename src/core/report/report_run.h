@@ -53,6 +53,10 @@ struct BatchOutcome {
     bool cancelled = false;
 };
 
+// What the user is told when a batch has ended: how many files were written
+// and where, after why it stopped when it did not end.
+std::string batch_outcome_text(const BatchOutcome& out, const std::filesystem::path& folder);
+
 // Writes the files one by one, each whole or not at all (an existing file of
 // the same name is replaced); a cancel (by `step`, or of the office's work)
 // or a failure leaves the files done.

@@ -26,6 +26,13 @@ ReportWindow ReportWindow::opened_with(const ReportArgs& a) {
     return w;
 }
 
+ReportTotal report_total_of(const ReportWindow& w) {
+    if (w.region_total || w.type_for_print == "Total") return ReportTotal::Region;
+    if (w.type_for_print == "district") return ReportTotal::FederalDistrict;
+    if (w.type_for_print == "All") return ReportTotal::Everything;
+    return ReportTotal::None;
+}
+
 void init_report(ReportWindow& w, int program) {
     if (office_program_of(program) == OfficeProgram::WordProcessor) {
         w.shift_raz = 6;

@@ -52,6 +52,11 @@ struct ReportWindow {
     bool batch() const { return special == 9; }
 };
 
+// What the window's report stands for: "Total" and a primary-form editor's
+// region total the region's, "district" a federal district's, "All" every
+// territory's; any other selection a district's or institution's document.
+ReportTotal report_total_of(const ReportWindow& w);
+
 // Starting offsets of a program (the first step of every printout).
 void init_report(ReportWindow& w, int program);
 // Offsets of one section (two-digit code) in the program.

@@ -209,6 +209,8 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
         const bool total = csum == "summary" || csum == "region";
         const std::string title = total ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
+        if (csum == "summary") job.total = ReportTotal::District;
+        if (csum == "region") job.total = ReportTotal::Region;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, title, trim(cform) + ".xlt", 1, 1, 29, 24, 0);
         const std::string form = trim(cform);
         if (!total && (form == "osh1" || form == "osh5"))
@@ -220,6 +222,7 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
 Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        if (csum == "summary") job.total = ReportTotal::Region;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
                                 29, 24, 0);
         Context c = ctx;
@@ -248,7 +251,9 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
         throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     ReportDocument doc;
     doc.program = OfficeProgram::WordProcessor;
-    doc.file_name = office::safe_file_name(template_form(name_of_file_report)) + office::unique_suffix() + ".doc";
+    const std::string form = template_form(name_of_file_report);
+    const std::string form_name = name_of_form(job.database(), form_code(form));
+    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, job.ctx.current_year}) + ".doc";
     doc.text = job.session.document_from(file);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;

@@ -24,7 +24,7 @@ namespace {
 // Lengths in hundredths of a millimetre.
 constexpr long mm = 100;
 // What an A4 page holds between margins of 1 cm.
-constexpr long portrait_width = 190 * mm, landscape_width = 277 * mm;
+constexpr long portrait_width = 190 * mm;
 
 CellStyle font(double size, bool bold = false) {
     CellStyle s;
@@ -51,7 +51,12 @@ void put(office::Workbook& wb, int sheet, int row, int col, const std::string& t
 
 constexpr int first_row = 21, first_col = 16;  // the figure of row 1, column 1
 constexpr int language_col = 12, name_col = 14, number_col = 15, head_row = 20;
-constexpr long figure_width = 19 * mm, narrowest_figure = 12 * mm, number_width = 17 * mm, name_width = 70 * mm, language_width = 35 * mm;
+// A figure column holds the widest figure, "-1 234 567 890 123,45", whole at
+// the figures' size in the widest usual font (DejaVu Sans: 11.5 em of 9 points).
+constexpr double figure_points = 9;
+constexpr long figure_width = 40 * mm, number_width = 24 * mm, name_width = 70 * mm, language_width = 35 * mm;
+// Figures: digit groups, whole ones without decimals, fractions with theirs.
+constexpr const char* figure_format = "#,##0.##";
 // The heading of a section spans at least this width, over empty columns where the section is narrow.
 constexpr long heading_width = 160 * mm;
 
@@ -70,11 +75,14 @@ void title_sheet(office::Workbook& wb, const std::string& form_name) {
     wb.style(1, 8, 1, 1, cols, with(font(12), CellStyle::Align::Center));
     wb.set_row_height(1, 6, 1, 12 * mm);
 
-    wb.merge(1, year_row, 1, 1, year_col - 1);
-    put(wb, 1, year_row, 1, year_label);
-    wb.merge(1, year_row, year_col, 1, 20);
-    wb.style(1, year_row, 1, 1, year_col + 19, with(font(12, true), CellStyle::Align::Right));
-    wb.style(1, year_row, year_col, 1, 20, with(font(12, true), CellStyle::Align::Left));
+    // The labels, the title writer's values beside them.
+    for (auto [row, label] : {std::pair{kind_row, kind_label}, {year_row, year_label}, {made_row, made_label}}) {
+        wb.merge(1, row, 1, 1, year_col - 1);
+        put(wb, 1, row, 1, label);
+        wb.merge(1, row, year_col, 1, 40);
+        wb.style(1, row, 1, 1, year_col - 1, with(font(12, true), CellStyle::Align::Right));
+        wb.style(1, row, year_col, 1, 40, with(font(12, true), CellStyle::Align::Left));
+    }
 
     wb.merge(1, 29, 1, 1, 23);
     put(wb, 1, 29, 1, "Территория (учреждение):");
@@ -134,6 +142,7 @@ SectionPlan plan_section(const Database& db, const std::string& form, int n) {
 void section_sheet(office::Workbook& wb, const Database& db, const std::string& form, const std::string& form_name,
                    int n, const std::string& sheet_name) {
     const int sheet = n + 1;
+    const std::string raz = Get_razdel_str(n);
     SectionPlan p = plan_section(db, form, n);
     wb.set_sheet_name(sheet, sheet_name);
     const int last_col = first_col + std::max(p.cols, 1) - 1;
@@ -141,38 +150,40 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     int last_row = head_row;
     for (auto& [r, row] : p.sheet_row) last_row = std::max(last_row, row);
 
-    // Only the columns of the section show; a wide section's figure columns
-    // narrow down towards a landscape page.
+    // Only the columns of the section show; each figure column holds the widest figure.
     const long others = number_width + (p.languages ? language_width : 0) + (p.names.empty() ? 0 : name_width);
-    const long fig_width =
-        p.cols > 0 ? std::clamp((landscape_width - others) / p.cols, narrowest_figure, figure_width) : figure_width;
     wb.set_column_width(sheet, 1, number_col - 1, 0);
     if (p.languages) wb.set_column_width(sheet, language_col, 1, language_width);
     if (!p.names.empty()) wb.set_column_width(sheet, name_col, 1, name_width);
     wb.set_column_width(sheet, number_col, 1, number_width);
-    wb.set_column_width(sheet, first_col, std::max(p.cols, 1), fig_width);
+    wb.set_column_width(sheet, first_col, std::max(p.cols, 1), figure_width);
 
-    // The heading, then the head of the table in row 20; rows 2 to 19 stay empty and hidden.
-    const long total = others + p.cols * fig_width;
+    // The form's name in row 1 and the section's caption and code in row 2,
+    // then the head of the table in row 20; rows 3 to 19 stay empty and hidden.
+    const long total = others + p.cols * figure_width;
     const int spare = total >= heading_width ? 0 : static_cast<int>((heading_width - total + figure_width - 1) / figure_width);
     if (spare > 0) wb.set_column_width(sheet, last_col + 1, spare, figure_width);
-    wb.merge(sheet, 1, left, 1, last_col + spare - left + 1);
-    put(wb, sheet, 1, left, form_name + ". " + sheet_name);
-    wb.style(sheet, 1, left, 1, last_col + spare - left + 1, with(font(12, true), CellStyle::Align::Left, true));
-    wb.set_row_height(sheet, 1, 1, 12 * mm);
-    wb.set_row_height(sheet, 2, head_row - 2, 0);
+    const int heading_cols = last_col + spare - left + 1;
+    for (int row : {1, 2}) wb.merge(sheet, row, left, 1, heading_cols);
+    put(wb, sheet, 1, left, form_name);
+    put(wb, sheet, 2, left, sheet_name + " (код раздела " + raz + ")");
+    wb.style(sheet, 1, left, 1, heading_cols, with(font(12, true), CellStyle::Align::Left, true));
+    wb.style(sheet, 2, left, 1, heading_cols, with(font(11, true), CellStyle::Align::Left, true));
+    wb.set_row_height(sheet, 1, 1, 10 * mm);
+    wb.set_row_height(sheet, 2, 1, 8 * mm);
+    wb.set_row_height(sheet, 3, head_row - 3, 0);
 
     const int width = last_col - left + 1;
     Block table(last_row - head_row + 1, width);
     auto at = [&](int row, int col) -> Cell& { return table.at(row - head_row + 1, col - left + 1); };
     if (p.languages) at(head_row, language_col) = Cell::of("Язык обучения");
     if (!p.names.empty()) at(head_row, name_col) = Cell::of("Наименование показателя");
-    at(head_row, number_col) = Cell::of("№ строки");
-    for (int c = 1; c <= p.cols; ++c) at(head_row, first_col + c - 1) = Cell::of(std::to_string(c));
+    at(head_row, number_col) = Cell::of("Код строки");
+    for (int c = 1; c <= p.cols; ++c) at(head_row, first_col + c - 1) = Cell::of("Графа " + printed_col_number(form, raz, c));
     std::set<int> used{head_row};
     for (auto& [r, row] : p.sheet_row) {
         used.insert(row);
-        at(row, number_col) = Cell::of(std::to_string(r));
+        at(row, number_col) = Cell::of(r < 10 ? "0" + std::to_string(r) : std::to_string(r));
         if (!p.names.empty()) at(row, name_col) = Cell::of(p.names[static_cast<std::size_t>(r - 1)]);
     }
     for (auto [row, col] : p.closed) at(row, col) = Cell::of("X");
@@ -193,9 +204,8 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     if (body > 0) {
         wb.style(sheet, head_row + 1, number_col, body, 1, with(CellStyle{}, CellStyle::Align::Center));
         if (!p.names.empty()) wb.style(sheet, head_row + 1, name_col, body, 1, with(CellStyle{}, CellStyle::Align::Left, true));
-        CellStyle figures = with(font(10), CellStyle::Align::Right);
-        figures.shrink = true;
-        figures.number_format = "General";
+        CellStyle figures = with(font(figure_points), CellStyle::Align::Right);
+        figures.number_format = figure_format;
         wb.style(sheet, first_row, first_col, body, std::max(p.cols, 1), figures);
         wb.set_locked(sheet, first_row, first_col, body, std::max(p.cols, 1), false);
         // The cells the printout leaves out stay locked, their "X" centred: run by run of a row.

@@ -13,11 +13,16 @@
 
 namespace tesk {
 
-// The title sheet of a made template: the label in row 27 (columns 1 to 23)
-// before the reporting year, which the title writer puts into column 24 of
-// that row of a template that carries the label.
+// The title sheet of a made template: labels in column 1 (merged to column
+// 23) before what the title writer puts into column 24 of their rows on a
+// template that carries them: what the document is, the reporting year and
+// the print date; the title (the territory or institution) is in row 29.
+inline constexpr const char* kind_label = "Вид документа:";
 inline constexpr const char* year_label = "Отчетный год:";
-inline constexpr int year_row = 27, year_col = 24;
+inline constexpr const char* made_label = "Дата формирования:";
+inline constexpr int kind_row = 25, year_row = 27, made_row = 31, year_col = 24;
+// The key as text, in the cell under the barcode (row 39, column 1).
+inline constexpr int key_row = 41;
 
 // Makes the report template `name` (trimmed form code + ".xlt", or "d9.dot")
 // in the folder when it is missing there and the form is one of the

@@ -4,6 +4,7 @@
 
 #include "office/barcode.h"
 #include "office/files.h"
+#include "proc/journals.h"
 #include "proc/lookups.h"
 #include "report/templates.h"
 #include "util/text.h"
@@ -35,13 +36,27 @@ bool is_summary_form(const Database& db, const std::string& form) {
 
 }  // namespace
 
-std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form) {
+std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form, ReportTotal total) {
     std::string date;
     for (char ch : today_iso)
         if (ch >= '0' && ch <= '9') date += ch;
+    const bool over_districts = total == ReportTotal::Region || total == ReportTotal::FederalDistrict ||
+                                total == ReportTotal::Everything;
     return fixed(ctx.current_year, 4) + fixed(ctx.current_form, 6) + fixed(ctx.current_type_of_place, 1) +
-           fixed(ctx.current_reg, 3) + fixed(ctx.current_subreg, 6) +
-           (summary_form ? std::string(12, '0') : fixed(ctx.current_teachunit, 12)) + fixed(date, 8, '0');
+           fixed(ctx.current_reg, 3) + (over_districts ? std::string(6, '0') : fixed(ctx.current_subreg, 6)) +
+           (summary_form || total != ReportTotal::None ? std::string(12, '0') : fixed(ctx.current_teachunit, 12)) +
+           fixed(date, 8, '0');
+}
+
+std::string report_kind_text(ReportTotal total, bool summary_form) {
+    switch (total) {
+        case ReportTotal::None: return summary_form ? "Документ района (городского округа)" : "Документ учреждения";
+        case ReportTotal::District: return "Итог по району (городскому округу)";
+        case ReportTotal::Region: return "Итог по региону";
+        case ReportTotal::FederalDistrict: return "Итог по федеральному округу";
+        case ReportTotal::Everything: return "Итог по всем объектам наблюдения";
+    }
+    return {};
 }
 
 std::string template_password_key(std::string_view name) {
@@ -74,7 +89,9 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
     ReportDocument doc;
     doc.program = program;
     const bool word = program == OfficeProgram::WordProcessor;
-    doc.file_name = office::safe_file_name(form + "-" + cname, 120) + office::unique_suffix() + (word ? ".doc" : ".xls");
+    std::string form_name = name_of_form(db, form_code(form));
+    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, cname, job.ctx.current_year}) +
+                    (word ? ".doc" : ".xls");
 
     if (word) {
         doc.text = job.session.document_from(file);
@@ -104,8 +121,22 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
     title.at(1, 1) = office::Cell::of(suite && title_has_prefix(name_of_file_report) ? title_prefix + cname : cname);
     book.write(sheet, nreserve3, nreserve4, title);
 
+    const bool summary = is_summary_form(db, form);
+    // Column 1 from the first label of a made title sheet to the cell under the barcode.
+    const office::Block column = book.read(sheet, kind_row, 1, key_row - kind_row + 1, 1);
+    auto at = [&](int row) -> const office::Cell& { return column.at(row - kind_row + 1, 1); };
+    auto beside = [&](int row, const char* label, std::string text) {
+        if (at(row) != office::Cell::of(label)) return;
+        office::Block one(1, 1);
+        one.at(1, 1) = office::Cell::of(std::move(text));
+        book.write(sheet, row, year_col, one);
+    };
+    beside(kind_row, kind_label, report_kind_text(job.total, summary));
+    beside(year_row, year_label, job.ctx.current_year);
+    beside(made_row, made_label, shown_date(job.today_iso));
+
     if (suite || department) {
-        std::string key = document_key_code(job.ctx, job.today_iso, is_summary_form(db, form));
+        std::string key = document_key_code(job.ctx, job.today_iso, summary, job.total);
         office::Png qr = office::qr_png(key, job.work);
         office::Png bars = office::code128_png(key, job.work);
         // The pictures keep the printed form's sizes in every program: the QR
@@ -115,12 +146,12 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
         book.insert_picture(sheet, {qr.bytes, 32, 70, 0, suite ? 0 : -std::lround(pt), qr_side, qr_side});
         book.insert_picture(sheet, {bars.bytes, 39, 1, 0, suite ? std::lround(26.58) : std::lround(pt),
                                     std::lround(378 * pt), std::lround(26 * pt)});
-    }
-    // The templates the program makes carry the reporting year beside its label.
-    if (book.read(sheet, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label)) {
-        office::Block year(1, 1);
-        year.at(1, 1) = office::Cell::of(job.ctx.current_year);
-        book.write(sheet, year_row, year_col, year);
+        // The key as text under the codes, unless the template has something there.
+        if (at(key_row).kind == office::Cell::Kind::Empty) {
+            office::Block text(1, 1);
+            text.at(1, 1) = office::Cell::of(key);
+            book.write(sheet, key_row, 1, text);
+        }
     }
     if (was_protected || (!suite && department)) book.protect(sheet, password);
     return doc;

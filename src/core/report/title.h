@@ -14,8 +14,14 @@ namespace tesk {
 
 // The 40-character key of the printed document: year (4), form code (6), place
 // (1), region (3), district (6), institution (12) and the print date (yyyymmdd).
-// A summary form's key carries zeros for the institution.
-std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form);
+// A summary form's key and a total's carry zeros for the institution; the key
+// of a total over districts (a region's, a federal district's, every
+// territory's) zeros for the district too.
+std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form,
+                              ReportTotal total = ReportTotal::None);
+
+// What the title sheet says the document is ("Документ района", "Итог по региону" …).
+std::string report_kind_text(ReportTotal total, bool summary_form);
 
 // The setting that holds the sheet-protection password of a template, chosen by
 // the template's file name.
@@ -34,8 +40,10 @@ inline constexpr const char* title_prefix = "Наименование отчит
 //   password before and protected again after. The pictures of the document key
 //   go to the title sheet in the suite always, in the spreadsheet program when
 //   the form's pr_department is "0" (the sheet is then protected afterwards),
-//   at the printed form's sizes in every program. A title sheet made by the
-//   program (year_label in row 27) gets the reporting year beside the label.
+//   at the printed form's sizes in every program, and the key as text in the
+//   cell under the barcode where that cell is empty. A title sheet made by
+//   the program (its labels in column 1) gets beside its labels what the
+//   document is (job.total), the reporting year and the print date.
 // - word processor: the title in table nreserve2, cell (nreserve3, nreserve4).
 // Throws office::Error (a missing template, a wrong password) with nothing kept.
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,

@@ -128,7 +128,9 @@ Shown zone_report(const OfficePlace& place, const Database& data, const fs::path
 
     return make_and_show(place, &data, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
         doc.program = OfficeProgram::WordProcessor;
-        doc.file_name = "zone" + office::unique_suffix() + ".doc";
+        doc.file_name =
+            office::document_stem({trim("Зональный отчет " + trim(r.cname_of_fd) + " " + trim(r.cadd_str)), ctx.current_year}) +
+            ".doc";
         doc.text = job.session.document_from(file);
         office::TextDocument& d = *doc.text;
         d.write_cell(1, 2, 2, r.cadd_str);

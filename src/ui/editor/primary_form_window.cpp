@@ -9,6 +9,7 @@
 #include "editor/header_picture.h"
 #include "editor/messages.h"
 #include "editor/section_area.h"
+#include "proc/codes.h"
 
 namespace tesk::ui {
 
@@ -56,6 +57,7 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
                 }
             }
         auto* area = new section_area(p);
+        area->set_first_column_number(Get_razdel_dig(printed_col_number(editor.form(), Get_razdel_str(n), 1)));
         area->setObjectName("Page" + QString::number(n));
         // The printed column heads stay at the top of the view while the rows scroll.
         if (p->has_picture())

@@ -19,12 +19,17 @@ section_heading::section_heading(Qt::Orientation orientation, int count, int ste
     setAutoFillBackground(false);
 }
 
+void section_heading::set_first_number(int first) {
+    first_ = first;
+    update();
+}
+
 int section_heading::number_at(int along) const {
     if (step_ <= 0) return 0;
     int at = along + offset_;
     if (at < 0) return 0;
     int n = at / step_ + 1;
-    return n <= count_ ? n : 0;
+    return n <= count_ ? n + first_ - 1 : 0;
 }
 
 void section_heading::set_offset(int offset) {
@@ -49,7 +54,7 @@ void section_heading::paintEvent(QPaintEvent*) {
         else
             p.drawLine(0, box.top(), width(), box.top());
         p.setPen(Qt::black);
-        p.drawText(box, Qt::AlignCenter, QString::number(n));
+        p.drawText(box, Qt::AlignCenter, QString::number(n + first_ - 1));
     }
     int end = count_ * step_ - offset_;
     p.setPen(line_colour);
@@ -80,6 +85,10 @@ section_area::section_area(section_canvas* canvas, QWidget* parent) : QScrollAre
     corner_->setPalette(pal);
     setViewportMargins(heading_.width(), heading_.height(), 0, 0);
     place_headings();
+}
+
+void section_area::set_first_column_number(int first) {
+    if (columns_) columns_->set_first_number(first);
 }
 
 QSize section_area::whole_size() const {

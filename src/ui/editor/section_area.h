@@ -16,6 +16,8 @@ class section_heading : public QWidget {
 public:
     section_heading(Qt::Orientation orientation, int count, int step, QWidget* parent);
     Qt::Orientation orientation() const { return orientation_; }
+    // The number shown over (beside) the first cells; the others count on from it.
+    void set_first_number(int first);
     // The number shown at a position of the strip, 0 where none stands.
     int number_at(int along) const;
     void set_offset(int offset);
@@ -26,7 +28,7 @@ protected:
 
 private:
     Qt::Orientation orientation_;
-    int count_, step_, offset_ = 0;
+    int count_, step_, offset_ = 0, first_ = 1;
 };
 
 class section_area : public QScrollArea {
@@ -37,6 +39,8 @@ public:
     explicit section_area(section_canvas* canvas, QWidget* parent = nullptr);
 
     section_canvas* canvas() const { return canvas_; }
+    // The графа of the first figure column, as the form numbers it (1 unless set).
+    void set_first_column_number(int first);
     section_heading* column_heading() const { return columns_; }
     section_heading* row_heading() const { return rows_; }
     // The size that shows the whole section with its headings.

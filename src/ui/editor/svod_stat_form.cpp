@@ -10,6 +10,7 @@
 #include "editor/messages.h"
 #include "editor/protocol_export.h"
 #include "editor/section_area.h"
+#include "proc/codes.h"
 
 namespace tesk::ui {
 
@@ -38,6 +39,9 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     // The cells scroll under their column and row numbers, which stay in view.
     auto* scroll = new section_area(section_);
     scroll->setObjectName("Page1");
+    // The figure columns are numbered as the form prints them (графа 3 first).
+    const Context& c = model_.context();
+    scroll->set_first_column_number(Get_razdel_dig(printed_col_number(c.current_form, c.current_raz, 1)));
     if (section_->has_picture())
         if (QString header = section_picture(def.def().header_picture); !header.isEmpty())
             pin_header_picture(scroll, QPixmap(header));
@@ -156,7 +160,9 @@ void svod_stat_form::Correction_click() {
 }
 
 void svod_stat_form::Export_click() {
-    if (prelude()) export_protocol(this, model_.cRep_of_cor(), model_.database().file().parent_path());
+    if (prelude())
+        export_protocol(this, model_.cRep_of_cor(), model_.database().file().parent_path(), model_.caption(),
+                        model_.context().current_year);
 }
 
 void svod_stat_form::Command4_click() {

@@ -93,6 +93,8 @@ public:
         grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid_->verticalHeader()->hide();
         grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        // The values and their total show whole, however long.
+        grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         layout->addWidget(grid_, 1);
         set_total(Figure());
 

@@ -168,11 +168,7 @@ private:
                 return !progress.wasCanceled();
             });
         progress.close();
-        if (!out.result)
-            message(Icon::Critical, out.result.message() + "\nГотово файлов: " + std::to_string(out.written.size()) + ".");
-        else if (out.cancelled)
-            message(Icon::Information, "Формирование прервано. Готово файлов: " + std::to_string(out.written.size()) +
-                                           " в папке " + folder.string() + ".");
+        message(out.result ? Icon::Information : Icon::Critical, batch_outcome_text(out, folder));
     }
 
     application& app_;

@@ -39,8 +39,10 @@ void preview_districts(QWidget* parent, application& app, bool control) {
         message_box(parent, Icon::Critical, qs(app.caption()), qs(e.what()));
         return;
     }
+    // The sections as the form prints them (1.1, 1.2 …); the form-level control as "Форма".
     QStringList columns{"№", "Код", "Район"};
-    for (int i = control ? 0 : 1; i <= ctx.count_of_raz; ++i) columns << qs(Get_razdel_str(i));
+    for (int i = control ? 0 : 1; i <= ctx.count_of_raz; ++i)
+        columns << (i == 0 ? QString("Форма") : qs(Get_razdel_str_Exceptions(ctx.current_form, i, Get_razdel_str(i))));
     QString body = table_head(columns);
     for (const DistrictStatus& r : rows) {
         body += "<tr><td>" + QString::number(r.nnum) + "</td><td>" + esc(r.creg) + "</td><td>" + esc(r.cname) + "</td>";
@@ -54,7 +56,7 @@ void preview_districts(QWidget* parent, application& app, bool control) {
     QString title = control ? "Отчет о коррекции" : "Отчет о входимости";
     QString heading = title + ": " + esc(ctx.current_name_of_form) + ". " + esc(ctx.current_name_of_reg) + ". " +
                       esc(get_name_of_period(ctx.current_year));
-    QString legend = control ? "+ — контроль раздела пройден, − — при контроле раздела найдены ошибки; раздел 00 — "
+    QString legend = control ? "+ — контроль раздела пройден, − — при контроле раздела найдены ошибки; «Форма» — "
                                "межраздельный контроль формы."
                              : "+ — раздел введен.";
     shell_services().preview_report(parent, title, page(heading, body, legend));

@@ -255,13 +255,20 @@ TEST_F(RegistersUi, TheSimpleQueryListsFiltersOrdersAndExports) {
                EXPECT_EQ(names(grid), (V{"Второй район=10.00"}));
                EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QString("10.00"));
 
-               // Another row: the next run asks it.
+               // Another row: the next run asks it; its large figures and
+               // total show whole (the column is as wide as they need).
+               ASSERT_TRUE(Insert_Allforms_local(app->db(), {year, "001", "001002", "76rik ", "1", "01"},
+                                                 Astr{"0002", {Figure::from_hundredths(246913578024)}}));
                auto* rows = w->findChild<QComboBox*>("Statcombo4");
                rows->setCurrentIndex(1);
                emit rows->activated(1);
                w->findChild<QCheckBox*>("Check1")->setChecked(false);
                click(w, "Run");
-               EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QString("0.00"));
+               EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QString("2469135780.24"));
+               EXPECT_EQ(names(grid), (V{"Второй район=2469135780.24", "Первый район=", "Город Областной="}));
+               QApplication::processEvents();
+               EXPECT_GE(grid->horizontalHeader()->sectionSize(1), grid->horizontalHeader()->sectionSizeHint(1));
+               EXPECT_GE(grid->columnWidth(1), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(1));
                qobject_cast<QDialog*>(w)->reject();
            });
     run(s, [&] { choose_in_menu("SIMPLE", 1); });

@@ -214,11 +214,18 @@ TEST_F(ReportWindows, BatchAsksBeforeReplacingShowsProgressAndCancels) {
     // A file of the batch is there already and is kept.
     std::ofstream(folder / "Форма № 76-рик - 002.xls") << "свой файл";
     replace_answer = QMessageBox::No;
+    BoxSeen done;
     Script s;
     s.when("ch_report", [] { return modal("ch_report"); }, [] { click(modal("ch_report"), "choose"); })
-        .when("ch_report after the batch", [this] { return modal("ch_report") && report() && office.documents.size() >= 3; },
-              [] { click(modal("ch_report"), "exit"); });
+        .when("the batch's end", [] { return message_box_up(); },
+              [&] {
+                  note_box(done)();
+                  click(modal("ch_report"), "exit");
+              });
     run(s, [&] { open_ch_report(nullptr, *app, {"Terr", "76rik ", "Форма № 76-рик", "", "FF", 9}); });
+    // It ends saying how many files it wrote, and where.
+    EXPECT_EQ(done.icon, QMessageBox::Information);
+    EXPECT_EQ(done.text, "Сформировано файлов: 2 в папке " + qs(folder.string()) + ".");
     ASSERT_EQ(replace_questions.size(), 1u);
     EXPECT_TRUE(replace_questions[0].contains("1 из 3")) << replace_questions[0].toStdString();
     std::ifstream kept(folder / "Форма № 76-рик - 002.xls");

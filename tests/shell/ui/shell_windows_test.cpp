@@ -12,6 +12,7 @@
 
 #include "batch/batch_run.h"
 #include "proc/journals.h"
+#include "proc/lookups.h"
 #include "proc/rows.h"
 #include "shell/messages.h"
 #include "shell/windows.h"
@@ -230,6 +231,33 @@ TEST_F(ShellUi, TerritoryReportOfTheChosenDistrict) {
     EXPECT_TRUE(previews[0].second.contains("Город Областной"));
     EXPECT_TRUE(previews[0].second.contains("Межформенный контроль"));
     EXPECT_TRUE(previews[0].second.contains("02: + " + qs(shown_date(today_iso()))));
+}
+
+// The district reports head their section columns with the sections as the
+// form prints them, the form-level control as "Форма", never the codes 00 … 22.
+TEST_F(ShellUi, TheDistrictReportsNameTheSectionsAsTheFormPrintsThem) {
+    start(false);
+    Context& c = app->ctx;
+    c.current_year = "2010";
+    c.current_reg = "001";
+    c.current_form = "83rik ";
+    c.current_type_of_place = "1";
+    c.current_name_of_form = "Форма № 83-рик";
+    c.count_of_raz = Get_count_of_razdel(app->db(), c.current_form);
+    ASSERT_GT(c.count_of_raz, 22);
+    show_give_report_corr(nullptr, *app);
+    show_give_report1(nullptr, *app);
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews[0].first, QString("Отчет о коррекции"));
+    for (const auto& [title, html] : previews) {
+        SCOPED_TRACE(title.toStdString());
+        for (const char* head : {"<th>1.1</th>", "<th>1.11</th>", "<th>2.1</th>", "<th>2.11</th>", "<th>3</th>"})
+            EXPECT_TRUE(html.contains(head)) << head;
+        for (const char* code : {"<th>01</th>", "<th>12</th>", "<th>22</th>"}) EXPECT_FALSE(html.contains(code)) << code;
+    }
+    EXPECT_TRUE(previews[0].second.contains("<th>Форма</th>"));
+    EXPECT_FALSE(previews[0].second.contains("<th>00</th>"));
+    EXPECT_FALSE(previews[1].second.contains("<th>Форма</th>"));
 }
 
 TEST_F(ShellUi, AboutShowsTheDeliveredHistoryAndOpensOnlyWebLinks) {
