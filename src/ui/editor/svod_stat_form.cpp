@@ -44,7 +44,19 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     commands_ = new statcommandgroup;
     commands_->setObjectName("Statcommandgroup1");
 
-    if (def.def().result_page) {
+    if (!def.def().command_tab.empty()) {
+        // The commands alone on page 2: store, close, check with a protocol.
+        pages_->addTab(scroll, qs(model_.page_caption()));
+        auto* page2 = new QWidget;
+        page2->setObjectName("Page2");
+        auto* column = new QVBoxLayout(page2);
+        commands_->Export->hide();
+        commands_->Command4->hide();
+        commands_->Cancel->setText("Отмена");
+        column->addWidget(commands_);
+        column->addStretch();
+        pages_->addTab(page2, qs(def.def().command_tab));
+    } else if (def.def().result_page) {
         pages_->addTab(scroll, qs(model_.page_caption()));
         auto* page2 = new QWidget;
         page2->setObjectName("Page2");
