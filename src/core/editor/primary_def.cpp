@@ -141,16 +141,12 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
+        // The prototypes and sample windows after the forms' own editors.
         for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor, do1pr_primary_editor,
                             od1pr_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor,
-                            nd1_primary_editor})
+                            nd1_primary_editor, osh1_statform_editor, osh5_performs_editor, do1sv_statform_editor,
+                            do1sv_sv_st_form_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
-        // The prototypes and sample windows, after the forms' own editors.
-        for (auto folder : {osh1_statform_editor, osh5_performs_editor, do1sv_statform_editor, do1sv_sv_st_form_editor}) {
-            PrimaryEditorDef def = folder();
-            def.prototype = true;
-            v.push_back(std::make_unique<PrimaryEditor>(std::move(def)));
-        }
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (v[i]->name() == v[j]->name()) throw std::logic_error(v[i]->name() + ": registered twice");
