@@ -35,6 +35,9 @@ struct SectionDef {
     // Sections whose window is a plain grid window instead of cells over a
     // picture: section code → the window's name in the grid window registry.
     std::map<std::string, std::string> grid_windows{};
+    // Not empty: page 2, of this caption, holds only "Сохранить", "Отмена"
+    // and "Коррекция" (no "Экспорт", "Текст" or result grid).
+    std::string command_tab = "";
 };
 
 // A definition compiled for running: its rules and mask.

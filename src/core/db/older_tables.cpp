@@ -141,6 +141,8 @@ void create_older_tables(const Database& db) {
         db.exec(sql + ");");
     }
     db.exec("CREATE INDEX IF NOT EXISTS d4_1_num_of_reg ON d4_1 (num_of_reg);");
+    // The section-1 window of 1-ДО (сводная) seeks a region's row by region and row code.
+    db.exec("CREATE INDEX IF NOT EXISTS do1sv_01_regrow ON do1sv_01 (num_of_region, num_of_row);");
     for (const Sought& s : sought()) {
         const OlderTable& t = *older_table(s.table);
         std::string sql = std::string("CREATE INDEX IF NOT EXISTS ") + s.index + " ON " + sql_name(t.name) + " (";

@@ -7,15 +7,17 @@
 
 namespace tesk {
 
-DocumentMessages load_document_messages(const Database& db, const PrimaryEditor& editor) {
+DocumentMessages load_document_messages(const Database& db, const PrimaryEditor& editor,
+                                        const std::string& cross_code, const std::string& form) {
+    const std::string& code = form.empty() ? editor.form() : form;
     DocumentMessages m;
     for (int n = 1; n <= editor.section_count(); ++n)
-        if (editor.rules(n)) m.emplace(Get_razdel_str(n), load_messages(db, editor.form(), Get_razdel_str(n)));
+        if (editor.rules(n)) m.emplace(Get_razdel_str(n), load_messages(db, code, Get_razdel_str(n)));
     for (int i = 0; i < editor.unpaged_count(); ++i) {
         const std::string razdel = Get_razdel_str(editor.unpaged_section(i));
-        m.emplace(razdel, load_messages(db, editor.form(), razdel));
+        m.emplace(razdel, load_messages(db, code, razdel));
     }
-    m.emplace("00", load_messages(db, editor.form(), "00"));
+    m.emplace(cross_code, load_messages(db, code, cross_code));
     return m;
 }
 
@@ -36,7 +38,7 @@ void take(const std::string& razdel, check::CheckResult& res, const PrimaryEdito
 
 void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& figures,
                         const DocumentMessages* messages, DocumentCheck& into, check::Texts texts,
-                        const std::string& place) {
+                        const std::string& place, const std::string& cross_code) {
     const int count = editor.section_count();
     into.correction_ok = true;
     into.formulas.clear();
@@ -83,7 +85,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
         check::Document doc;
         for (int n = 1; n <= count; ++n) doc.emplace(n, figures[static_cast<std::size_t>(n - 1)]);
         const check::Stack& stack = editor.stack();
-        options.messages = messages_of("00");
+        options.messages = messages_of(cross_code);
         editor.cross().run(stack.grid(doc), editor.stacked_mask(), options, res);
         for (int r = 1; r <= stack.rows(); ++r)
             for (int c = 1; c <= stack.cols(); ++c)
@@ -98,7 +100,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
             auto at = stack.place(cell.first, cell.second);
             if (at.section != 0) into.sections[static_cast<std::size_t>(at.section - 1)].tooltips[{at.row, at.col}] = tip;
         }
-        take("00", res, editor, messages != nullptr, into);
+        take(cross_code, res, editor, messages != nullptr, into);
     }
     if (messages && into.correction_ok) into.protocol.push_back(check::no_error_row());
 }

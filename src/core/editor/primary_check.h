@@ -34,9 +34,12 @@ struct DocumentCheck {
     std::vector<check::ProtocolRow> protocol;  // printed runs only: the failed formulas with a message, or the no-error row
 };
 
-// The messages of a document's formulas by section code, "00" included.
+// The messages of a document's formulas by section code, those of the
+// cross-section group under its code ("00" unless the form says otherwise).
 using DocumentMessages = std::map<std::string, check::Messages>;
-DocumentMessages load_document_messages(const Database& db, const PrimaryEditor& editor);
+// `form` is the form whose messages are read; empty: the editor's.
+DocumentMessages load_document_messages(const Database& db, const PrimaryEditor& editor,
+                                        const std::string& cross_code = "00", const std::string& form = "");
 
 // Checks the figures of a document (section N at N - 1): every cell blue,
 // then each section with formulas in order, then the group "00"; the cells
@@ -44,9 +47,11 @@ DocumentMessages load_document_messages(const Database& db, const PrimaryEditor&
 // `messages` the run is a printed one: the protocol lists each failed formula
 // that has a message (cmust and cis cut at the editor's widths) and, when
 // none failed, the row "По всем формулам коррекции" / "Ошибок нет". `place`
-// is the document's place, for the formulas that hold only in some places.
+// is the document's place, for the formulas that hold only in some places;
+// `cross_code` the section code the cross-section group runs under.
 void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& figures,
                         const DocumentMessages* messages, DocumentCheck& into,
-                        check::Texts texts = check::Texts::Failed, const std::string& place = "");
+                        check::Texts texts = check::Texts::Failed, const std::string& place = "",
+                        const std::string& cross_code = "00");
 
 }  // namespace tesk

@@ -86,6 +86,10 @@ PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
     }
     for (const PageLabel& l : def_.labels)
         if (!has(l.section, l.row, 1)) throw std::logic_error(def_.name + ": a label beside no row");
+    for (const PrimarySectionDef& s : def_.sections)
+        if (s.layout_only && !def_.store) throw std::logic_error(def_.name + ": a layout page in a form without a store");
+    if (def_.first_page < 1 || def_.first_page > section_count() + 1)
+        throw std::logic_error(def_.name + ": the first page is no page of the window");
     for (const UnpagedSection& u : def_.unpaged) {
         if (u.section >= 1 && u.section <= section_count())
             throw std::logic_error(def_.name + ": section " + Get_razdel_str(u.section) + " has a page");
@@ -120,6 +124,8 @@ check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
 
 std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
+    // A prototype shows the messages its form has.
+    if (def_.prototype) return out;
     // The section editors' formulas have their messages from those editors.
     for (int n = 1; n <= section_count() && !def_.section_editor_checks; ++n)
         if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));
@@ -135,10 +141,15 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
     static const std::vector<std::unique_ptr<PrimaryEditor>> all = [] {
         std::vector<std::unique_ptr<PrimaryEditor>> v;
+        // The prototypes and sample windows after the forms' own editors.
         for (auto folder : {osh1_primary_editor, osh5_primary_editor, osh9_primary_editor, do1pr_primary_editor,
                             od1pr_primary_editor, rik83p_primary_editor, osh2_primary_editor, info1_primary_editor,
-                            nd1_primary_editor})
+                            nd1_primary_editor, osh1_statform_editor, osh5_performs_editor, do1sv_statform_editor,
+                            do1sv_sv_st_form_editor})
             v.push_back(std::make_unique<PrimaryEditor>(folder()));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (v[i]->name() == v[j]->name()) throw std::logic_error(v[i]->name() + ": registered twice");
         return v;
     }();
     return all;
@@ -147,7 +158,7 @@ const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors() {
 const PrimaryEditor* find_primary_editor(std::string_view form_or_name) {
     const std::string code = form_code(form_or_name);
     for (const auto& e : primary_editors())
-        if (e->form() == code || e->name() == form_or_name) return e.get();
+        if ((e->form() == code && !e->def().prototype) || e->name() == form_or_name) return e.get();
     return nullptr;
 }
 

@@ -12,6 +12,8 @@
 #include "check/rules.h"
 #include "check/section.h"
 #include "check/stack.h"
+#include "db/database.h"
+#include "proc/context.h"
 
 namespace tesk {
 
@@ -81,6 +83,11 @@ struct PrimarySectionDef {
     std::string header_picture = "";
     // Cells whose text keeps the colours of the desktop's scheme: the check's colours are not shown on them.
     std::vector<CellSpan> system_colours = {};
+    // A page of cells over its picture that no operation reads, colours,
+    // stores or checks: what is typed there lives as long as the window and
+    // counts as no change to store. Only in a form with a store of its own
+    // (PrimaryEditorDef::store), which leaves such pages out.
+    bool layout_only = false;
 };
 
 // A section page of rows × columns and its check formulas, the rest as the defaults have it.
@@ -103,6 +110,7 @@ struct UnpagedSection {
 enum class PrimaryReport {
     ReportWindow,  // the report window, with the form's printout
     WholeForm,     // every stored section straight into a workbook (Print_All_PerForms)
+    StoredDocument,  // the same, the institution's stored document in every mode (the region's total is not printed)
 };
 
 // A caption label of a page ("Statlabel" + its number from 1), beside a row.
@@ -110,6 +118,20 @@ struct PageLabel {
     int section = 1;
     int row = 1;
     bool wrap = true;
+    std::string caption = "";  // its caption when the window opens
+    std::string name = "";     // its control's name; empty: "Statlabel" + its number
+};
+
+// Where a document lives that is neither an institution's in performs nor a
+// district's in allforms (an older table, one section of a summary
+// document): the form's folder reads and writes its pages itself.
+struct DocumentStore {
+    // Fills the pages' figures (section N at N - 1, each grid of its page's
+    // size) from what is stored, or from the region's total; a failure leaves
+    // the figures as they were.
+    std::function<Result(const Database&, const Context&, bool region_total, std::vector<Grid>&)> load;
+    // Stores the pages' figures, all in one transaction.
+    std::function<Result(const Database&, const Context&, const std::vector<Grid>&)> store;
 };
 
 struct PrimaryEditorDef {
@@ -150,6 +172,30 @@ struct PrimaryEditorDef {
     // editor's; none when it has none).
     bool section_editor_checks = false;
     bool close_box = true;                 // false: the window closes only through that command
+    // A prototype of an editor: found by its name only, never as its form's
+    // editor, and its formulas give the directory of messages no wording (it
+    // shows the messages stored for the form).
+    bool prototype = false;
+    // false: "Сохранить" only stores and enables "Коррекция": no check runs,
+    // the mode and live checking stay as they are.
+    bool save_checks = true;
+    // Enabled when the window opens, in every mode.
+    bool correction_at_start = false;
+    bool report_at_start = false;
+    // Choosing the command page captions the window so (unless command_page_caption says otherwise).
+    PageCaption command_caption = PageCaption::None;
+    // false: a check run in mode "new" leaves empty cells empty (they count as 0).
+    bool blanks_to_zero = true;
+    // The window's caption whatever the document; empty: made from the context.
+    std::string caption = "";
+    // The page shown when the window opens.
+    int first_page = 1;
+    // The section code under which the cross-section group is numbered, its
+    // messages are found and a check run leaves the current section; empty:
+    // the context's current section, which a run then leaves as it was.
+    std::string cross_code = "00";
+    // The document's own store; none: performs, or allforms for a district's document.
+    std::shared_ptr<const DocumentStore> store = nullptr;
 };
 
 // A definition compiled for running: the rules of each section and of the
@@ -204,7 +250,7 @@ private:
 };
 
 // The registry of primary-form editors: the editor of a form (compared at six
-// characters) or of a name ("osh1"), or nullptr.
+// characters; never a prototype) or of a name ("osh1"), or nullptr.
 const PrimaryEditor* find_primary_editor(std::string_view form_or_name);
 const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors();
 

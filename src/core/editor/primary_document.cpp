@@ -17,20 +17,23 @@ bool fits_cell(Figure f, int digits) {
     return f >= Figure() && f < Figure::from_whole(limit);
 }
 
-// The section a check run ends on: the cross-section group "00" when the form
-// has one, else the last section with formulas.
-std::string last_checked(const PrimaryEditor& editor) {
-    if (editor.cross().formula_count() > 0) return "00";
+// The section a check run ends on: the cross-section group's code when the
+// form has one, else the last section with formulas.
+std::string last_checked(const PrimaryEditor& editor, const std::string& cross_code) {
+    if (editor.cross().formula_count() > 0) return cross_code;
     for (int n = editor.section_count(); n >= 1; --n)
         if (editor.rules(n)) return Get_razdel_str(n);
-    return "00";
+    return cross_code;
 }
 
 }  // namespace
 
 PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const PrimaryEditor& editor, EditMode mode,
                                  const std::vector<std::string>& args)
-    : db_(db), ctx_(ctx), editor_(editor), mode_(mode), labels_(editor.def().labels.size()) {
+    : db_(db), ctx_(ctx), editor_(editor), mode_(mode), labels_(editor.def().labels.size()),
+      cross_code_(editor.def().cross_code.empty() ? ctx.current_raz : editor.def().cross_code) {
+    protocol_enabled_ = editor_.def().correction_at_start;
+    for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i].caption = editor_.def().labels[i].caption;
     for (int n = 1; n <= editor_.section_count(); ++n) {
         grids_.emplace_back(rows(n), cols(n));
         const std::size_t size = static_cast<std::size_t>(rows(n) * cols(n));
@@ -72,7 +75,7 @@ bool PrimaryDocument::set_figure(int n, int r, int c, Figure f, bool blank) {
     if (at != f || (empty != 0) != now_blank) {
         at = f;
         empty = now_blank;
-        dirty_ = true;
+        if (!editor_.section(n).layout_only) dirty_ = true;
     }
     return true;
 }
@@ -154,6 +157,14 @@ void PrimaryDocument::apply_rules_on_activation() {
 // ---------------------------------------------------------------- loading and storing
 
 Result PrimaryDocument::load() {
+    if (const auto& own = editor_.def().store) {
+        std::vector<Grid> loaded = grids_;
+        if (Result r = own->load(db_, ctx_, mode_ == EditMode::Summary, loaded); !r) return r;
+        grids_ = std::move(loaded);
+        for (auto& b : blank_) std::fill(b.begin(), b.end(), 0);
+        dirty_ = false;
+        return {};
+    }
     if (editor_.def().district_document) return load_district_document();
     std::vector<PerformsRow> rows;
     try {
@@ -228,6 +239,11 @@ Result PrimaryDocument::reload() {
 
 Result PrimaryDocument::safe() {
     if (mode_ == EditMode::Summary) return Result::failure("Сводные данные по региону не сохраняются.");
+    if (const auto& own = editor_.def().store) {
+        if (Result r = own->store(db_, ctx_, grids_); !r) return r;
+        dirty_ = false;
+        return {};
+    }
     const bool district = editor_.def().district_document;
     if (Result r = district ? Store_Allforms_document(db_, ctx_, grids_) : Store_Performs_document(db_, ctx_, grids_); !r)
         return r;
@@ -239,6 +255,10 @@ Result PrimaryDocument::safe() {
 Result PrimaryDocument::save_clicked() {
     if (!safe_enabled()) return Result::failure("Сохранение недоступно.");
     if (Result r = safe(); !r) return r;
+    if (!editor_.def().save_checks) {
+        protocol_enabled_ = true;
+        return {};
+    }
     correction();
     mode_ = EditMode::Edit;
     visible_correction_ = true;
@@ -256,17 +276,19 @@ Result PrimaryDocument::protocol_prelude() {
 // ---------------------------------------------------------------- checks
 
 void PrimaryDocument::check(bool printed) {
-    if (mode_ == EditMode::New) per_razdel_str_to_dig();
+    if (mode_ == EditMode::New && editor_.def().blanks_to_zero) per_razdel_str_to_dig();
     if (printed && !messages_) {
         try {
-            messages_ = load_document_messages(db_, editor_);
+            // A prototype shows the messages of the form it is opened for.
+            messages_ = load_document_messages(db_, editor_, cross_code_,
+                                               editor_.def().prototype ? ctx_.current_form : std::string());
         } catch (const DbError&) {
             messages_ = DocumentMessages{};
         }
     }
     run_document_check(editor_, grids_, printed ? &*messages_ : nullptr, run_, check::Texts::Failed,
-                       ctx_.current_type_of_place);
-    ctx_.current_raz = last_checked(editor_);
+                       ctx_.current_type_of_place, cross_code_);
+    ctx_.current_raz = last_checked(editor_, cross_code_);
 }
 
 const DocumentCheck& PrimaryDocument::correction() {
@@ -283,15 +305,19 @@ const DocumentCheck& PrimaryDocument::print_correction() {
 // ---------------------------------------------------------------- captions
 
 std::string PrimaryDocument::caption() const {
+    if (!editor_.def().caption.empty()) return editor_.def().caption;
     if (editor_.def().district_document) return trim(ctx_.current_name_of_form) + " - " + trim(ctx_.current_name_of_subreg);
     return trim(ctx_.current_name_of_form) + " - " + trim(ctx_.current_name_of_subreg) + " (" +
            trim(ctx_.current_name_of_teachunit) + ")";
 }
 
 std::optional<std::string> PrimaryDocument::page_caption(int n) const {
-    const bool command_page = n == section_count() + 1 && editor_.def().command_page_caption;
+    const PrimaryEditorDef& def = editor_.def();
+    const bool command_page =
+        n == section_count() + 1 && (def.command_page_caption || def.command_caption != PageCaption::None);
     if (n < 1 || (n > section_count() && !command_page)) return std::nullopt;
-    const PageCaption kind = command_page ? PageCaption::WithSection : editor_.section(n).caption;
+    const PageCaption kind = command_page ? (def.command_page_caption ? PageCaption::WithSection : def.command_caption)
+                                          : editor_.section(n).caption;
     if (kind == PageCaption::None) return std::nullopt;
     std::string s = trim(ctx_.current_name_of_form);
     if (kind == PageCaption::WithSection) s += " Раздел " + std::to_string(n);

@@ -92,12 +92,14 @@ public:
     bool visible_correction() const { return visible_correction_; }
     bool safe_enabled() const { return mode_ != EditMode::Summary; }
     bool protocol_enabled() const { return protocol_enabled_; }
+    bool report_enabled() const { return protocol_enabled_ || editor_.def().report_at_start; }
 
     // ---- checks
     // The on-screen check of the whole document, and the printed one that
     // also rebuilds the protocol. In mode "new" a run first turns every empty
-    // cell into 0. Each leaves the current section at the last one it checks:
-    // "00" when the form has cross-section formulas.
+    // cell into 0 (unless the form keeps them empty). Each leaves the current
+    // section at the last one it checks: the cross-section group's code
+    // ("00") when the form has cross-section formulas.
     const DocumentCheck& correction();
     const DocumentCheck& print_correction();
     const DocumentCheck& last_run() const { return run_; }
@@ -107,7 +109,8 @@ public:
     void per_razdel_str_to_dig();
 
     // ---- captions
-    // "<form> - <district> (<institution>)"; a district's document "<form> - <district>".
+    // "<form> - <district> (<institution>)"; a district's document "<form> - <district>";
+    // a form's fixed caption as it stands.
     std::string caption() const;
     // What selecting page N makes of the caption, or nothing when it leaves it
     // (the command page, N = section count + 1, unless the form captions it).
@@ -141,6 +144,7 @@ private:
     DocumentCheck run_;
     std::vector<check::ProtocolRow> protocol_;
     std::optional<DocumentMessages> messages_;
+    std::string cross_code_;  // the code the cross-section group runs under
 };
 
 }  // namespace tesk

@@ -67,6 +67,7 @@ std::vector<SectionDef> all_section_defs() {
              pt1_editors_3_8,
              pt2_editors,
              pt3_editors,
+             sv1_editors,
          }) {
         auto defs = folder();
         std::move(defs.begin(), defs.end(), std::back_inserter(all));

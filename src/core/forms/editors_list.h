@@ -22,6 +22,7 @@ std::vector<SectionDef> pt1_editors_1_2_6();          // "pt1sv " sections 01, 0
 std::vector<SectionDef> pt1_editors_3_8();            // "pt1sv " sections 03, 04, 05, 07, 08
 std::vector<SectionDef> pt2_editors();                // "pt2sv " sections 01–06
 std::vector<SectionDef> pt3_editors();                // "pt3sv " section 01
+std::vector<SectionDef> sv1_editors();                // "sv_1_03class", found by its name only
 
 // All of them, gathered by the registry.
 std::vector<SectionDef> all_section_defs();

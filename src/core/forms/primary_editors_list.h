@@ -15,4 +15,10 @@ PrimaryEditorDef osh2_primary_editor();    // "osh2  "
 PrimaryEditorDef info1_primary_editor();   // "info1 "
 PrimaryEditorDef nd1_primary_editor();   // "nd1   ", the district's whole document in one window
 
+// The prototypes and sample windows (PrimaryEditorDef::prototype), found by their names only.
+PrimaryEditorDef osh1_statform_editor();     // "stat.statform": ОШ-1 in seventeen pages
+PrimaryEditorDef osh5_performs_editor();     // "stat.performs": ОШ-5 in nine pages
+PrimaryEditorDef do1sv_statform_editor();    // "statform.statform": 1-ДО (сводная) section 1 in its older table
+PrimaryEditorDef do1sv_sv_st_form_editor();  // "sv_st_form": one section of a district's summary document
+
 }  // namespace tesk

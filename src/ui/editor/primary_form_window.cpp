@@ -116,6 +116,7 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
     connect(cancel_, &QPushButton::clicked, this, &primary_form_window::reject);
     connect(correction_button_, &QPushButton::clicked, this, &primary_form_window::Correction_click);
     if (report_) connect(report_, &QPushButton::clicked, this, &primary_form_window::Command1_click);
+    pages_->setCurrentIndex(editor.def().first_page - 1);
     connect(pages_, &QTabWidget::currentChanged, this, &primary_form_window::page_selected);
     install_Safe_Form(*this);
 
@@ -165,7 +166,12 @@ statanswer* primary_form_window::answer(int n, int r, int c) const {
     return qobject_cast<statanswer*>(cell(n, r, c));
 }
 
-statlabel* primary_form_window::label(int i) const { return findChild<statlabel*>("Statlabel" + QString::number(i)); }
+statlabel* primary_form_window::label(int i) const {
+    const auto& labels = model_.editor().def().labels;
+    if (i < 1 || i > static_cast<int>(labels.size())) return nullptr;
+    const std::string& name = labels[static_cast<std::size_t>(i - 1)].name;
+    return findChild<statlabel*>(name.empty() ? "Statlabel" + QString::number(i) : qs(name));
+}
 
 SectionSize primary_form_window::section_size(const QWidget* p) const {
     for (primary_page* s : sections_)
@@ -210,6 +216,7 @@ void primary_form_window::paint() {
         primary_page* p = page(n);
         const SectionMarks& marks = run.sections[static_cast<std::size_t>(n - 1)];
         if (marks.colours.size() != static_cast<std::size_t>(p->rows() * p->cols())) continue;
+        if (model_.editor().section(n).layout_only) continue;
         const std::vector<CellSpan>& scheme = model_.editor().section(n).system_colours;
         auto keeps_scheme = [&scheme](int r, int c) {
             for (const CellSpan& s : scheme)
@@ -233,7 +240,7 @@ void primary_form_window::paint() {
 void primary_form_window::update_buttons() {
     safe_->setEnabled(model_.safe_enabled());
     correction_button_->setEnabled(model_.protocol_enabled());
-    if (report_) report_->setEnabled(model_.protocol_enabled());
+    if (report_) report_->setEnabled(model_.report_enabled());
 }
 
 void primary_form_window::page_selected(int index) {

@@ -44,7 +44,7 @@ public:
     QWidget* cell(int n, int r, int c) const;
     stattext* number(int n, int r, int c) const;
     statanswer* answer(int n, int r, int c) const;
-    statlabel* label(int i) const;  // "Statlabel" + i
+    statlabel* label(int i) const;  // the form's label i, "Statlabel" + i unless the form names it
 
     QPushButton* Safe() const { return safe_; }
     QPushButton* Cancel() const { return cancel_; }

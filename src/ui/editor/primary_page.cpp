@@ -41,7 +41,7 @@ primary_page::primary_page(const PrimaryEditor& editor, int n, const QString& pi
         ++number;
         if (l.section != n) continue;
         auto* label = new statlabel(this);
-        label->setObjectName("Statlabel" + QString::number(number));
+        label->setObjectName(l.name.empty() ? "Statlabel" + QString::number(number) : QString::fromStdString(l.name));
         label->setText({});
         label->setWordWrap(l.wrap);
         label->setGeometry(g.left + cols() * g.width + 8, g.top + (l.row - 1) * g.height, label_width,

@@ -16,7 +16,7 @@ class primary_page : public section_canvas {
 public:
     // Section `n` of the editor, its cells by kind, hidden ones hidden and
     // closed; the editor's labels of this section beside their rows, each
-    // named "Statlabel" + its number.
+    // named "Statlabel" + its number unless the form names it.
     primary_page(const PrimaryEditor& editor, int n, const QString& picture, QWidget* parent = nullptr);
 
     int section() const { return n_; }

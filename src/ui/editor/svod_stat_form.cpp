@@ -48,16 +48,26 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     commands_ = new statcommandgroup;
     commands_->setObjectName("Statcommandgroup1");
 
-    if (def.def().result_page) {
+    const std::string& command_tab = def.def().command_tab;
+    if (def.def().result_page || !command_tab.empty()) {
         pages_->addTab(scroll, qs(model_.page_caption()));
         auto* page2 = new QWidget;
         page2->setObjectName("Page2");
         auto* column = new QVBoxLayout(page2);
-        grid_ = new statgrid(page2);
-        grid_->setObjectName("Statgrid1");
-        column->addWidget(commands_);
-        column->addWidget(grid_, 1);
-        pages_->addTab(page2, "Страница 2");
+        if (command_tab.empty()) {
+            grid_ = new statgrid(page2);
+            grid_->setObjectName("Statgrid1");
+            column->addWidget(commands_);
+            column->addWidget(grid_, 1);
+        } else {
+            // The commands alone: store, close, check with a protocol.
+            commands_->Export->hide();
+            commands_->Command4->hide();
+            commands_->Cancel->setText("Отмена");
+            column->addWidget(commands_);
+            column->addStretch();
+        }
+        pages_->addTab(page2, command_tab.empty() ? QString("Страница 2") : qs(command_tab));
     } else {
         // One page: the command bar under the cells, and no result grid.
         scroll->setObjectName("cells");

@@ -1,6 +1,7 @@
 // The section editor window `svod_stat_form`: page 1 holds the section's
 // cells, page "Страница 2" the command bar and the result grid; a section of
-// one page has its command bar under the cells and no result grid.
+// one page has its command bar under the cells and no result grid, a section
+// with a command page only "Сохранить", "Отмена" and "Коррекция" on page 2.
 #pragma once
 
 #include <QDialog>

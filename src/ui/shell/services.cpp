@@ -121,12 +121,15 @@ ShellServices defaults() {
         }
         // In mode "summary" the window shows the region's total: that is printed, titled for the territory.
         const bool summary = !args.empty() && args.front() == "summary";
-        const bool whole = def->def().report_kind == PrimaryReport::WholeForm;
+        const PrimaryReport kind = def->def().report_kind;
+        const bool whole = kind != PrimaryReport::ReportWindow;
+        // The stored document is printed as it is stored, whatever the window shows.
+        const bool region = summary && kind == PrimaryReport::WholeForm;
         open_primary_editor(w, app.db(), app.ctx, editor, args,
-                            [&app, summary, whole](QWidget* parent, const std::string& caption) {
+                            [&app, region, summary, whole](QWidget* parent, const std::string& caption) {
                                 const Context& c = app.ctx;
                                 if (whole) {
-                                    shell_services().print_all_performs(parent, app, summary ? "region" : "",
+                                    shell_services().print_all_performs(parent, app, region ? "region" : "",
                                                                         c.current_form);
                                     return;
                                 }

@@ -1,6 +1,7 @@
 // What "Отчет" of a primary-form editor asks of the shell: the report window with the
 // institution's document, or in the region's total the total titled for the region; 1-ИНФО's
-// printout of the whole stored form instead of the report window.
+// printout of the whole stored form instead of the report window; the prototypes' printout of the
+// institution's stored document whatever they show.
 #include "editor/primary_form_window.h"
 #include "shell_fixture.h"
 
@@ -80,6 +81,24 @@ TEST_F(PrimaryReports, Info1PrintsItsWholeStoredForm) {
     EXPECT_EQ(printed[0].mode, "");
     EXPECT_EQ(printed[0].form, "info1 ");
     EXPECT_EQ(printed[1].mode, "region");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PrimaryReports, APrototypePrintsTheInstitutionsStoredDocumentInEveryMode) {
+    start_with_doubles();
+    for (const char* editor : {"stat.statform", "stat.performs"}) {
+        SCOPED_TRACE(editor);
+        printed.clear();
+        const std::string form = find_primary_editor(editor)->form();
+        context(form, "Форма", false);
+        report_from(editor, "edit");
+        context(form, "Форма", true);
+        report_from(editor, "summary");
+        ASSERT_EQ(printed.size(), 2u);
+        EXPECT_EQ(printed[0].mode, "");
+        EXPECT_EQ(printed[1].mode, "");
+        EXPECT_EQ(printed[1].form, form);
+    }
     EXPECT_TRUE(reports.empty());
 }
 

@@ -1,0 +1,234 @@
+// The earlier windows of 1-ДО (сводная) without their windows: the section-1 prototype over the older
+// table do1sv_01 (a region's twelve rows read by row code into two pages and written back in one
+// transaction with the entry journal) and the sample window of section 6 stored in allforms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/primary_document.h"
+#include "proc/journals.h"
+#include "proc/rows.h"
+#include "proc/store.h"
+#include "support/context.h"
+#include "support/count.h"
+#include "support/temp_folder.h"
+
+namespace tesk {
+namespace {
+
+Figure F(long long whole) { return Figure::from_whole(whole); }
+
+class Do1svWindows : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    Database db = open_tesk(dir.path());
+    long long count(const std::string& sql) const { return test::count(db, sql); }
+    // Figure k of row r is k·100 + r; page 1 holds figures 1–21, page 2 figures 22–27.
+    static Figure figure(int k, int r) { return F(100 * k + r); }
+};
+
+class Do1svStatform : public Do1svWindows {
+protected:
+    const PrimaryEditor& editor = *find_primary_editor("statform.statform");
+    Context c = [] {
+        Context k = test::context("001", "001001", "1dosv ", "1", "01");
+        return k;
+    }();
+
+    // A stored row of do1sv_01 in the table's field order.
+    void put_row(const std::string& region, const std::string& row, int plus = 0) {
+        std::string sql = "INSERT INTO do1sv_01 VALUES ('" + region + "', '" + row + "'";
+        const int r = std::stoi(row);
+        for (int k = 1; k <= 27; ++k) sql += ", " + std::to_string((figure(k, r) + F(plus)).hundredths());
+        db.exec(sql + ")");
+    }
+    std::vector<Grid> pages() const {
+        std::vector<Grid> g;
+        for (int n = 1; n <= editor.section_count(); ++n) g.emplace_back(editor.rows(n), editor.cols(n));
+        return g;
+    }
+};
+
+TEST_F(Do1svStatform, TheFirstSaveAppendsTwelveRowsAndTheJournalALaterOneOverwritesThem) {
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_TRUE(d.protocol_enabled());
+    for (int r = 1; r <= 12; ++r) {
+        for (int k = 1; k <= 21; ++k) ASSERT_TRUE(d.set_figure(1, r, k, figure(k, r)));
+        for (int k = 22; k <= 27; ++k) ASSERT_TRUE(d.set_figure(2, r, k - 21, figure(k, r)));
+    }
+    ASSERT_TRUE(d.set_figure(1, 3, 1, Figure(), true));  // left empty: stored as 0
+    ASSERT_TRUE(d.save_clicked().ok());
+    EXPECT_EQ(d.mode(), EditMode::New);
+    EXPECT_FALSE(d.visible_correction());
+    EXPECT_TRUE(d.last_run().formulas.empty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM do1sv_01"), 12);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM do1sv_01 WHERE num_of_region = '001' AND num_of_row = printf('%04d', rowid)"),
+              12);
+    EXPECT_EQ(count("SELECT col_23 FROM do1sv_01 WHERE num_of_row = '0005'"), figure(21, 5).hundredths());
+    EXPECT_EQ(count("SELECT col_26 FROM do1sv_01 WHERE num_of_row = '0005'"), figure(22, 5).hundredths());
+    EXPECT_EQ(count("SELECT col_31 FROM do1sv_01 WHERE num_of_row = '0012'"), figure(27, 12).hundredths());
+    EXPECT_EQ(count("SELECT col_03 FROM do1sv_01 WHERE num_of_row = '0003'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_region = '001' AND num_of_subreg = '001001' AND "
+                    "code_of_form = '1dosv ' AND place = '1' AND num_of_raz = '01' AND priz = 1 AND date_in = '" +
+                    today_iso() + "'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr"), 0);
+
+    db.exec("UPDATE jornform SET date_in = '2001-09-01'");
+    ASSERT_TRUE(d.set_figure(1, 3, 1, F(44)));
+    ASSERT_TRUE(d.safe().ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM do1sv_01"), 12);
+    EXPECT_EQ(count("SELECT col_03 FROM do1sv_01 WHERE num_of_row = '0003'"), 4400);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE date_in = '2001-09-01'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 1);
+}
+
+TEST_F(Do1svStatform, OpenedForEditingTheRowsComeByTheirCodes) {
+    put_row("001", "0003");
+    put_row("001", "0001");
+    put_row("002", "0002", 5000);  // another region
+    put_row("001", "0013");        // past the section: never shown, left alone
+    PrimaryDocument d(db, c, editor, EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_TRUE(d.visible_correction());
+    EXPECT_EQ(d.figure(1, 1, 1), figure(1, 1));
+    EXPECT_EQ(d.figure(1, 3, 21), figure(21, 3));
+    EXPECT_EQ(d.figure(2, 3, 6), figure(27, 3));  // the 29th field of the third row, col_31
+    EXPECT_EQ(d.figure(2, 2, 1), Figure());
+    EXPECT_EQ(d.figure(1, 12, 1), Figure());
+    EXPECT_FALSE(d.correction_ok());
+    // The current section stays what the opener set.
+    EXPECT_EQ(d.context().current_raz, "01");
+
+    ASSERT_TRUE(d.safe().ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM do1sv_01 WHERE num_of_region = '001'"), 13);
+    EXPECT_EQ(count("SELECT col_31 FROM do1sv_01 WHERE num_of_region = '001' AND num_of_row = '0013'"),
+              figure(27, 13).hundredths());
+    EXPECT_EQ(count("SELECT col_03 FROM do1sv_01 WHERE num_of_region = '002'"), (figure(1, 2) + F(5000)).hundredths());
+    EXPECT_EQ(count("SELECT col_31 FROM do1sv_01 WHERE num_of_region = '001' AND num_of_row = '0003'"),
+              figure(27, 3).hundredths());
+}
+
+TEST_F(Do1svStatform, NothingIsWrittenWhenTheStoreFails) {
+    db.exec("CREATE TRIGGER refuse BEFORE INSERT ON do1sv_01 WHEN NEW.num_of_row = '0007' BEGIN "
+            "SELECT RAISE(ABORT, 'refused'); END;");
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    ASSERT_TRUE(d.set_figure(1, 1, 1, F(1)));
+    Result r = d.save_clicked();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(d.dirty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM do1sv_01"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+
+    Context bad = c;
+    bad.current_reg = "1";
+    PrimaryDocument e(db, bad, editor, EditMode::New);
+    EXPECT_FALSE(e.safe().ok());
+    PrimaryDocument total(db, c, editor, EditMode::Summary);
+    EXPECT_FALSE(total.open().ok());
+}
+
+TEST_F(Do1svStatform, TheProtocolTakesTheMessagesOfTheCurrentSection) {
+    db.exec("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES "
+            "('1dosv ', '01', 52, 'Строка 1: графа 1 больше графы 2'), ('1dosv ', '00', 53, 'не та')");
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, "Строка 1: графа 1 больше графы 2");
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "0<0");
+    EXPECT_TRUE(d.blank(1, 1, 1));  // empty cells stay empty
+    EXPECT_EQ(d.context().current_raz, "01");
+    EXPECT_EQ(d.caption(), "Форма № 1- до сводная 1-й раздел ");
+    EXPECT_EQ(d.page_caption(1), std::nullopt);
+    EXPECT_EQ(d.page_caption(18), std::nullopt);
+}
+
+class SvStForm : public Do1svWindows {
+protected:
+    const PrimaryEditor& editor = *find_primary_editor("sv_st_form");
+    Context c = [] {
+        Context k = test::context("001", "001001", "1dosv ", "1", "06");
+        k.current_name_of_form = "Форма № 1-ДО (сводная)";
+        k.current_name_of_subreg = "Первый район";
+        return k;
+    }();
+    Figure stored(int r, int col) const {
+        auto g = load_section_grid(db, c, "06", 20, 12);
+        return g ? g->at(r, col) : F(-1);
+    }
+};
+
+TEST_F(SvStForm, TheSectionIsStoredWithItsJournalAndTheLayoutPagesAreNot) {
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_TRUE(d.protocol_enabled());
+    ASSERT_TRUE(d.set_figure(1, 1, 1, F(5)));  // a layout cell: no change to store
+    EXPECT_FALSE(d.dirty());
+    ASSERT_TRUE(d.protocol_prelude().ok());  // "Коррекция" at once
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '06' AND code_of_form = '1dosv '"), 11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '06'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr"), 0);
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "Ошибок нет");
+
+    db.exec("UPDATE jornform SET date_in = '2001-09-01'");
+    ASSERT_TRUE(d.set_figure(18, 11, 7, F(3)));
+    EXPECT_TRUE(d.dirty());
+    ASSERT_TRUE(d.save_clicked().ok());
+    EXPECT_EQ(d.mode(), EditMode::New);
+    EXPECT_EQ(stored(11, 7), F(3));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 11);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE date_in = '2001-09-01'"), 1);
+}
+
+TEST_F(SvStForm, TheStoredSectionByRowCodeItsOtherColumnsAndRowsKept) {
+    Grid wide(13, 12);
+    for (int r = 1; r <= 13; ++r)
+        for (int col = 1; col <= 12; ++col) wide.at(r, col) = F(100 * r + col);
+    ASSERT_TRUE(Store_Allforms_section(db, c, wide).ok());
+    PrimaryDocument d(db, c, editor, EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    EXPECT_EQ(d.figure(18, 11, 7), F(1107));
+    EXPECT_EQ(d.figure(18, 1, 1), F(101));
+    EXPECT_FALSE(d.correction_ok());  // row 1 is no total of these figures
+    EXPECT_EQ(d.context().current_raz, "06");
+    ASSERT_TRUE(d.set_figure(18, 2, 3, F(1)));
+    ASSERT_TRUE(d.safe().ok());
+    EXPECT_EQ(stored(2, 3), F(1));
+    EXPECT_EQ(stored(2, 8), F(208));
+    EXPECT_EQ(stored(12, 1), F(1201));
+    EXPECT_EQ(stored(13, 12), F(1312));
+
+    // The region's total over its districts.
+    Context other = c;
+    other.current_subreg = "001002";
+    ASSERT_TRUE(Store_Allforms_section(db, other, wide).ok());
+    PrimaryDocument total(db, c, editor, EditMode::Summary);
+    ASSERT_TRUE(total.open().ok());
+    EXPECT_EQ(total.figure(18, 2, 3), F(1 + 203));
+    EXPECT_FALSE(total.safe().ok());
+}
+
+TEST_F(SvStForm, TheMessagesOfTheSectionTheOpenerSet) {
+    db.exec("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES "
+            "('1dosv ', '06', 4, 'Итог графы 4')");
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    ASSERT_TRUE(d.set_figure(18, 1, 4, F(1)));
+    ASSERT_TRUE(d.set_figure(18, 1, 3, F(1)));
+    ASSERT_TRUE(d.set_figure(18, 1, 1, F(1)));
+    ASSERT_TRUE(d.set_figure(18, 1, 2, F(1)));
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, "Итог графы 4");
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "1=0+0+0+0+0+0+0+0+0+0=0");
+    EXPECT_TRUE(d.blank(18, 5, 5));
+    EXPECT_EQ(d.page_caption(4), "Форма № 1-ДО (сводная) Раздел 4 -  (Первый район)");
+    EXPECT_EQ(d.page_caption(18), std::nullopt);
+    EXPECT_EQ(d.page_caption(19), "Форма № 1-ДО (сводная) -  (Первый район)");
+}
+
+}  // namespace
+}  // namespace tesk
