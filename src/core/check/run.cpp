@@ -88,6 +88,7 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
         hidden = unmasked.data();
     }
 
+    WholeDigits style(options.whole_digits);
     Run run(p, bases, hidden, options, res);
     for (const Segment& s : p.segments) {
         if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
