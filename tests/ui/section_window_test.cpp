@@ -149,6 +149,31 @@ TEST_F(SectionWindow, UpAndDownMoveAlongTheColumn) {
     }
 }
 
+// Figures typed as soon as the window is open go to its first open cell.
+TEST_F(SectionWindow, OpensWithTheFocusOnTheFirstOpenCell) {
+    SectionEditorDef first_closed({"t", {"76rik "}, {"04"}, 3, 3, {{1, 1, 1, 2}}, {}, ""});
+    const SectionEditorDef& s12 = *editor_for(db, "76rik ", "02");
+    struct Case {
+        const SectionEditorDef* def;
+        EditMode mode;
+        const char* first;
+    } cases[] = {
+        {&def, EditMode::New, "text1_1"},
+        {&def, EditMode::Edit, "text1_1"},
+        {&first_closed, EditMode::New, "text1_3"},
+        {&s12, EditMode::New, "text1_1"},
+    };
+    store_passing();
+    for (const Case& k : cases) {
+        auto w = open(k.mode, {"", true}, k.def);
+        EXPECT_EQ(focused(), k.first) << k.def->def().name << " " << edit_mode_name(k.mode);
+        QTest::keyClicks(QApplication::focusWidget(), "47");
+        int r = 0, col = 0;
+        ASSERT_TRUE(stattext::parse_name(k.first, &r, &col));
+        EXPECT_EQ(w->model().figure(r, col), Figure::from_whole(47)) << k.first;
+    }
+}
+
 TEST_F(SectionWindow, KeyedFiguresAreStoredAndFoundAgain) {
     {
         auto w = open(EditMode::New, {"", false});

@@ -80,6 +80,8 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     QSize want = (scroll->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
     resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
+    // Figures typed as soon as the window is open go to its first open cell.
+    if (QWidget* first = section_->first_open()) first->setFocus();
 }
 
 Result svod_stat_form::Activate() {
