@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
@@ -327,6 +328,95 @@ TEST_F(SectionWindow, TheCellTakesThirteenDigitsAndTwoDecimals) {
         EXPECT_EQ(t->text(), k.shown) << k.typed;
     }
     EXPECT_EQ(w->model().figure(1, 2), Figure::from_hundredths(150));
+}
+
+// Escape in a cell whose text the cell does not take puts back the figure it
+// holds and leaves the window open; with a figure it takes, Escape leaves the
+// window as "Выход" does.
+TEST_F(SectionWindow, EscapeCancelsTheEditOfARefusedCell) {
+    store_passing();
+    struct Case {
+        EditMode mode;
+        const char* typed;
+        bool leave_first;  // tried to leave the cell (refused) before Escape
+        const char* back;
+    } cases[] = {
+        {EditMode::Edit, "-5", false, "2"},
+        {EditMode::Edit, "-5", true, "2"},
+        {EditMode::New, "-", false, ""},
+        {EditMode::New, "-7", true, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(edit_mode_name(k.mode)) + " " + k.typed + (k.leave_first ? " left" : ""));
+        auto w = open(k.mode, {"", true});
+        key(*w, 2, 1, k.typed);
+        if (k.leave_first) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_NE(current_notice(), nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([] { return focused() == "text2_1"; }));
+        }
+        BoxSeen box;
+        ModalAnswer answer(answer_box(box, QMessageBox::Cancel));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_FALSE(box.seen);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(w->cell(2, 1)->text(), k.back);
+        EXPECT_EQ(focused(), "text2_1");
+        EXPECT_FALSE(w->model().dirty());
+        // The cell lets the focus go now.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "text3_1"; }, 500));
+        // A figure the cell takes: Escape leaves the window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 500));
+    }
+}
+
+// A pasted text the cell cannot take whole (more than thirteen digits, or no
+// figure) is refused with "Недопустимое значение!" and the cell keeps its
+// figure; one it takes is taken as if typed.
+TEST_F(SectionWindow, APastedFigureTooLongIsRefused) {
+    auto w = open(EditMode::New, {"", false});
+    struct Case {
+        const char* pasted;
+        bool by_menu;
+        const char* shown;
+        bool refused;
+    } cases[] = {
+        {"12345678901234", false, "5", true},
+        {"1234567890123", false, "1234567890123", false},
+        {"12345678901234", true, "5", true},
+        {"12,345", false, "5", true},
+        {"дом", false, "5", true},
+        {"987.65", true, "987.65", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.pasted) + (k.by_menu ? " menu" : " keys"));
+        stattext* t = w->cell(1, 2);
+        t->setFocus();
+        t->setValue(Figure::from_whole(5));
+        t->selectAll();
+        QApplication::clipboard()->setText(k.pasted);
+        if (k.by_menu) {
+            t->paste();  // what the context menu's "Вставить" does
+        } else {
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(t->text(), k.shown);
+        if (k.refused) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return current_notice() != nullptr; }, 500));
+            ASSERT_NE(current_notice(), nullptr);
+            EXPECT_EQ(current_notice()->text(), "Недопустимое значение!");
+            EXPECT_EQ(t->value(), Figure::from_whole(5));
+        } else {
+            QTest::qWait(20);
+            EXPECT_EQ(current_notice(), nullptr);
+            EXPECT_EQ(w->model().figure(1, 2), *Figure::parse(k.pasted));
+        }
+        if (current_notice()) current_notice()->close();
+        QTest::qWait(10);
+    }
 }
 
 TEST_F(SectionWindow, TheCommandBarPerMode) {
