@@ -31,6 +31,13 @@ using test::answer_box;
 using test::BoxSeen;
 using test::ModalAnswer;
 
+// The grid window on screen, if any.
+grid_window* shown_grid_window() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<grid_window*>(t); g && g->isVisible()) return g;
+    return nullptr;
+}
+
 class GridWindow : public ::testing::Test {
 protected:
     test::TempFolder dir;
@@ -200,9 +207,7 @@ TEST_F(GridWindow, TheEditorStaysOverTheMainWindowAndIsModal) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         QTest::qWait(50);
-        grid_window* w = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<grid_window*>(t); g && g->isVisible()) w = g;
+        grid_window* w = shown_grid_window();
         ASSERT_NE(w, nullptr);
         seen = true;
         EXPECT_EQ(w->parentWidget(), &main);
@@ -229,9 +234,7 @@ TEST_F(GridWindow, TheChoosersEditorStoresTheOneFigureChanged) {
     bool typed = false;
     QTimer::singleShot(0, [&] {
         QTest::qWait(50);
-        grid_window* w = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<grid_window*>(t); g && g->isVisible()) w = g;
+        grid_window* w = shown_grid_window();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), "form_ed8_4");
         QAbstractItemModel* m = w->Grid1()->model();
