@@ -744,6 +744,39 @@ TEST_F(SectionWindow, OpeningBySectionName) {
     EXPECT_EQ(cells, 20 * 9);
 }
 
+// A long formula is read whole in the result grid: its row is as high as the
+// wrapped text needs, nothing is elided, and the tool tip shows it whole, wrapped.
+TEST(ResultGrid, LongFormulasAreReadWhole) {
+    statgrid grid;
+    grid.resize(600, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    std::string wording = "Раздел 1.1: стр. 1 гр. 1 =";
+    for (int r = 2; r <= 16; ++r) wording += " стр. " + std::to_string(r) + " гр. 1 +";
+    const std::string values = "99=1+2+3+4+5+6+7+8+9+10+11+12+13+14+15=120";
+    grid.show_protocol({{wording, values}, {"Короткая", "1=2"}}, false);
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.textElideMode(), Qt::ElideNone);
+    EXPECT_TRUE(grid.wordWrap());
+    const int width = grid.columnWidth(0) - 8;
+    const QRect whole = grid.fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                        QString::fromStdString(wording));
+    EXPECT_GE(grid.rowHeight(0), whole.height());
+    EXPECT_GT(grid.rowHeight(0), 2 * grid.rowHeight(1) - 2);  // the long text takes several lines
+    EXPECT_GE(grid.rowHeight(1), 18);
+    // On hover: the whole text, as rich text that the tool tip wraps.
+    const QString tip = grid.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(Qt::mightBeRichText(tip));
+    QTextDocument doc;
+    doc.setHtml(tip);
+    EXPECT_EQ(doc.toPlainText(), QString::fromStdString(wording));
+    // A narrower grid wraps its rows anew.
+    const int before = grid.rowHeight(0);
+    grid.resize(400, 400);
+    QTest::qWait(20);
+    EXPECT_GT(grid.rowHeight(0), before);
+}
+
 TEST(SectionPicture, FoundAsNamedOrInLowerCase) {
     test::TempFolder dir;
     QString folder = QString::fromStdString(dir.path().string());
