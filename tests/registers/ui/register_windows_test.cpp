@@ -8,6 +8,7 @@
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "registers_fixture.h"
+#include "shell/caption_fit.h"
 #include "support/count.h"
 
 namespace tesk::ui::test {
@@ -274,6 +275,7 @@ TEST_F(RegistersUi, TheInstitutionCardCaptionsItsListsAndTheEditWindowSaysItEdit
             .when("pr_input", [] { return modal("pr_input"); },
                   [] {
                       QWidget* w = modal("pr_input");
+                      EXPECT_GE(w->width(), caption_width(w->windowTitle()));
                       list_of(w, "List_of_forms")->setCurrentItem(
                           list_of(w, "List_of_forms")->findItems("Форма № Ош-1", Qt::MatchExactly).front());
                       click(w, "choose");
@@ -283,6 +285,7 @@ TEST_F(RegistersUi, TheInstitutionCardCaptionsItsListsAndTheEditWindowSaysItEdit
                       QWidget* w = modal(window);
                       EXPECT_EQ(w->windowTitle(), QString(editing ? "Редактировать учреждения" : "Добавить новое учреждение") +
                                                       " - Первый район (Учебная область)");
+                      EXPECT_GE(w->width(), caption_width(w->windowTitle()));
                       card(w);
                       click(w, "cancel");
                   })
@@ -317,6 +320,8 @@ TEST_F(RegistersUi, TheDistrictRegisterClosesByItsCloseBoxAndEscape) {
                [&] {
                    QWidget* w = modal(k.window);
                    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+                   // Wide enough for the whole caption.
+                   EXPECT_GE(w->width(), caption_width(w->windowTitle()));
                    QLabel* l = caption_of(w, box(w, "Text1"));
                    ASSERT_NE(l, nullptr);
                    EXPECT_EQ(l->text(), QString(k.label));

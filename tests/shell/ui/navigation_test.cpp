@@ -38,7 +38,7 @@ TEST_F(ShellUi, StartChoosesARegionThenTheMenuReachesASectionEditor) {
     EXPECT_TRUE(loop);
     EXPECT_EQ(app->setup().visible, 0);
     EXPECT_EQ(app->main_window()->status_text(),
-              qs(caption_statusbar(app->ctx.current_year, "Учебная область", dir.path().string())));
+              qs(caption_statusbar(app->ctx.current_year, "Учебная область", (dir / "data").string())));  // the data folder
 
     Script editor;
     editor
