@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "exchange/load_list.h"
+#include "db/schema.h"
 #include "exchange/zap.h"
+#include "proc/store.h"
 #include "loading_support.h"
 
 namespace tesk {
@@ -347,8 +349,13 @@ TEST(Emptying, TheDataTablesOrEveryTableOfTheNamedDatabase) {
     ASSERT_TRUE(zap_inlist(copies.db));
     EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM unit_osh1"), 0);
     EXPECT_GT(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
+    const std::string ver = read_about_ver(copies.db);
     ASSERT_TRUE(zap_rec(copies.db));
-    for (const std::string& t : every_table(copies.db)) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM \"" + t + "\""), 0) << t;
+    for (const std::string& t : rec_tables(copies.db)) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM \"" + t + "\""), 0) << t;
+    EXPECT_GT(rec_tables(copies.db).size(), data_tables().size());
+    // What makes it this program's database stays: the program opens it, empty.
+    EXPECT_EQ(read_about_ver(copies.db), ver);
+    EXPECT_TRUE(format_accepted(read_about_ver(copies.db), product_version()));
 }
 
 TEST(Emptying, TheToolEmptiesOnlyTheNamedDatabaseAndOnlyWhenConfirmed) {
@@ -373,6 +380,12 @@ TEST(Emptying, TheToolEmptiesOnlyTheNamedDatabaseAndOnlyWhenConfirmed) {
     EXPECT_EQ(run("да", "all " + target), 2);
     EXPECT_EQ(run("да", "rec " + target), 0);
     EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
+    EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM nameform"), 0);
+    EXPECT_NE(test::read_file(copies.dir / "out.txt").find("Сохраняется таблица about"), std::string::npos);
+    // The program opens the emptied database: its format is still this program's.
+    Database again = open_tesk(copies.target);
+    EXPECT_TRUE(format_accepted(read_about_ver(again), product_version()));
+    EXPECT_EQ(test::count_of(again, "SELECT COUNT(*) FROM allforms"), 0);
 }
 
 }  // namespace
