@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -17,6 +19,8 @@
 #include <sstream>
 
 #include "editor/correct_report.h"
+#include "editor/header_picture.h"
+#include "editor/section_area.h"
 #include "editor/notice.h"
 #include "editor/open_editor.h"
 #include "editor/svod_stat_form.h"
@@ -775,6 +779,80 @@ TEST(ResultGrid, LongFormulasAreReadWhole) {
     grid.resize(400, 400);
     QTest::qWait(20);
     EXPECT_GT(grid.rowHeight(0), before);
+}
+
+// The four header pictures of 103-РИК section 2 over a canvas that scrolls
+// both ways: at their design places first; after each scroll every
+// coordinate with a rule follows the scroll position, the others stay.
+TEST(PinnedPictures, FollowTheScrollByTheirRules) {
+    test::TempFolder dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    const SectionEditorDef& def = *find_section_editor("103rik02");
+    const auto& pictures = def.def().pinned_pictures;
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const PinnedPicture& p : pictures) {
+        QImage img(120, 40, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        ASSERT_TRUE(img.save(folder + "/" + QString::fromStdString(p.file).toLower(), "BMP"));
+    }
+    QScrollArea page;
+    section_canvas canvas(def.rows(), def.cols(), {});
+    auto* content = &canvas;
+    page.setWidget(content);
+    page.resize(500, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    std::vector<QLabel*> laid =
+        pin_pictures(&page, content, pictures, [&](const std::string& f) { return find_section_picture(folder, f); });
+    ASSERT_EQ(laid.size(), 4u);
+    auto image = [&](const char* name) { return content->findChild<QLabel*>(name); };
+    for (const char* n : {"Image1", "Image2", "Image3", "Image4"}) ASSERT_NE(image(n), nullptr) << n;
+    // Drawn in the order Image3, Image2, Image1, Image4, after (above) every cell.
+    const QObjectList& order = content->children();
+    auto at = [&](const char* n) { return order.indexOf(image(n)); };
+    EXPECT_LT(order.indexOf(canvas.cell(64, 1)), at("Image3"));
+    EXPECT_LT(at("Image3"), at("Image2"));
+    EXPECT_LT(at("Image2"), at("Image1"));
+    EXPECT_LT(at("Image1"), at("Image4"));
+    const QPoint design1 = image("Image1")->pos(), design2 = image("Image2")->pos(), design3 = image("Image3")->pos();
+    struct Step {
+        int down, right;
+    } steps[] = {{200, 100}, {200, 0}, {0, 100}, {0, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.down) + " down, " + std::to_string(s.right) + " right");
+        page.verticalScrollBar()->setValue(s.down);
+        page.horizontalScrollBar()->setValue(s.right);
+        EXPECT_EQ(image("Image1")->pos(), QPoint(design1.x(), s.down));
+        EXPECT_EQ(image("Image2")->pos(), QPoint(design2.x(), s.down - 30));
+        EXPECT_EQ(image("Image3")->pos(), QPoint(s.right, design3.y()));
+        EXPECT_EQ(image("Image4")->pos(), QPoint(s.right, s.down));
+        // Pinned: the corner picture stands at the top left of the visible area.
+        EXPECT_EQ(image("Image4")->mapTo(page.viewport(), QPoint(0, 0)), QPoint(0, 0));
+    }
+    // A picture missing beside the program is left out; the others stay.
+    std::filesystem::remove(dir / "103rik02_3.bmp");
+    QScrollArea other;
+    section_canvas bare(def.rows(), def.cols(), {});
+    other.setWidget(&bare);
+    EXPECT_EQ(pin_pictures(&other, &bare, pictures, [&](const std::string& f) { return find_section_picture(folder, f); })
+                  .size(),
+              3u);
+    other.takeWidget();
+    page.takeWidget();
+}
+
+// Without the section's picture the window shows its drawn headings and lays no header picture.
+TEST_F(SectionWindow, WithoutPicturesTheHeadingsAreDrawn) {
+    c.current_form = "103rik";
+    c.current_raz = "02";
+    const SectionEditorDef& s2 = *editor_for(db, "103rik", "02");
+    auto w = open(EditMode::New, {}, &s2);
+    EXPECT_FALSE(w->section()->has_picture());
+    auto* area = w->findChild<section_area*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(area->column_heading(), nullptr);
+    EXPECT_NE(area->row_heading(), nullptr);
+    for (const char* n : {"Image1", "Image2", "Image3", "Image4"}) EXPECT_EQ(w->findChild<QLabel*>(n), nullptr) << n;
 }
 
 TEST(SectionPicture, FoundAsNamedOrInLowerCase) {

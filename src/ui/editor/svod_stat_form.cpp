@@ -38,9 +38,11 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     // The cells scroll under their column and row numbers, which stay in view.
     auto* scroll = new section_area(section_);
     scroll->setObjectName("Page1");
-    if (section_->has_picture())
+    if (section_->has_picture()) {
         if (QString header = section_picture(def.def().header_picture); !header.isEmpty())
             pin_header_picture(scroll, QPixmap(header));
+        pin_pictures(scroll, section_, def.def().pinned_pictures, &section_picture);
+    }
     commands_ = new statcommandgroup;
     commands_->setObjectName("Statcommandgroup1");
 
