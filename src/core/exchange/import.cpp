@@ -321,8 +321,11 @@ workbook::RangeValues columns_1_9_17(const workbook::RangeValues& a) {
 // "Загружено: Форма № 76-рик, Первый район, Отчетный период 2010 - 2011;
 // разделы 1.1, 1.2, …, 15." The sections as the form prints them.
 std::string loaded_text(const ImpExcelArgs& a, const std::string& form, const TempCursor& cur) {
-    auto name_or = [](const std::string& name, const std::string& code) { return trim(name).empty() ? trim(code) : trim(name); };
-    std::string text = "Загружено: " + name_or(a.ccur_name_of_form, form) + ", " + name_or(a.ccur_name_of_subreg, a.ccur_subreg);
+    auto name_or = [](const std::string& name, const std::string& code) {
+        return trim(name).empty() ? trim(code) : trim(name);
+    };
+    std::string text =
+        "Загружено: " + name_or(a.ccur_name_of_form, form) + ", " + name_or(a.ccur_name_of_subreg, a.ccur_subreg);
     if (!cur.num_of_unit.empty()) text += ", " + name_or(a.ccur_name_of_teachunit, cur.num_of_unit);
     text += ", " + get_name_of_period(a.ccur_year) + "; разделы ";
     std::string last;

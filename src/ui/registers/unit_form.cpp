@@ -33,12 +33,11 @@ QLineEdit* trimming_box(QWidget* parent, const char* name) {
 
 QString line_caption(int line) { return QString("стр. %1:").arg(line, 2, 10, QChar('0')); }
 
-}  // namespace
-
-namespace {
+// "<what> - <district> (<region>)".
 QString caption_for(const char* what, const Context& ctx) {
     return qs(what + (" - " + trim(ctx.current_name_of_subreg)) + " (" + trim(ctx.current_name_of_reg) + ")");
 }
+
 }  // namespace
 
 QString unit_window_caption(const Context& ctx) { return caption_for("Добавить новое учреждение", ctx); }
