@@ -1,5 +1,6 @@
-// tesk_zap: empties the data tables ("inlist") or every table ("rec") of the database of one named data
-// folder, after the user has confirmed it on the terminal. It never creates a database.
+// tesk_zap: empties the data tables ("inlist") or every table but those that make it this program's
+// database ("rec") of the database of one named data folder, after the user has confirmed it on the
+// terminal. It never creates a database.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     if (mode != "inlist" && mode != "rec") {
         std::cerr << "Использование: tesk_zap inlist|rec <директория базы данных>\n"
                      "  inlist - очистить документы, журналы и справочники учреждений;\n"
-                     "  rec    - очистить все таблицы базы данных.\n";
+                     "  rec    - очистить все таблицы базы данных, кроме таблицы версии формата (about).\n";
         return 2;
     }
     const fs::path file = database_file(argv[2]);
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     }
     try {
         Database db = Database::open(file);
-        const std::vector<std::string> tables = mode == "inlist" ? data_tables() : every_table(db);
+        const std::vector<std::string> tables = mode == "inlist" ? data_tables() : rec_tables(db);
         std::cout << "База данных: " << fs::absolute(file, ec).string() << "\nБудут удалены все строки таблиц:\n";
         for (const std::string& t : tables) {
             if (!db.has_table(t)) continue;
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
             st.step();
             std::cout << "  " << t << " (строк: " << st.integer(0) << ")\n";
         }
+        if (mode == "rec")
+            for (const std::string& t : identity_tables())
+                if (db.has_table(t)) std::cout << "Сохраняется таблица " << t << ": по ней программа узнаёт свою базу данных.\n";
         std::cout << "Продолжать? Для подтверждения введите \"да\": " << std::flush;
         std::string answer;
         if (!std::getline(std::cin, answer) || answer != "да") {

@@ -67,7 +67,7 @@ const Set sets[] = {
     {"workbook", [](int s, int r, int c) { return Figure::from_whole(s * 10000 + r * 100 + c); }},
     // A few ones: small sums, most of them failing.
     {"sparse", [](int, int r, int c) { return Figure::from_whole((r * 3 + c) % 5 == 0 ? 1 : 0); }},
-    // Beyond ten digits: the exponent form.
+    // Beyond ten digits: the exponent form of the section editors, the whole digits of the form-level checks.
     {"large", [](int, int r, int c) { return Figure::from_whole(1000000000000ll + r * c * 1000000007ll); }},
 };
 
@@ -139,7 +139,10 @@ std::vector<Recorded> runs_now() {
                 check::Document doc;
                 for (auto [s, size] : m->sizes())
                     if (!partial || s % 2) doc.emplace(s, grid_of(s, size.first, size.second, set.make));
-                std::string text = dump(m->rules().run(Grid(), check::CellMask(), &messages, m->def().width, &doc), 1);
+                check::RunOptions options = m->options();
+                options.messages = &messages;
+                options.others = &doc;
+                std::string text = dump(m->rules().run(Grid(), check::CellMask(), options), 1);
                 out.push_back({member_name(m->def().forms.front()) + " " + set.name + (partial ? " partial" : ""),
                                fnv1a(text), table_hash(m->def().table, 0, 0), text});
             }

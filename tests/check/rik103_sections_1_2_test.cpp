@@ -2,7 +2,9 @@
 // the numbering at the edges of the skipped rows, the closed cells of section 2.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "check/section.h"
@@ -194,6 +196,42 @@ TEST(Rik103Section2, WorkedExamples) {
 }
 
 // The signs of the balances: "-" before a subtracted row, "+" before an added one.
+// The four header pictures of section 2 and their rules, in drawing order:
+// Image1 top = scroll top, Image2 top = scroll top - 30, Image3 left = scroll
+// left, Image4 both; each other coordinate keeps its design value.
+TEST(Rik103Section2, HeaderPicturesAndTheirScrollRules) {
+    const SectionEditorDef* e = find_section_editor("103rik02");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->def().picture, "103rik02.bmp");
+    struct Expect {
+        const char* name;
+        const char* file;
+        std::optional<int> top, left;
+    } expect[] = {
+        {"Image3", "103rik02_3.bmp", std::nullopt, 0},
+        {"Image2", "103rik02_2.bmp", -30, std::nullopt},
+        {"Image1", "103rik02_1.bmp", 0, std::nullopt},
+        {"Image4", "103RIK02_4.bmp", 0, 0},
+    };
+    const auto& p = e->def().pinned_pictures;
+    ASSERT_EQ(p.size(), std::size(expect));
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(expect[i].name);
+        EXPECT_EQ(p[i].name, expect[i].name);
+        EXPECT_EQ(p[i].file, expect[i].file);
+        EXPECT_EQ(p[i].top_rule, expect[i].top);
+        EXPECT_EQ(p[i].left_rule, expect[i].left);
+        // At the start the rules give the design place.
+        if (p[i].top_rule) {
+            EXPECT_EQ(p[i].top, *p[i].top_rule);
+        }
+        if (p[i].left_rule) {
+            EXPECT_EQ(p[i].left, *p[i].left_rule);
+        }
+    }
+    EXPECT_TRUE(find_section_editor("103rik01")->def().pinned_pictures.empty());
+}
+
 TEST(Rik103Section2, BalanceSigns) {
     const SectionEditorDef* e = find_section_editor("103rik02");
     ASSERT_NE(e, nullptr);

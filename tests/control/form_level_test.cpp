@@ -218,6 +218,29 @@ TEST_F(FormLevel, TheFrameListsFailuresThatHaveMessages) {
     EXPECT_EQ(test::journal_of(db, ctx), std::vector<std::string>{"00:failed"});
 }
 
+// A form-level values text writes every figure whole, however many digits
+// it has; the section editors keep their exponent form beyond ten characters.
+TEST_F(FormLevel, LongFiguresAreWrittenInWholeDigits) {
+    Context ctx = document("d4    ");
+    store(ctx, {{1, {{6, 4, "1000000000"}}}, {3, {{1, 3, "20000000000"}}}});
+    test::set_message(db, "d4    ", "00", 1, "один");
+    FormLevelRun r = run(ctx);
+    EXPECT_EQ(outcome(r, 1)->values_text, "0>=20000000000");
+    // s01 r01 c04 - s01 r06 c04 >= s03 r01 c04 - s03 r02 c04
+    EXPECT_EQ(outcome(r, 577)->values_text, "-1000000000>=0");
+    ASSERT_FALSE(r.cRep_of_cor.empty());
+    EXPECT_EQ(r.cRep_of_cor[0].cmust, "один");
+    EXPECT_EQ(r.cRep_of_cor[0].cis, "0>=20000000000");
+    // The same figures outside a form-level run.
+    EXPECT_EQ(check::value_text(Figure::from_whole(20000000000)), "2.0000E+10");
+    EXPECT_EQ(check::value_text(Figure::from_whole(-1000000000)), "-1.0000E+09");
+    {
+        check::WholeDigits whole;
+        EXPECT_EQ(check::value_text(Figure::from_whole(-1000000000)), "-1000000000");
+    }
+    EXPECT_EQ(check::value_text(Figure::from_whole(12345678901)), "1.2346E+10");
+}
+
 TEST_F(FormLevel, TextsAreCutAtTheMemberWidth) {
     Context ctx = document("pt11s ");
     test::set_message(db, "pt11s ", "00", 3, std::string(120, 'x'));

@@ -160,8 +160,8 @@ TEST_F(D6SizeGroups, BandsOfTheColumns) {
     expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "200"}}), {{band("02", "14"), "281<=200"}});
     expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "9999999999"}}), clean());
     // Open above means at most 9999999999 pupils a school, left out of the text (a figure of
-    // more than ten digits is written in powers of ten).
-    expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "10000000000"}}), {{band("02", "14"), "281<=1.0000E+10"}});
+    // more than ten digits is written whole, as every form-level figure).
+    expect_rows(rows_for({{2, 14, "1"}}, {{2, 14, "10000000000"}}), {{band("02", "14"), "281<=10000000000"}});
     // Column 28 (field 30) starts at 880, where column 27 ends.
     expect_rows(rows_for({{3, 30, "1"}}, {{3, 30, "880"}}), clean());
     expect_rows(rows_for({{3, 29, "1"}}, {{3, 29, "880"}}), clean());

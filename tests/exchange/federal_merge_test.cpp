@@ -38,6 +38,8 @@ TEST(FederalMerge, EachEntryTakesItsFormsOncePerPlace) {
 
 struct FederalCopies : test::Copies {
     FederalCopies() {
+        // The federal level of these tests: three regions of their own.
+        db.exec("DELETE FROM subreg WHERE num_of_region = '000'");
         db.exec("INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg) VALUES "
                 "('000', '000045', 'Область 45'), ('000', '000046', 'Область 46'), ('000', '000047', 'Область 47')");
         doc_row(db, "2010", "000045", "d4    ", "1", "01", "0001", {{3, 100}}, "", "000");

@@ -80,6 +80,12 @@ TEST_P(GoodWorkbook, EverySectionIsWrittenWithItsFiguresAndNoJournal) {
     EXPECT_EQ(out.message, "Преобразование выполнено!");
     EXPECT_EQ(out.icon, 64);
     EXPECT_FALSE(out.show);  // the batch run shows nothing
+    // What was loaded follows the system's text: form, district, period, the sections as printed.
+    const std::string loaded =
+        "Загружено: Форма № 76-рик, Район 93, Отчетный период 2010 - 2011; разделы 1.1, 1.2, 1.3, 2, 3, 4, 5, 6, 7, "
+        "8, 9, 10, 11, 12, 13, 14, 15.";
+    EXPECT_EQ(out.loaded, loaded);
+    EXPECT_EQ(out.text(), "Преобразование выполнено!\n" + loaded);
     expect_fixture_document();
     // Section 06 is razdel_06 (12 rows) followed by razdel_61: its rows 13 … 20 come from the second range.
     auto s6 = Load_razdel(db, doc("06"), "06");
@@ -96,7 +102,11 @@ TEST_F(Import, APrimaryTargetGetsTheInstitutionAndLeavesTheSummaryTableAlone) {
     ImpExcelArgs a = args(test::fixture("rik76_full.xlsx"));
     a.choice_form_type = false;
     a.ccur_teachunit = "000093000001";
-    ASSERT_EQ(Imp_excel(db, a, 1).result, import_done);
+    ImportOutcome out = Imp_excel(db, a, 1);
+    ASSERT_EQ(out.result, import_done);
+    // The institution is named (by its code when the caller gave no name).
+    EXPECT_EQ(out.loaded.rfind("Загружено: Форма № 76-рик, Район 93, 000093000001, Отчетный период 2010 - 2011; ", 0), 0u)
+        << out.loaded;
     EXPECT_EQ(document_rows("allforms"), 0);
     long long expected = 0;
     for (int s = 1; s <= 17; ++s) expected += Get_count_of_str_on_razdel(db, "76rik ", Get_razdel_str(s));
@@ -290,6 +300,7 @@ TEST_F(Import, AWrongDocumentKeyWritesNothing) {
     a.ccur_subreg = "93";
     ImportOutcome out = Imp_excel(db, a, 1);
     EXPECT_EQ(out.result, import_failed);
+    EXPECT_TRUE(out.loaded.empty());
     EXPECT_EQ(test::count_of(db, "SELECT COUNT(*) FROM allforms"), 0);
 }
 

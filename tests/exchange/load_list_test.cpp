@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "exchange/load_list.h"
+#include "db/schema.h"
 #include "exchange/zap.h"
+#include "proc/store.h"
 #include "loading_support.h"
 
 namespace tesk {
@@ -90,7 +92,9 @@ TEST(RegionLoad, TheRegionsRowsOfTheTickedTablesAreReplacedByTheSourcesRegionRow
               "отчетные годы, а загружены только за 2010 год. Записи журналов будут загружены только начиная с "
               "01.09.2010. Продолжать?");
 
+    // The federal level's regions and the other region stay; the region's own districts are the source's.
     EXPECT_EQ(rows_of(copies.db, "SELECT num_of_subreg, name_of_subreg FROM subreg ORDER BY 1"),
+              "000001 Учебная область\n000002 Соседняя область\n000003 Дальняя область\n"
               "001001 Первый район\n001002 Второй район\n001003 Город Областной\n002001 Район 2\n");
     EXPECT_EQ(rows_of(copies.db, "SELECT num_of_unit, name_of_unit FROM unit_osh1 ORDER BY 1"),
               "001001000001 Школа 1\n002001000001 Своя школа\n");
@@ -341,14 +345,20 @@ TEST(Emptying, TheDataTablesOrEveryTableOfTheNamedDatabase) {
     EXPECT_NE(ask.asked[0].text.find("будут удалены все документы, журналы и справочники учреждений всех регионов"),
               std::string::npos);
     for (const std::string& t : data_tables()) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM " + t), 0) << t;
-    EXPECT_EQ(rows_of(copies.db, "SELECT num_of_subreg FROM subreg ORDER BY 1"), "001001\n001002\n001003\n001009\n002001\n");
+    EXPECT_EQ(rows_of(copies.db, "SELECT num_of_subreg FROM subreg ORDER BY 1"),
+              "000001\n000002\n000003\n001001\n001002\n001003\n001009\n002001\n");
 
     unit_row(copies.db, "unit_osh1", "001003", "001003000005", "Школа");
     ASSERT_TRUE(zap_inlist(copies.db));
     EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM unit_osh1"), 0);
     EXPECT_GT(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
+    const std::string ver = read_about_ver(copies.db);
     ASSERT_TRUE(zap_rec(copies.db));
-    for (const std::string& t : every_table(copies.db)) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM \"" + t + "\""), 0) << t;
+    for (const std::string& t : rec_tables(copies.db)) EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM \"" + t + "\""), 0) << t;
+    EXPECT_GT(rec_tables(copies.db).size(), data_tables().size());
+    // What makes it this program's database stays: the program opens it, empty.
+    EXPECT_EQ(read_about_ver(copies.db), ver);
+    EXPECT_TRUE(format_accepted(read_about_ver(copies.db), product_version()));
 }
 
 TEST(Emptying, TheToolEmptiesOnlyTheNamedDatabaseAndOnlyWhenConfirmed) {
@@ -373,6 +383,12 @@ TEST(Emptying, TheToolEmptiesOnlyTheNamedDatabaseAndOnlyWhenConfirmed) {
     EXPECT_EQ(run("да", "all " + target), 2);
     EXPECT_EQ(run("да", "rec " + target), 0);
     EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM subreg"), 0);
+    EXPECT_EQ(test::count_of(copies.db, "SELECT COUNT(*) FROM nameform"), 0);
+    EXPECT_NE(test::read_file(copies.dir / "out.txt").find("Сохраняется таблица about"), std::string::npos);
+    // The program opens the emptied database: its format is still this program's.
+    Database again = open_tesk(copies.target);
+    EXPECT_TRUE(format_accepted(read_about_ver(again), product_version()));
+    EXPECT_EQ(test::count_of(again, "SELECT COUNT(*) FROM allforms"), 0);
 }
 
 }  // namespace

@@ -102,11 +102,13 @@ TEST(RegistersExport, TheListsOfDistrictsAndSchoolsPerRegion) {
     EXPECT_EQ(b.at(8, 5), Cell::empty());
     EXPECT_EQ(b.at(9, 2), Cell::empty());
 
-    // The federal level: a workbook per region with districts, in code order.
+    // The federal level: a workbook per region with districts, in code order; the
+    // federal level "000" itself lists its regions.
     shown = export_list(f.place(), db, ListExport::Subregs, "000");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(read_back(shown[0].file, 5, 1, 1, 1).at(1, 1), Cell::of("Учебная область"));
-    b = read_back(shown[1].file, 5, 1, 7, 2);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(read_back(shown[0].file, 5, 1, 1, 1).at(1, 1), Cell::of("Российская Федерация"));
+    EXPECT_EQ(read_back(shown[1].file, 5, 1, 1, 1).at(1, 1), Cell::of("Учебная область"));
+    b = read_back(shown[2].file, 5, 1, 7, 2);
     EXPECT_EQ(b.at(1, 1), Cell::of("Соседний край"));
     EXPECT_EQ(b.at(6, 2), Cell::of("Район края"));
     EXPECT_EQ(b.at(7, 2), Cell::empty());

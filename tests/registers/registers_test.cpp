@@ -154,7 +154,7 @@ TEST_F(Registers, AWriterHeldByAnotherCopyWaitsThenReportsAndStoresNothing) {
         EXPECT_EQ(add_subreg_named(db, "001", "Район").kind, Written::Failed);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM unit_osh1"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM subreg"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM subreg WHERE num_of_region = '001'"), 3);
     EXPECT_EQ(add_unit(db, def, "001", "001001", entry_of(def, "Школа")).kind, Written::Stored);
 }
 
@@ -411,7 +411,7 @@ TEST_F(Registers, DeletionIsRefusedWhileDocumentsOfAnyYearReferToIt) {
         EXPECT_EQ(d.kind, Written::Refused);
         EXPECT_EQ(d.message, c.says);
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM subreg WHERE deleted = 0"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM subreg WHERE num_of_region = '001' AND deleted = 0"), 3);
     // Once its last institution of those registers is gone, an institution of teachuni
     // without documents does not hold the district, and stays stored.
     db.exec("UPDATE unit_osh9 SET deleted = 1;"

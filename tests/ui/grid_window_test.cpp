@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <QPrintPreviewDialog>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,13 @@ using test::answer_box;
 using test::BoxSeen;
 using test::ModalAnswer;
 
+// The grid window on screen, if any.
+grid_window* shown_grid_window() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* g = qobject_cast<grid_window*>(t); g && g->isVisible()) return g;
+    return nullptr;
+}
+
 class GridWindow : public ::testing::Test {
 protected:
     test::TempFolder dir;
@@ -45,6 +55,11 @@ protected:
         for (int r = 1; r <= 11; ++r)
             for (int j = 1; j <= 9; ++j) g.at(r, j) = Figure::from_whole(r * 10 + j);
         ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
+    }
+    long long count_rows(const std::string& sql) {
+        auto st = db.prepare(sql);
+        st.step();
+        return st.integer(0);
     }
     std::vector<long long> figures() {
         auto st = db.prepare("SELECT col_03, col_04, col_05, col_06, col_07, col_08, col_09, col_10, col_11 "
@@ -126,6 +141,89 @@ TEST_F(GridWindow, CaptionsHeadingsAndColumns) {
     }
 }
 
+// Every heading of every Д-8 window shows its whole text: each word fits the
+// width of its label and the wrapped text its height.
+TEST_F(GridWindow, HeadingsAreShownWhole) {
+    for (const GridWindowDef& def : grid_windows()) {
+        if (def.form != "d8    ") continue;
+        SCOPED_TRACE(def.name);
+        grid_window w(db, c, def, "edit");
+        ASSERT_TRUE(w.Init().ok());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QWidget* area = w.findChild<QWidget*>("headings");
+        ASSERT_NE(area, nullptr);
+        const auto labels = area->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), static_cast<qsizetype>(def.headings.size()));
+        for (QLabel* l : labels) {
+            SCOPED_TRACE(l->text().toStdString());
+            const QRect room = l->contentsRect();
+            QFontMetrics fm(l->font());
+            for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+                EXPECT_LE(fm.horizontalAdvance(word), room.width()) << word.toStdString();
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+            EXPECT_LE(l->geometry().bottom(), area->height());
+        }
+        BoxSeen seen;
+        ModalAnswer no(answer_box(seen, QMessageBox::No));
+        w.Command1()->click();
+    }
+}
+
+// The region's total stores nothing: "Выход", Escape and closing leave at
+// once, without the question, storing and recording nothing.
+TEST_F(GridWindow, TheRegionsTotalClosesWithoutAsking) {
+    store_section();
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        Context region = c;
+        region.current_subreg = "001";
+        grid_window* w = open_grid_window(nullptr, db, region, "ed_8_4", "summary", false);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QPointer<grid_window> alive = w;
+        key(*w, 1, 3, "5");
+        BoxSeen seen;
+        ModalAnswer any(answer_box(seen, QMessageBox::Cancel));
+        if (way == 0) w->Command1()->click();
+        else if (way == 1) QTest::keyClick(w, Qt::Key_Escape);
+        else w->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 1000));
+        QTest::qWait(30);
+        EXPECT_FALSE(seen.seen);
+    }
+    EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jorncorr"), 0);
+    EXPECT_EQ(figures()[0], 11);
+}
+
+// Opened by the section chooser, the window is a dialog over the main window
+// (above which it stays, maximised or not) and modal while the chooser waits.
+TEST_F(GridWindow, TheEditorStaysOverTheMainWindowAndIsModal) {
+    store_section();
+    QMainWindow main;
+    main.setWindowTitle("ТЕСК");
+    main.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTest::qWait(50);
+        grid_window* w = shown_grid_window();
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        EXPECT_EQ(w->parentWidget(), &main);
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+        EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), w);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+        BoxSeen question;
+        ModalAnswer no(answer_box(question, QMessageBox::No));
+        w->Command1()->click();
+    });
+    ASSERT_TRUE(open_section_editor(nullptr, db, c, EditMode::Edit, {"edit", true}));
+    EXPECT_TRUE(seen);
+}
+
 // Reached through the section chooser's editor name: open over a stored
 // section, change one figure, close with Yes; only that figure changes.
 TEST_F(GridWindow, TheChoosersEditorStoresTheOneFigureChanged) {
@@ -136,9 +234,7 @@ TEST_F(GridWindow, TheChoosersEditorStoresTheOneFigureChanged) {
     bool typed = false;
     QTimer::singleShot(0, [&] {
         QTest::qWait(50);
-        grid_window* w = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* g = qobject_cast<grid_window*>(t); g && g->isVisible()) w = g;
+        grid_window* w = shown_grid_window();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), "form_ed8_4");
         QAbstractItemModel* m = w->Grid1()->model();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -16,6 +19,8 @@
 #include <sstream>
 
 #include "editor/correct_report.h"
+#include "editor/header_picture.h"
+#include "editor/section_area.h"
 #include "editor/notice.h"
 #include "editor/open_editor.h"
 #include "editor/svod_stat_form.h"
@@ -146,6 +151,31 @@ TEST_F(SectionWindow, UpAndDownMoveAlongTheColumn) {
         ASSERT_EQ(focused(), s.from);
         QTest::keyClick(QApplication::focusWidget(), s.key);
         EXPECT_EQ(focused(), s.to) << s.from << (s.key == Qt::Key_Up ? " Up" : " Down");
+    }
+}
+
+// Figures typed as soon as the window is open go to its first open cell.
+TEST_F(SectionWindow, OpensWithTheFocusOnTheFirstOpenCell) {
+    SectionEditorDef first_closed({"t", {"76rik "}, {"04"}, 3, 3, {{1, 1, 1, 2}}, {}, ""});
+    const SectionEditorDef& s12 = *editor_for(db, "76rik ", "02");
+    struct Case {
+        const SectionEditorDef* def;
+        EditMode mode;
+        const char* first;
+    } cases[] = {
+        {&def, EditMode::New, "text1_1"},
+        {&def, EditMode::Edit, "text1_1"},
+        {&first_closed, EditMode::New, "text1_3"},
+        {&s12, EditMode::New, "text1_1"},
+    };
+    store_passing();
+    for (const Case& k : cases) {
+        auto w = open(k.mode, {"", true}, k.def);
+        EXPECT_EQ(focused(), k.first) << k.def->def().name << " " << edit_mode_name(k.mode);
+        QTest::keyClicks(QApplication::focusWidget(), "47");
+        int r = 0, col = 0;
+        ASSERT_TRUE(stattext::parse_name(k.first, &r, &col));
+        EXPECT_EQ(w->model().figure(r, col), Figure::from_whole(47)) << k.first;
     }
 }
 
@@ -302,6 +332,95 @@ TEST_F(SectionWindow, TheCellTakesThirteenDigitsAndTwoDecimals) {
         EXPECT_EQ(t->text(), k.shown) << k.typed;
     }
     EXPECT_EQ(w->model().figure(1, 2), Figure::from_hundredths(150));
+}
+
+// Escape in a cell whose text the cell does not take puts back the figure it
+// holds and leaves the window open; with a figure it takes, Escape leaves the
+// window as "Выход" does.
+TEST_F(SectionWindow, EscapeCancelsTheEditOfARefusedCell) {
+    store_passing();
+    struct Case {
+        EditMode mode;
+        const char* typed;
+        bool leave_first;  // tried to leave the cell (refused) before Escape
+        const char* back;
+    } cases[] = {
+        {EditMode::Edit, "-5", false, "2"},
+        {EditMode::Edit, "-5", true, "2"},
+        {EditMode::New, "-", false, ""},
+        {EditMode::New, "-7", true, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(edit_mode_name(k.mode)) + " " + k.typed + (k.leave_first ? " left" : ""));
+        auto w = open(k.mode, {"", true});
+        key(*w, 2, 1, k.typed);
+        if (k.leave_first) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_NE(current_notice(), nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([] { return focused() == "text2_1"; }));
+        }
+        BoxSeen box;
+        ModalAnswer answer(answer_box(box, QMessageBox::Cancel));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_FALSE(box.seen);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(w->cell(2, 1)->text(), k.back);
+        EXPECT_EQ(focused(), "text2_1");
+        EXPECT_FALSE(w->model().dirty());
+        // The cell lets the focus go now.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(QTest::qWaitFor([] { return focused() == "text3_1"; }, 500));
+        // A figure the cell takes: Escape leaves the window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 500));
+    }
+}
+
+// A pasted text the cell cannot take whole (more than thirteen digits, or no
+// figure) is refused with "Недопустимое значение!" and the cell keeps its
+// figure; one it takes is taken as if typed.
+TEST_F(SectionWindow, APastedFigureTooLongIsRefused) {
+    auto w = open(EditMode::New, {"", false});
+    struct Case {
+        const char* pasted;
+        bool by_menu;
+        const char* shown;
+        bool refused;
+    } cases[] = {
+        {"12345678901234", false, "5", true},
+        {"1234567890123", false, "1234567890123", false},
+        {"12345678901234", true, "5", true},
+        {"12,345", false, "5", true},
+        {"дом", false, "5", true},
+        {"987.65", true, "987.65", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.pasted) + (k.by_menu ? " menu" : " keys"));
+        stattext* t = w->cell(1, 2);
+        t->setFocus();
+        t->setValue(Figure::from_whole(5));
+        t->selectAll();
+        QApplication::clipboard()->setText(k.pasted);
+        if (k.by_menu) {
+            t->paste();  // what the context menu's "Вставить" does
+        } else {
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(t->text(), k.shown);
+        if (k.refused) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return current_notice() != nullptr; }, 500));
+            ASSERT_NE(current_notice(), nullptr);
+            EXPECT_EQ(current_notice()->text(), "Недопустимое значение!");
+            EXPECT_EQ(t->value(), Figure::from_whole(5));
+        } else {
+            QTest::qWait(20);
+            EXPECT_EQ(current_notice(), nullptr);
+            EXPECT_EQ(w->model().figure(1, 2), *Figure::parse(k.pasted));
+        }
+        if (current_notice()) current_notice()->close();
+        QTest::qWait(10);
+    }
 }
 
 TEST_F(SectionWindow, TheCommandBarPerMode) {
@@ -627,6 +746,113 @@ TEST_F(SectionWindow, OpeningBySectionName) {
     ASSERT_TRUE(editor.answered());
     EXPECT_EQ(title, "Форма № 76-рик. Раздел 1.1 - Первый район");
     EXPECT_EQ(cells, 20 * 9);
+}
+
+// A long formula is read whole in the result grid: its row is as high as the
+// wrapped text needs, nothing is elided, and the tool tip shows it whole, wrapped.
+TEST(ResultGrid, LongFormulasAreReadWhole) {
+    statgrid grid;
+    grid.resize(600, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    std::string wording = "Раздел 1.1: стр. 1 гр. 1 =";
+    for (int r = 2; r <= 16; ++r) wording += " стр. " + std::to_string(r) + " гр. 1 +";
+    const std::string values = "99=1+2+3+4+5+6+7+8+9+10+11+12+13+14+15=120";
+    grid.show_protocol({{wording, values}, {"Короткая", "1=2"}}, false);
+    ASSERT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.textElideMode(), Qt::ElideNone);
+    EXPECT_TRUE(grid.wordWrap());
+    const int width = grid.columnWidth(0) - 8;
+    const QRect whole = grid.fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                                        QString::fromStdString(wording));
+    EXPECT_GE(grid.rowHeight(0), whole.height());
+    EXPECT_GT(grid.rowHeight(0), 2 * grid.rowHeight(1) - 2);  // the long text takes several lines
+    EXPECT_GE(grid.rowHeight(1), 18);
+    // On hover: the whole text, as rich text that the tool tip wraps.
+    const QString tip = grid.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(Qt::mightBeRichText(tip));
+    QTextDocument doc;
+    doc.setHtml(tip);
+    EXPECT_EQ(doc.toPlainText(), QString::fromStdString(wording));
+    // A narrower grid wraps its rows anew.
+    const int before = grid.rowHeight(0);
+    grid.resize(400, 400);
+    QTest::qWait(20);
+    EXPECT_GT(grid.rowHeight(0), before);
+}
+
+// The four header pictures of 103-РИК section 2 over a canvas that scrolls
+// both ways: at their design places first; after each scroll every
+// coordinate with a rule follows the scroll position, the others stay.
+TEST(PinnedPictures, FollowTheScrollByTheirRules) {
+    test::TempFolder dir;
+    const QString folder = QString::fromStdString(dir.path().string());
+    const SectionEditorDef& def = *find_section_editor("103rik02");
+    const auto& pictures = def.def().pinned_pictures;
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const PinnedPicture& p : pictures) {
+        QImage img(120, 40, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        ASSERT_TRUE(img.save(folder + "/" + QString::fromStdString(p.file).toLower(), "BMP"));
+    }
+    QScrollArea page;
+    section_canvas canvas(def.rows(), def.cols(), {});
+    auto* content = &canvas;
+    page.setWidget(content);
+    page.resize(500, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    std::vector<QLabel*> laid =
+        pin_pictures(&page, content, pictures, [&](const std::string& f) { return find_section_picture(folder, f); });
+    ASSERT_EQ(laid.size(), 4u);
+    auto image = [&](const char* name) { return content->findChild<QLabel*>(name); };
+    for (const char* n : {"Image1", "Image2", "Image3", "Image4"}) ASSERT_NE(image(n), nullptr) << n;
+    // Drawn in the order Image3, Image2, Image1, Image4, after (above) every cell.
+    const QObjectList& order = content->children();
+    auto at = [&](const char* n) { return order.indexOf(image(n)); };
+    EXPECT_LT(order.indexOf(canvas.cell(64, 1)), at("Image3"));
+    EXPECT_LT(at("Image3"), at("Image2"));
+    EXPECT_LT(at("Image2"), at("Image1"));
+    EXPECT_LT(at("Image1"), at("Image4"));
+    const QPoint design1 = image("Image1")->pos(), design2 = image("Image2")->pos(), design3 = image("Image3")->pos();
+    struct Step {
+        int down, right;
+    } steps[] = {{200, 100}, {200, 0}, {0, 100}, {0, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.down) + " down, " + std::to_string(s.right) + " right");
+        page.verticalScrollBar()->setValue(s.down);
+        page.horizontalScrollBar()->setValue(s.right);
+        EXPECT_EQ(image("Image1")->pos(), QPoint(design1.x(), s.down));
+        EXPECT_EQ(image("Image2")->pos(), QPoint(design2.x(), s.down - 30));
+        EXPECT_EQ(image("Image3")->pos(), QPoint(s.right, design3.y()));
+        EXPECT_EQ(image("Image4")->pos(), QPoint(s.right, s.down));
+        // Pinned: the corner picture stands at the top left of the visible area.
+        EXPECT_EQ(image("Image4")->mapTo(page.viewport(), QPoint(0, 0)), QPoint(0, 0));
+    }
+    // A picture missing beside the program is left out; the others stay.
+    std::filesystem::remove(dir / "103rik02_3.bmp");
+    QScrollArea other;
+    section_canvas bare(def.rows(), def.cols(), {});
+    other.setWidget(&bare);
+    EXPECT_EQ(pin_pictures(&other, &bare, pictures, [&](const std::string& f) { return find_section_picture(folder, f); })
+                  .size(),
+              3u);
+    other.takeWidget();
+    page.takeWidget();
+}
+
+// Without the section's picture the window shows its drawn headings and lays no header picture.
+TEST_F(SectionWindow, WithoutPicturesTheHeadingsAreDrawn) {
+    c.current_form = "103rik";
+    c.current_raz = "02";
+    const SectionEditorDef& s2 = *editor_for(db, "103rik", "02");
+    auto w = open(EditMode::New, {}, &s2);
+    EXPECT_FALSE(w->section()->has_picture());
+    auto* area = w->findChild<section_area*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(area->column_heading(), nullptr);
+    EXPECT_NE(area->row_heading(), nullptr);
+    for (const char* n : {"Image1", "Image2", "Image3", "Image4"}) EXPECT_EQ(w->findChild<QLabel*>(n), nullptr) << n;
 }
 
 TEST(SectionPicture, FoundAsNamedOrInLowerCase) {

@@ -31,12 +31,17 @@ std::string exponent_text(const std::string& whole) {
     return buf;
 }
 
+thread_local bool whole_digits = false;
+
 }  // namespace
+
+WholeDigits::WholeDigits(bool on) : before_(whole_digits) { whole_digits = on; }
+WholeDigits::~WholeDigits() { whole_digits = before_; }
 
 void append_value_text(std::string& to, Figure f) {
     char buf[24];
     char* end = std::to_chars(buf, buf + sizeof buf, f.rounded()).ptr;
-    if (end - buf <= 10) to.append(buf, end);
+    if (end - buf <= 10 || whole_digits) to.append(buf, end);
     else to += exponent_text(std::string(buf, end));
 }
 

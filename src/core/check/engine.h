@@ -151,6 +151,9 @@ struct RunOptions {
     // The place of the document checked. A block that holds only in some
     // places is evaluated when this is one of them, or when it is empty.
     std::string place{};
+    // Values texts write every figure in whole digits however long (the
+    // form-level checks); otherwise one beyond ten characters takes the exponent form.
+    bool whole_digits = false;
 };
 
 struct Program;
@@ -202,9 +205,23 @@ private:
 };
 
 // A figure as protocols and tool tips write it: a whole number, rounded half
-// away from zero; beyond ten characters in exponent form ("1.2346E+12").
+// away from zero; beyond ten characters in exponent form ("1.2346E+12"),
+// unless a WholeDigits is in force.
 std::string value_text(Figure f);
 // The same at the end of a text.
 void append_value_text(std::string& to, Figure f);
+
+// While one stands, the values texts made on this thread write whole digits
+// however long ("1000000000000"); the one before is restored at its end.
+class WholeDigits {
+public:
+    explicit WholeDigits(bool on = true);
+    ~WholeDigits();
+    WholeDigits(const WholeDigits&) = delete;
+    WholeDigits& operator=(const WholeDigits&) = delete;
+
+private:
+    bool before_;
+};
 
 }  // namespace tesk::check

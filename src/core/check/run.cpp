@@ -88,6 +88,7 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
         hidden = unmasked.data();
     }
 
+    WholeDigits style(options.whole_digits);
     Run run(p, bases, hidden, options, res);
     for (const Segment& s : p.segments) {
         if (s.absent) each_formula(s, p, [&](const Formula& f) { res.formulas.push_back(Outcome{f.number, true, {}}); });

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,19 @@ namespace tesk {
 // A block of cells, rows r1…r2 and columns c1…c2.
 struct CellSpan {
     int r1, r2, c1, c2;
+};
+
+// A picture laid over a section's page and kept in view while the page
+// scrolls (a header of the printed section). Before the first scroll it
+// stands at its design place; after each scroll, in either direction, a
+// coordinate with a rule is the scroll position plus the rule's offset, and
+// one without keeps its design value.
+struct PinnedPicture {
+    std::string name;                 // the control: "Image1"
+    std::string file;                 // the bitmap beside the program: "103rik02_1.bmp"
+    int left = 0, top = 0;            // the design place on the page
+    std::optional<int> top_rule{};    // top = scroll top + this
+    std::optional<int> left_rule{};   // left = scroll left + this
 };
 
 // What a form's folder says of one editor. One editor may serve several
@@ -38,6 +52,10 @@ struct SectionDef {
     // Not empty: page 2, of this caption, holds only "Сохранить", "Отмена"
     // and "Коррекция" (no "Экспорт", "Текст" or result grid).
     std::string command_tab = "";
+    // Pictures kept in view over the page while it scrolls, in drawing order:
+    // each is drawn above the cells and the pictures before it. Shown with
+    // the section's picture; without it the page has its drawn headings.
+    std::vector<PinnedPicture> pinned_pictures{};
 };
 
 // A definition compiled for running: its rules and mask.

@@ -114,6 +114,13 @@ std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) con
     return out;
 }
 
+check::RunOptions FormLevelMember::options() const {
+    check::RunOptions o;
+    o.width = def_.width;
+    o.whole_digits = true;
+    return o;
+}
+
 check::SectionSizes read_sizes(const std::vector<FormLevelRead>& reads, std::string_view form,
                                const std::string& who) {
     check::SectionSizes sizes;
@@ -185,9 +192,8 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
     ctx.current_raz = "00";
     try {
         check::Document doc = read_sections(db, ctx, def.reads, member.sizes(), loaded);
-        check::RunOptions options;
+        check::RunOptions options = member.options();
         options.messages = &cached_messages(db, ctx.current_form, "00");
-        options.width = def.width;
         options.others = &doc;
         options.texts = texts;
         options.place = ctx.current_type_of_place;
@@ -195,7 +201,10 @@ FormLevelRun check_form_level(const Database& db, Context& ctx, const FormLevelM
         out.correction_ok = res.correction_ok;
         out.cRep_of_cor = std::move(res.protocol);
         out.formulas = std::move(res.formulas);
-        if (def.unnumbered) add_unnumbered(out, def.unnumbered(db, ctx), def.width);
+        if (def.unnumbered) {
+            check::WholeDigits style;
+            add_unnumbered(out, def.unnumbered(db, ctx), def.width);
+        }
         if (out.correction_ok && def.passed_row && !out.cRep_of_cor.empty()) out.cRep_of_cor.back() = *def.passed_row;
     } catch (const DbError& e) {
         out.status = Result::failure(e.what());

@@ -63,6 +63,9 @@ public:
     bool reads_section(int section) const;
     // The messages of its numbered formulas for one of its forms, worded from the rules.
     std::vector<CheckMessage> messages(const std::string& form) const;
+    // How its formulas run: texts cut at its width, every figure of a values
+    // text in whole digits however long.
+    check::RunOptions options() const;
 
 private:
     FormLevelDef def_;

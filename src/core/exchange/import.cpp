@@ -318,6 +318,26 @@ workbook::RangeValues columns_1_9_17(const workbook::RangeValues& a) {
     return out;
 }
 
+// "Загружено: Форма № 76-рик, Первый район, Отчетный период 2010 - 2011;
+// разделы 1.1, 1.2, …, 15." The sections as the form prints them.
+std::string loaded_text(const ImpExcelArgs& a, const std::string& form, const TempCursor& cur) {
+    auto name_or = [](const std::string& name, const std::string& code) {
+        return trim(name).empty() ? trim(code) : trim(name);
+    };
+    std::string text =
+        "Загружено: " + name_or(a.ccur_name_of_form, form) + ", " + name_or(a.ccur_name_of_subreg, a.ccur_subreg);
+    if (!cur.num_of_unit.empty()) text += ", " + name_or(a.ccur_name_of_teachunit, cur.num_of_unit);
+    text += ", " + get_name_of_period(a.ccur_year) + "; разделы ";
+    std::string last;
+    for (const TempRow& row : cur.rows) {
+        if (row.razdel == last) continue;
+        if (!last.empty()) text += ", ";
+        last = row.razdel;
+        text += Get_razdel_str_Exceptions(form, Get_razdel_dig(row.razdel), row.razdel);
+    }
+    return text + ".";
+}
+
 }  // namespace
 
 ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_status, const YesNoCancelAsker& ask) {
@@ -421,6 +441,7 @@ ImportOutcome Imp_excel(const Database& db, const ImpExcelArgs& a, int current_s
     out.icon = 64;
     out.message = done_text;
     out.reason.clear();
+    out.loaded = loaded_text(a, form, cur);
     return out;
 }
 

@@ -60,10 +60,18 @@ struct ImportOutcome {
     std::string reason;
     // Whether the caller shows the message (only the interactive run does).
     bool show = false;
+    // What a done import wrote, said after the message: the form, the
+    // territory, the period and the sections ("Загружено: Форма № 76-рик,
+    // Первый район, Отчетный период 2010 - 2011; разделы 1.1, 1.2, …").
+    std::string loaded;
 
     bool done() const { return result == import_done; }
-    // The message with its reason, one line each: the batch run's standard-error text.
-    std::string text() const { return reason.empty() ? message : message + "\n" + reason; }
+    // The message with its reason (or what was loaded), one line each: the
+    // batch run's standard-error text and the window's message.
+    std::string text() const {
+        const std::string& more = reason.empty() ? loaded : reason;
+        return more.empty() ? message : message + "\n" + more;
+    }
 };
 
 // Imports the workbook as the document (year, region, district, institution,

@@ -1,5 +1,7 @@
 #include "exchange/zap.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 const std::vector<std::string>& data_tables() {
@@ -12,6 +14,19 @@ std::vector<std::string> every_table(const Database& db) {
     std::vector<std::string> out;
     auto st = db.prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
     while (st.step()) out.push_back(st.text(0));
+    return out;
+}
+
+const std::vector<std::string>& identity_tables() {
+    static const std::vector<std::string> t{"about"};
+    return t;
+}
+
+std::vector<std::string> rec_tables(const Database& db) {
+    std::vector<std::string> out;
+    for (std::string& t : every_table(db))
+        if (std::find(identity_tables().begin(), identity_tables().end(), t) == identity_tables().end())
+            out.push_back(std::move(t));
     return out;
 }
 
@@ -29,7 +44,7 @@ Result zap_inlist(const Database& db) {
 }
 
 Result zap_rec(const Database& db) {
-    return in_transaction(db, [&] { empty_tables(db, every_table(db)); });
+    return in_transaction(db, [&] { empty_tables(db, rec_tables(db)); });
 }
 
 }  // namespace tesk

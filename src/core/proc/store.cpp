@@ -123,6 +123,9 @@ void fill_forms(const Database& db) {
     }
 }
 
+// One region with three districts, and the federal level: region "000",
+// whose districts are a few regions ("000" + the region's code), the first
+// of them the region above, each with its codes of the statistics office.
 void fill_territory(const Database& db) {
     db.exec("INSERT INTO district (num_of_fd, name_of_fd, dwh_id_fd) VALUES ('01', 'Федеральный округ', 0);"
             "INSERT INTO econarea (num_of_area, name_of_area, dwh_id_ea) VALUES ('01', 'Экономический район', 0);"
@@ -130,7 +133,12 @@ void fill_territory(const Database& db) {
             "INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg, num_of_area, num_of_fd) VALUES "
             "('001', '001001', 'Первый район', '01', '01'),"
             "('001', '001002', 'Второй район', '01', '01'),"
-            "('001', '001003', 'Город Областной', '01', '01');");
+            "('001', '001003', 'Город Областной', '01', '01');"
+            "INSERT INTO region (num_of_region, name_of_region, num_of_area) VALUES ('000', 'Российская Федерация', '');"
+            "INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg, num_of_area, num_of_fd, kobl, kawt) "
+            "VALUES ('000', '000001', 'Учебная область', '01', '01', 1, 0),"
+            "('000', '000002', 'Соседняя область', '01', '01', 2, 0),"
+            "('000', '000003', 'Дальняя область', '01', '01', 3, 0);");
 }
 
 }  // namespace

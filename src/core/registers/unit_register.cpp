@@ -161,6 +161,34 @@ const UnitRegisterDef& unit_register_of(std::string_view form) {
     return teachuni;
 }
 
+std::string unit_list_caption(std::string_view field) {
+    static const std::pair<std::string_view, const char*> captions[] = {
+        {"pr_place", "Местность:"},
+        {"type_of_unit", "Вид учреждения:"},
+        {"pr_school", "Тип школы:"},
+        {"pr_high", "Старшая ступень:"},
+        {"pr_elem", "Начальная ступень:"},
+        {"pr_host", "Интернат:"},
+        {"pr_san", "Санаторная:"},
+        {"pr_kor", "Коррекционная:"},
+        {"pr_forest", "Лесная школа:"},
+        {"pr_branch", "Филиал:"},
+        {"pr_orphan", "Для детей-сирот:"},
+        {"pr_sv", "Сменность:"},
+        {"pr_educ", "Форма обучения:"},
+        {"pr_dn", "Дневное или вечернее:"},
+        {"pr_session", "Сессии:"},
+        {"pr_od", "Направленность:"},
+        {"pr_cat", "Категория:"},
+        {"pr_lic", "Лицензия:"},
+        {"pr_type_dd", "Тип учреждения:"},
+        {"pr_dd", "Направленность:"},
+    };
+    for (const auto& [f, caption] : captions)
+        if (f == field) return caption;
+    return {};
+}
+
 ListsShown shown_lists(const UnitRegisterDef& def, const ListCodes& codes) {
     ListsShown shown{};
     for (const UnitList& l : def.lists) shown[static_cast<std::size_t>(l.number)] = true;

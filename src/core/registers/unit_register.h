@@ -51,6 +51,11 @@ using ListCodes = std::array<std::string, unit_list_count + 1>;
 // Which lists are shown, by list number (index 0 unused).
 using ListsShown = std::array<bool, unit_list_count + 1>;
 
+// The caption beside a list the windows show without one of their own (the
+// place, the kind and the classifier lists outside the language frames and
+// the owner): "Местность:", "Вид учреждения:", …; "" for any other field.
+std::string unit_list_caption(std::string_view field);
+
 // The visibility rules for the codes selected: which of the register's lists
 // are shown. A list the register does not have is never shown.
 ListsShown shown_lists(const UnitRegisterDef& def, const ListCodes& codes);

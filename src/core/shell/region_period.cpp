@@ -14,7 +14,10 @@ std::vector<RegionRow> regions(const Database& db) {
 
 Result store_region(const Database& db, std::string_view code, std::string_view name) {
     return in_transaction(db, [&] {
-        auto st = db.prepare("UPDATE setup SET num_of_sf = ?1, name_of_sf = ?2, visible = 0");
+        // Region "000" is the federal level; another region leaves it for the regional one.
+        auto st = db.prepare(
+            "UPDATE setup SET num_of_sf = ?1, name_of_sf = ?2, visible = 0, "
+            "level = CASE WHEN ?1 = '000' THEN 0 WHEN level = 0 THEN 1 ELSE level END");
         st.bind(1, code).bind(2, name).run();
     });
 }

@@ -16,7 +16,8 @@ struct RegionRow {
 std::vector<RegionRow> regions(const Database& db);
 
 // Confirming a region: setup takes its code and name and stops opening the
-// region chooser at start (visible = 0).
+// region chooser at start (visible = 0); region "000" sets the federal level
+// (level 0), another region the regional one where the level was federal.
 Result store_region(const Database& db, std::string_view code, std::string_view name);
 
 // Confirming a year: setup.cur_year, and the year offered in the query window.

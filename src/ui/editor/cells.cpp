@@ -42,10 +42,27 @@ QString text_of(Figure f) {
 
 }  // namespace
 
+// The texts a cell takes: a sign, `digits` digits and two decimals. A change
+// it refuses that was not one key typed (a paste, a drop) is told to the cell.
+class FigureValidator : public QRegularExpressionValidator {
+public:
+    FigureValidator(int digits, stattext* cell)
+        : QRegularExpressionValidator(QRegularExpression(QString("-?\\d{0,%1}([.,]\\d{0,2})?").arg(digits)), cell),
+          cell_(cell) {}
+    State validate(QString& input, int& pos) const override {
+        State s = QRegularExpressionValidator::validate(input, pos);
+        if (s == Invalid && !cell_->typing_) cell_->refused_change();
+        return s;
+    }
+
+private:
+    stattext* cell_;
+};
+
 stattext::stattext(int row, int col, QWidget* parent) : QLineEdit(parent), row_(row), col_(col) {
     setObjectName(name_of(row, col));
     // Thirteen digits and a sign; the two decimals of a stored figure stay editable.
-    setValidator(new QRegularExpressionValidator(QRegularExpression("-?\\d{0,13}([.,]\\d{0,2})?"), this));
+    setValidator(new FigureValidator(13, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setForeColor(0);
     base_font_ = font();
@@ -54,8 +71,7 @@ stattext::stattext(int row, int col, QWidget* parent) : QLineEdit(parent), row_(
 
 void stattext::set_digits(int digits) {
     const QValidator* before = validator();
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString("-?\\d{0,%1}([.,]\\d{0,2})?").arg(digits)), this));
+    setValidator(new FigureValidator(digits, this));
     delete before;
 }
 
@@ -76,11 +92,13 @@ bool stattext::parse_name(const QString& name, int* row, int* col) {
 
 void stattext::setValue(Figure f) {
     value_ = f;
-    setText(text_of(f));
+    taken_text_ = text_of(f);
+    setText(taken_text_);
 }
 
 void stattext::clearValue() {
     value_ = Figure();
+    taken_text_.clear();
     clear();
 }
 
@@ -91,18 +109,27 @@ void stattext::setForeColor(int bgr) {
     setPalette(p);
 }
 
-void stattext::take_text(const QString& text) {
+bool stattext::takes(const QString& text) const {
     auto f = figure_of(text);
-    if (!f || *f < Figure()) return;
-    value_ = *f;
+    return f && *f >= Figure();
+}
+
+void stattext::take_text(const QString& text) {
+    if (!takes(text)) return;
+    value_ = *figure_of(text);
+    taken_text_ = text;
     emit valueChanged(row_, col_, value_);
 }
 
 bool stattext::Valid() {
-    auto f = figure_of(text());
-    if (f && *f >= Figure()) return true;
+    if (takes(text())) return true;
     show_notice(this, "Недопустимое значение!");
     return false;
+}
+
+// Told from within the line edit's validation: the notice comes once it is over.
+void stattext::refused_change() {
+    QTimer::singleShot(0, this, [this] { show_notice(this, "Недопустимое значение!"); });
 }
 
 void stattext::close_to_entry() {
@@ -158,7 +185,19 @@ void stattext::keyPressEvent(QKeyEvent* e) {
         focusNextPrevChild(true);
         return;
     }
+    // Escape on a text the cell does not take cancels the edit; on one it
+    // takes, it goes on to the window.
+    if (plain && e->key() == Qt::Key_Escape && !takes(text())) {
+        e->accept();
+        setText(taken_text_);
+        selectAll();
+        return;
+    }
+    // One character typed beyond what the cell takes is dropped without a word.
+    const bool one_character = e->text().size() == 1 && e->text().at(0).isPrint() && !e->matches(QKeySequence::Paste);
+    typing_ = one_character;
     QLineEdit::keyPressEvent(e);
+    typing_ = false;
 }
 
 void stattext::resizeEvent(QResizeEvent* e) {

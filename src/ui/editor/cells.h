@@ -39,9 +39,11 @@ int widest_figure_width(const QFontMetrics& fm);
 
 // A figure cell named "text" + row + "_" + column: at most 13 digits (and two
 // decimals); a negative figure is refused with "Недопустимое значение!" and
-// the focus stays; Up and Down move along the column, Enter goes on to the
-// next cell as Tab does. Every figure it takes is shown whole: where the cell
-// is too narrow for the widest one, its font is made smaller.
+// the focus stays, and so is a pasted text the cell cannot take whole; Escape
+// on a text the cell does not take puts back the figure it holds; Up and Down
+// move along the column, Enter goes on to the next cell as Tab does. Every
+// figure it takes is shown whole: where the cell is too narrow for the widest
+// one, its font is made smaller.
 class stattext : public QLineEdit {
     Q_OBJECT
 public:
@@ -85,8 +87,13 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    friend class FigureValidator;
     void fit_widest_figure();
     void take_text(const QString& text);
+    // Whether the text is a figure the cell takes (an empty one is).
+    bool takes(const QString& text) const;
+    // A change the cell refused that was not one key typed: said at once.
+    void refused_change();
     void move_vertically(bool up);
     void keep_focus();
     stattext* sibling(int row, int col) const;
@@ -96,6 +103,8 @@ private:
     int fore_color_ = 0;
     bool refocusing_ = false;
     bool fitting_ = false;
+    bool typing_ = false;  // within a key press that types one character
+    QString taken_text_;   // the text of the figure last taken
     QFont base_font_;  // the font before it was made smaller
 };
 

@@ -72,6 +72,12 @@ QWidget* section_canvas::widget_at(int r, int c) const {
     return cells_[static_cast<std::size_t>((r - 1) * cols_ + c - 1)];
 }
 
+QWidget* section_canvas::first_open() const {
+    for (QWidget* w : cells_)
+        if (!w->isHidden() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) return w;
+    return nullptr;
+}
+
 stattext* section_canvas::cell(int r, int c) const { return qobject_cast<stattext*>(widget_at(r, c)); }
 
 void section_canvas::paintEvent(QPaintEvent*) {

@@ -55,6 +55,8 @@ public:
     stattext* cell(int r, int c) const;
     // The cell of (r, c) whatever its kind.
     QWidget* widget_at(int r, int c) const;
+    // The first cell of the entry order that takes entry; nullptr when none does.
+    QWidget* first_open() const;
     bool has_picture() const { return !picture_.isNull(); }
     const CellGeometry& geometry_of_cells() const { return geometry_; }
 

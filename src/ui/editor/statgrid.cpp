@@ -24,10 +24,13 @@ int ProtocolModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant ProtocolModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto& r = rows_[static_cast<std::size_t>(index.row())];
+    const QString text = QString::fromStdString(index.column() == 0 ? r.cmust : r.cis);
     switch (role) {
         case Qt::DisplayRole:
+            return text;
         case Qt::ToolTipRole:
-            return QString::fromStdString(index.column() == 0 ? r.cmust : r.cis);
+            // As rich text, which the tool tip wraps to the screen, however long.
+            return "<p>" + text.toHtmlEscaped() + "</p>";
         case Qt::ForegroundRole:
             return QBrush(colour_of(colour_));
         default:
@@ -58,7 +61,9 @@ statgrid::statgrid(QWidget* parent) : QTableView(parent), model_(new ProtocolMod
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);
-    setWordWrap(false);
+    // A long formula is wrapped, its row as high as it needs: nothing is cut.
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
@@ -72,13 +77,16 @@ statgrid::statgrid(QWidget* parent) : QTableView(parent), model_(new ProtocolMod
 void statgrid::show_protocol(const std::vector<check::ProtocolRow>& rows, bool ok) {
     model_->set_rows(rows, ok ? check::colour_blue : check::colour_red);
     halve_columns();
+    resizeRowsToContents();
     scrollToTop();
 }
 
 void statgrid::halve_columns() {
     int half = viewport()->width() / 2;
+    if (columnWidth(0) == half && columnWidth(1) == half) return;
     setColumnWidth(0, half);
     setColumnWidth(1, half);
+    resizeRowsToContents();
 }
 
 void statgrid::resizeEvent(QResizeEvent* e) {

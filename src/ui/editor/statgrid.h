@@ -1,5 +1,6 @@
 // The result grid `statgrid`: the protocol of the last check run, two
-// read-only columns "Формула проверки" and "Результат проверки".
+// read-only columns "Формула проверки" and "Результат проверки"; a long
+// text is wrapped in its row, and shown whole on hover.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -42,9 +42,11 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     // The figure columns are numbered as the form prints them (графа 3 first).
     const Context& c = model_.context();
     scroll->set_first_column_number(Get_razdel_dig(printed_col_number(c.current_form, c.current_raz, 1)));
-    if (section_->has_picture())
+    if (section_->has_picture()) {
         if (QString header = section_picture(def.def().header_picture); !header.isEmpty())
             pin_header_picture(scroll, QPixmap(header));
+        pin_pictures(scroll, section_, def.def().pinned_pictures, &section_picture);
+    }
     commands_ = new statcommandgroup;
     commands_->setObjectName("Statcommandgroup1");
 
@@ -94,6 +96,8 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     QSize want = (scroll->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
     resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
+    // Figures typed as soon as the window is open go to its first open cell.
+    if (QWidget* first = section_->first_open()) first->setFocus();
 }
 
 Result svod_stat_form::Activate() {

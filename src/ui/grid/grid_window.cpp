@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/correct_report.h"
 #include "editor/messages.h"
@@ -94,7 +95,8 @@ void GridView::commit_edit() {
 
 grid_window::grid_window(const Database& db, const Context& ctx, const GridWindowDef& def, const std::string& mode,
                          QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(db, ctx, def, mode) {
+    // A dialog: it stays above the window that opened it.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(db, ctx, def, mode) {
     setObjectName(qs(def.object));
     setModal(false);
     setWindowTitle(qs(def.caption));
@@ -143,7 +145,9 @@ grid_window::grid_window(const Database& db, const Context& ctx, const GridWindo
 }
 
 // Labels framed by lines, each over its columns; a heading with none below
-// it reaches down to the grid.
+// it reaches down to the grid. Every heading is shown whole: a column is
+// widened for the widest word of the headings over it, and a line of
+// headings made as high as its longest text needs.
 QWidget* grid_window::build_headings() {
     auto* area = new QWidget;
     area->setObjectName("headings");
@@ -157,20 +161,65 @@ QWidget* grid_window::build_headings() {
         for (int c = 1; c < col; ++c) x += grid_->columnWidth(c - 1);
         return x;
     };
-    for (std::size_t i = 0; i < hs.size(); ++i) {
-        const GridHeading& h = hs[i];
+    // The level a heading reaches down to: the first one below it with a heading over its columns.
+    auto bottom_of = [&](const GridHeading& h) {
         int bottom = levels;
         for (const GridHeading& g : hs)
             if (g.level > h.level && g.first <= h.last && g.last >= h.first) bottom = std::min(bottom, g.level);
-        auto* label = new QLabel(qs(h.text), area);
+        return bottom;
+    };
+    std::vector<QLabel*> labels;
+    for (std::size_t i = 0; i < hs.size(); ++i) {
+        auto* label = new QLabel(qs(hs[i].text), area);
         label->setObjectName("heading" + QString::number(i + 1));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setGeometry(x_of(h.first), h.level * line, x_of(h.last + 1) - x_of(h.first) + 1,
-                           (bottom - h.level) * line + 1);
+        label->setMargin(2);
+        labels.push_back(label);
     }
-    area->setFixedHeight(levels * line + 2);
+    // The room a label's frame and margins take from its width and height.
+    auto chrome = [](const QLabel* l) { return 2 * (l->frameWidth() + l->margin()) + 2; };
+    // Widths: the headings over one column first, then those over several, widening their last column.
+    for (bool single : {true, false})
+        for (std::size_t i = 0; i < hs.size(); ++i) {
+            const GridHeading& h = hs[i];
+            if ((h.first == h.last) != single) continue;
+            QFontMetrics fm(labels[i]->font());
+            int widest = 0;
+            for (const QString& word : labels[i]->text().split(' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, fm.horizontalAdvance(word));
+            const int need = widest + chrome(labels[i]);
+            const int have = x_of(h.last + 1) - x_of(h.first);
+            if (need > have) grid_->setColumnWidth(h.last - 1, grid_->columnWidth(h.last - 1) + need - have);
+        }
+    // Heights: each line as high as the headings that end on it need, those over fewer lines first.
+    std::vector<int> height(static_cast<std::size_t>(levels), line);
+    std::vector<std::size_t> order(hs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return bottom_of(hs[a]) - hs[a].level < bottom_of(hs[b]) - hs[b].level;
+    });
+    for (std::size_t i : order) {
+        const GridHeading& h = hs[i];
+        const int bottom = bottom_of(h);
+        const int width = x_of(h.last + 1) - x_of(h.first) + 1;
+        const int need = labels[i]->heightForWidth(width) + 2;
+        int have = 0;
+        for (int l = h.level; l < bottom; ++l) have += height[static_cast<std::size_t>(l)];
+        if (need > have) height[static_cast<std::size_t>(bottom - 1)] += need - have;
+    }
+    auto y_of = [&](int level) {
+        int y = 0;
+        for (int l = 0; l < level; ++l) y += height[static_cast<std::size_t>(l)];
+        return y;
+    };
+    for (std::size_t i = 0; i < hs.size(); ++i) {
+        const GridHeading& h = hs[i];
+        labels[i]->setGeometry(x_of(h.first), y_of(h.level), x_of(h.last + 1) - x_of(h.first) + 1,
+                               y_of(bottom_of(h)) - y_of(h.level) + 1);
+    }
+    area->setFixedHeight(y_of(levels) + 2);
     area->setMinimumWidth(x_of(fixed_cols + model_.def().figures + 1) + 2);
     return area;
 }
@@ -206,6 +255,11 @@ void grid_window::Command2_click() {
 
 void grid_window::Command1_click() {
     grid_->commit_edit();
+    // A window that stores nothing (the region's total) has nothing to ask.
+    if (!model_.stores()) {
+        Release(7);
+        return;
+    }
     QMessageBox box(QMessageBox::Question, main_window_caption(), "Сохранить данные ?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
@@ -231,8 +285,10 @@ void grid_window::closeEvent(QCloseEvent* e) {
         QDialog::closeEvent(e);
         return;
     }
-    e->ignore();
     Command1_click();
+    // Released by the answer: the close goes through (and deletes the window).
+    if (closing_) QDialog::closeEvent(e);
+    else e->ignore();
 }
 
 grid_window* open_grid_window(QWidget* parent, const Database& db, const Context& ctx, std::string_view name,
@@ -242,8 +298,11 @@ grid_window* open_grid_window(QWidget* parent, const Database& db, const Context
         critical(parent, "Окно " + qs(std::string(name)) + " не найдено.");
         return nullptr;
     }
-    QPointer<grid_window> w = new grid_window(db, ctx, *def, mode, parent);
+    // Opened from no window, it belongs to the main window, above which it stays.
+    QPointer<grid_window> w = new grid_window(db, ctx, *def, mode, parent ? parent : program_main_window());
     w->setAttribute(Qt::WA_DeleteOnClose);
+    // The opener waits: it is modal as the section editors are.
+    if (wait) w->setWindowModality(Qt::ApplicationModal);
     if (Result r = w->Init(); !r) {
         critical(parent, "Не удалось открыть раздел.\n" + qs(r.message()));
         delete w;
@@ -258,9 +317,14 @@ grid_window* open_grid_window(QWidget* parent, const Database& db, const Context
     return nullptr;
 }
 
-QString main_window_caption() {
+QWidget* program_main_window() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w)) return w->windowTitle();
+        if (qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
+
+QString main_window_caption() {
+    if (QWidget* w = program_main_window()) return w->windowTitle();
     return QApplication::applicationDisplayName();
 }
 

@@ -61,7 +61,8 @@ public:
 
     // "Коррекция": the check run and the preview of its protocol.
     void Command2_click();
-    // "Выход": "Сохранить данные ?" with Yes, No and Cancel; Yes or No releases the window.
+    // "Выход": "Сохранить данные ?" with Yes, No and Cancel; Yes or No releases
+    // the window. A window that stores nothing (the region's total) closes without asking.
     void Command1_click();
     // Stores and records according to the answer (6 Yes, 7 No), then closes;
     // a failure is shown and the window stays open with its figures.
@@ -87,14 +88,16 @@ private:
 };
 
 // Opens the grid window registered as `name` for the document of `ctx`, with
-// an editor's mode. With `wait` it returns when the window has closed (and
+// an editor's mode, over `parent` (the main window when none is given). With
+// `wait` the window is modal and the call returns when it has closed (and
 // nullptr); otherwise the window stays open on its own, deletes itself when
 // closed, and is returned. An unknown name or a failed filling is told to
 // the user and gives nullptr.
 grid_window* open_grid_window(QWidget* parent, const Database& db, const Context& ctx, std::string_view name,
                               const std::string& mode, bool wait);
 
-// The caption of the program's main window, which the closing question carries.
+// The program's main window, or nullptr; its caption, which the closing question carries.
+QWidget* program_main_window();
 QString main_window_caption();
 
 }  // namespace tesk::ui

@@ -25,7 +25,7 @@ class edit_unit_window : public QDialog {
 public:
     edit_unit_window(QWidget* parent, application& app, const UnitRegisterDef& def)
         : QDialog(parent), app_(app), def_(def) {
-        set_register_window(this, "edit_unit", unit_window_caption(app_.ctx));
+        set_register_window(this, "edit_unit", edit_unit_window_caption(app_.ctx));
         auto* layout = new QVBoxLayout(this);
         form_ = new UnitForm(this, app_.db(), def_);
         layout->addWidget(form_);

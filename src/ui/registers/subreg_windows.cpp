@@ -19,12 +19,14 @@ namespace tesk::ui {
 
 namespace {
 
-// What both windows share: modal, no close box, a list, a name box that trims itself and a row of buttons.
+// What both windows share: modal, a list, a name box that trims itself and a
+// row of buttons; the close box, Alt+F4 and Escape close it as "Выход" does.
 class SubregDialog : public QDialog {
 public:
     SubregDialog(QWidget* parent, application& app, const char* name, const QString& caption, const QString& label)
         : QDialog(parent), app_(app) {
         set_register_window(this, name, caption);
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         layout_ = new QVBoxLayout(this);
         list_ = new QListWidget(this);
         list_->setObjectName("List1");
@@ -36,10 +38,9 @@ public:
         });
         label_ = new QLabel(label, this);
         label_->setWordWrap(true);
+        label_->setBuddy(text_);
         buttons_ = new QHBoxLayout;
     }
-
-    void reject() override {}
 
 protected:
     QPushButton* button(const char* caption, const char* name) {
@@ -114,7 +115,7 @@ public:
     edit_subreg_window(QWidget* parent, application& app)
         : SubregDialog(parent, app, "edit_subreg",
                        "Редактирование справочника муниципальных административно-территориальных образований",
-                       "Наименование учреждения:") {
+                       "Наименование административно-территориального образования:") {
         layout_->addWidget(list_, 1);
         layout_->addWidget(label_);
         layout_->addWidget(text_);

@@ -33,12 +33,16 @@ QLineEdit* trimming_box(QWidget* parent, const char* name) {
 
 QString line_caption(int line) { return QString("стр. %1:").arg(line, 2, 10, QChar('0')); }
 
+// "<what> - <district> (<region>)".
+QString caption_for(const char* what, const Context& ctx) {
+    return qs(what + (" - " + trim(ctx.current_name_of_subreg)) + " (" + trim(ctx.current_name_of_reg) + ")");
+}
+
 }  // namespace
 
-QString unit_window_caption(const Context& ctx) {
-    return qs("Добавить новое учреждение - " + trim(ctx.current_name_of_subreg) + " (" + trim(ctx.current_name_of_reg) +
-              ")");
-}
+QString unit_window_caption(const Context& ctx) { return caption_for("Добавить новое учреждение", ctx); }
+
+QString edit_unit_window_caption(const Context& ctx) { return caption_for("Редактировать учреждения", ctx); }
 
 UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& def) : QWidget(parent), def_(def) {
     auto* layout = new QVBoxLayout(this);
@@ -48,6 +52,8 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
     edit1_ = new QPlainTextEdit(this);
     edit1_->setObjectName("Edit1");
     edit1_->setFixedHeight(edit1_->fontMetrics().height() * 3 + 12);
+    // Tab goes on to the next box; the full name is one text, typed without tabs.
+    edit1_->setTabChangesFocus(true);
     text2_ = trimming_box(this, "Text2");
     text2_->setMaxLength(8);
     text2_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), text2_));
@@ -58,6 +64,10 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
     list1_ = new QListWidget(this);
     list1_->setObjectName("List1");
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* units = new QLabel("Учреждения района:", this);
+    units->setObjectName("units_caption");
+    units->setBuddy(list1_);
+    layout->addWidget(units);
     layout->addWidget(list1_, 1);
 
     for (int n = 1; n <= unit_list_count; ++n) {
@@ -76,15 +86,25 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
     }
     auto* lists = new QGridLayout;
     int row = 0;
-    // Place and kind, then the lists without a caption, in their order.
+    // Place and kind, then the classifier lists, in their order, each beside its caption.
     for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13})
-        if (def_.list(n)) lists->addWidget(combo(n), row++, 0, 1, 2);
+        if (const UnitList* l = def_.list(n)) {
+            auto* caption = new QLabel(qs(unit_list_caption(l->field)), this);
+            caption->setObjectName(QString("Label%1").arg(n));
+            caption->setBuddy(combo(n));
+            caption->setHidden(true);
+            captions_[static_cast<std::size_t>(n)] = caption;
+            lists->addWidget(caption, row, 0);
+            lists->addWidget(combo(n), row++, 1);
+        }
     if (!def_.languages_caption.empty()) {
         auto* frame = new QGroupBox(qs(def_.languages_caption), this);
         frame->setObjectName("languages");
         auto* f = new QFormLayout(frame);
-        f->addRow(line_caption(1), combo(3));
-        f->addRow(line_caption(2), combo(4));
+        for (int n : {3, 4}) {
+            f->addRow(line_caption(n - 2), combo(n));
+            captions_[static_cast<std::size_t>(n)] = qobject_cast<QLabel*>(f->labelForField(combo(n)));
+        }
         lists->addWidget(frame, row++, 0, 1, 2);
     }
     if (def_.studied_languages) {
@@ -93,12 +113,17 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
         auto* h = new QHBoxLayout(frame);
         h->addWidget(new QLabel("Языки,\nизучаемые как\nсам. предметы:", frame));
         auto* f = new QFormLayout;
-        for (int n = 14; n <= 19; ++n) f->addRow(line_caption(n - 11), combo(n));
+        for (int n = 14; n <= 19; ++n) {
+            f->addRow(line_caption(n - 11), combo(n));
+            captions_[static_cast<std::size_t>(n)] = qobject_cast<QLabel*>(f->labelForField(combo(n)));
+        }
         h->addLayout(f);
         lists->addWidget(frame, row++, 0, 1, 2);
     }
     if (!def_.owner_caption.empty()) {
-        lists->addWidget(new QLabel(qs(def_.owner_caption), this), row, 0);
+        auto* caption = new QLabel(qs(def_.owner_caption), this);
+        caption->setBuddy(combo(20));
+        lists->addWidget(caption, row, 0);
         lists->addWidget(combo(20), row++, 1);
     }
     layout->addLayout(lists);
@@ -117,6 +142,7 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
 void UnitForm::show_list(int n, bool on) {
     shown_[static_cast<std::size_t>(n)] = on;
     combo(n)->setVisible(on);
+    if (QLabel* caption = captions_[static_cast<std::size_t>(n)]) caption->setVisible(on);
 }
 
 // A default that the directory lacks falls back to its first entry; a stored

@@ -22,8 +22,10 @@ class QPlainTextEdit;
 
 namespace tesk::ui {
 
-// The caption of both windows: "Добавить новое учреждение - " + district + " (" + region + ")".
+// The caption of the add window: "Добавить новое учреждение - " + district + " (" + region + ")".
 QString unit_window_caption(const Context& ctx);
+// The caption of the edit window: "Редактировать учреждения - " + district + " (" + region + ")".
+QString edit_unit_window_caption(const Context& ctx);
 
 class UnitForm : public QWidget {
 public:
@@ -59,6 +61,7 @@ private:
     QLineEdit* text2_ = nullptr;
     QListWidget* list1_ = nullptr;
     std::array<QComboBox*, unit_list_count + 1> combos_{};
+    std::array<QLabel*, unit_list_count + 1> captions_{};  // shown and hidden with their lists
     ListsShown shown_{};
     bool loading_ = false;
 };

@@ -9,6 +9,7 @@
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
+#include "shell/caption_fit.h"
 #include "shell/database_wait.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
@@ -39,6 +40,7 @@ application& cst_MyApp() { return *application::instance(); }
 
 bool application::Init(const std::string& caption, const std::string& icon_file, int status) {
     caption_ = caption.empty() ? "Заголовок" : caption;
+    keep_captions_whole();
     window_ = std::make_unique<MainWindow>(*this);
     window_->setWindowTitle(qs(caption_));
     std::filesystem::path icon = program_dir_ / icon_file;
@@ -138,9 +140,14 @@ void application::run_command(Command command, QWidget* parent) {
     }
 }
 
+// The folder shown is the data folder, where the database is: the program's
+// own folder says nothing of which database the program works on.
 void application::refresh_statusbar() {
     if (!window_) return;
-    window_->set_status_text(qs(caption_statusbar(ctx.current_year, ctx.current_name_of_reg, program_dir_.string())));
+    std::error_code ec;
+    std::filesystem::path shown = std::filesystem::absolute(data_folder_, ec);
+    shown = (ec ? data_folder_ : shown).lexically_normal();
+    window_->set_status_text(qs(caption_statusbar(ctx.current_year, ctx.current_name_of_reg, shown.string())));
 }
 
 void application::set_statusbar_visible(bool visible) {

@@ -60,6 +60,7 @@ private:
             message_box(this, Icon::Critical, qs(app_.caption()), qs(r.message()));
             return;
         }
+        app_.ctx.version = app_.setup().level;  // the federal level for region "000"
         app_.refresh_statusbar();
         accept();
     }
@@ -108,6 +109,7 @@ private:
             return;
         }
         app_.ctx.current_year = text;
+        app_.ctx.version = app_.setup().level;  // the federal level for region "000"
         app_.refresh_statusbar();
         accept();
     }

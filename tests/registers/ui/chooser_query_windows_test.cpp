@@ -36,7 +36,7 @@ TEST_F(RegistersUi, TheChooserOpensTheEntrysEditorInTheModeTheStoredDocumentGive
                   EXPECT_FALSE(app->main_window()->statusBar()->isHidden());
                   EXPECT_EQ(app->main_window()->status_text(),
                             qs(caption_statusbar(app->ctx.current_year, app->ctx.current_name_of_reg,
-                                                 dir.path().string())));
+                                                 (dir / "data").string())));
                   // A stored row of the year, form and place: "edit".
                   Context c = app->ctx;
                   c.current_teachunit = app->ctx.current_teachunit;

@@ -1,11 +1,14 @@
 // The district and institution register windows driven through the menu: adding, renaming,
 // changing, the unsaved-change question, the deletion guard, a writer held by another copy.
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "registers_fixture.h"
+#include "shell/caption_fit.h"
 #include "support/count.h"
 
 namespace tesk::ui::test {
@@ -222,6 +225,116 @@ TEST_F(RegistersUi, AnInstitutionIsAddedWithTheListsItsCodesShow) {
     EXPECT_EQ(st.text(5), "00");
     EXPECT_EQ(st.text(6), "00");
     EXPECT_EQ(st.text(7), "47");
+}
+
+// The caption beside a control: the label whose buddy it is.
+QLabel* caption_of(QWidget* w, QWidget* control) {
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->buddy() == control) return l;
+    return nullptr;
+}
+
+// Every list of the institution card that is shown has a caption shown with it, the list of
+// institutions too; Tab leaves the full name; the edit window says that it edits.
+TEST_F(RegistersUi, TheInstitutionCardCaptionsItsListsAndTheEditWindowSaysItEdits) {
+    start_registers();
+    unit("osh1", "001001", "Старая школа");
+    auto card = [](QWidget* w) {
+        std::set<int> shown = shown_combos(w);
+        ASSERT_GE(shown.size(), 7u);
+        for (int n = 1; n <= unit_list_count; ++n) {
+            QLabel* l = caption_of(w, combo(w, n));
+            if (shown.count(n)) {
+                ASSERT_NE(l, nullptr) << n;
+                EXPECT_FALSE(l->text().isEmpty()) << n;
+                EXPECT_TRUE(l->isVisible()) << n;
+            } else if (l) {
+                EXPECT_FALSE(l->isVisible()) << n;
+            }
+        }
+        QLabel* units = caption_of(w, list_of(w, "List1"));
+        ASSERT_NE(units, nullptr);
+        EXPECT_TRUE(units->isVisible());
+        auto* full = w->findChild<QPlainTextEdit*>("Edit1");
+        full->setFocus();
+        full->insertPlainText("Школа");
+        QTest::keyClick(full, Qt::Key_Tab);
+        EXPECT_EQ(full->toPlainText(), QString("Школа"));
+        EXPECT_EQ(w->focusWidget(), box(w, "Text2"));
+    };
+    for (const char* entry : {"Добавить новое учреждение", "Редактировать учреждения..."}) {
+        SCOPED_TRACE(entry);
+        const bool editing = std::string(entry) != "Добавить новое учреждение";
+        const char* window = editing ? "edit_unit" : "add_unit";
+        Script s;
+        s.when("form_ch", [] { return modal("form_ch"); },
+               [] {
+                   list_of(modal("form_ch"), "List_of_subreg")->setCurrentRow(0);
+                   click(modal("form_ch"), "choose");
+               })
+            .when("pr_input", [] { return modal("pr_input"); },
+                  [] {
+                      QWidget* w = modal("pr_input");
+                      EXPECT_GE(w->width(), caption_width(w->windowTitle()));
+                      list_of(w, "List_of_forms")->setCurrentItem(
+                          list_of(w, "List_of_forms")->findItems("Форма № Ош-1", Qt::MatchExactly).front());
+                      click(w, "choose");
+                  })
+            .when(window, [window] { return modal(window); },
+                  [&, window, editing] {
+                      QWidget* w = modal(window);
+                      EXPECT_EQ(w->windowTitle(), QString(editing ? "Редактировать учреждения" : "Добавить новое учреждение") +
+                                                      " - Первый район (Учебная область)");
+                      EXPECT_GE(w->width(), caption_width(w->windowTitle()));
+                      card(w);
+                      click(w, "cancel");
+                  })
+            .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); })
+            .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
+        run(s, [&] { choose_in_menu("SERVICE", bar("SERVICE", entry)); });
+    }
+}
+
+// Both windows of the district register close by their close box, Alt+F4 (the window
+// manager's close) and Escape as by "Выход"; the name box is captioned for a district.
+TEST_F(RegistersUi, TheDistrictRegisterClosesByItsCloseBoxAndEscape) {
+    start_registers();
+    struct Case {
+        const char* entry;
+        const char* window;
+        bool escape;  // else the close box
+        const char* label;
+    } cases[] = {
+        {"Добавить новый район...", "add_subreg", true,
+         "Наименование нового административно-территориального образования или учреждения:"},
+        {"Добавить новый район...", "add_subreg", false,
+         "Наименование нового административно-территориального образования или учреждения:"},
+        {"Редактировать районы", "edit_subreg", true, "Наименование административно-территориального образования:"},
+        {"Редактировать районы", "edit_subreg", false, "Наименование административно-территориального образования:"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.window) + (k.escape ? " Escape" : " close box"));
+        bool closed = false;
+        Script s;
+        s.when(k.window, [&] { return modal(k.window); },
+               [&] {
+                   QWidget* w = modal(k.window);
+                   EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+                   // Wide enough for the whole caption.
+                   EXPECT_GE(w->width(), caption_width(w->windowTitle()));
+                   QLabel* l = caption_of(w, box(w, "Text1"));
+                   ASSERT_NE(l, nullptr);
+                   EXPECT_EQ(l->text(), QString(k.label));
+                   if (k.escape)
+                       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+                   else
+                       w->close();
+                   closed = !w->isVisible();
+               });
+        run(s, [&] { choose_in_menu("SERVICE", bar("SERVICE", k.entry)); });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(RegistersUi, EditingAsksBeforeMovingOnSavesAndDeletesUnderTheGuard) {

@@ -23,14 +23,24 @@ TEST(RegionAndPeriod, ConfirmingARegionStoresItAndStopsTheStartChoice) {
     Database db = open_tesk(dir.path());
     db.exec("INSERT INTO region (num_of_region, name_of_region, num_of_area) VALUES ('002', ' Вторая область ', '01')");
     auto all = regions(db);
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[1].num_of_region, "002");
-    EXPECT_EQ(all[1].name_of_region, "Вторая область");
+    ASSERT_EQ(all.size(), 3u);  // the federal level "000", the new database's region, the one added
+    EXPECT_EQ(all[0].num_of_region, "000");
+    EXPECT_EQ(all[2].num_of_region, "002");
+    EXPECT_EQ(all[2].name_of_region, "Вторая область");
     ASSERT_TRUE(store_region(db, "002", "Вторая область"));
     tesk::Setup s = read_setup(db);
     EXPECT_EQ(s.num_of_sf, "002");
     EXPECT_EQ(s.name_of_sf, "Вторая область");
     EXPECT_EQ(s.visible, 0);
+    EXPECT_EQ(s.level, 1);
+    // Region "000" is the federal level; another region leaves it for the regional one.
+    ASSERT_TRUE(store_region(db, "000", "Российская Федерация"));
+    EXPECT_EQ(read_setup(db).level, 0);
+    ASSERT_TRUE(store_region(db, "001", "Учебная область"));
+    EXPECT_EQ(read_setup(db).level, 1);
+    db.exec("UPDATE setup SET level = 2");  // a regional level of its own stays
+    ASSERT_TRUE(store_region(db, "002", "Вторая область"));
+    EXPECT_EQ(read_setup(db).level, 2);
 }
 
 TEST(RegionAndPeriod, AYearIsAddedOnceAndOfferedAgain) {

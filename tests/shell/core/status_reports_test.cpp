@@ -103,12 +103,16 @@ TEST_F(StatusReports, RegionStatusFromTheTableOfEnteredSections) {
     Context ctx = at("001001", "d6    ", "1", "01");
     ctx.count_of_raz = 4;
     auto rows = give_report(db, ctx);
-    ASSERT_EQ(rows.size(), 2u);  // two regions in the directory: numbers 1 and 2
+    // Three regions in the directory (the federal level "000" among them): numbers 1 to 3.
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].creg, "001");
     EXPECT_EQ(rows[0].nraz, (std::vector<int>{0, 1, 0, 0, 0}));
     // No region has the number 2: the row keeps the code and name of the row before.
     EXPECT_EQ(rows[1].creg, "001");
     EXPECT_EQ(rows[1].nraz, (std::vector<int>(5, 0)));
+    EXPECT_EQ(rows[2].creg, "003");
+    EXPECT_EQ(rows[2].cname, "Третья область");
+    EXPECT_EQ(rows[2].nraz, (std::vector<int>{0, 0, 1, 0, 1}));
 }
 
 }  // namespace

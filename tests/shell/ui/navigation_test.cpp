@@ -22,8 +22,11 @@ TEST_F(ShellUi, StartChoosesARegionThenTheMenuReachesASectionEditor) {
         .when("main_ch", [] { return modal("main_ch"); },
               [] {
                   auto* regions = modal("main_ch")->findChild<QComboBox*>("regions");
-                  ASSERT_EQ(regions->count(), 1);
-                  emit regions->activated(0);
+                  ASSERT_EQ(regions->count(), 2);  // the region and the federal level
+                  const int region = regions->findText("Учебная область");
+                  ASSERT_GE(region, 0);
+                  regions->setCurrentIndex(region);
+                  emit regions->activated(region);
                   EXPECT_EQ(list_of(modal("main_ch"), "districts")->count(), 3);
                   click(modal("main_ch"), "choose");
               })
@@ -37,8 +40,9 @@ TEST_F(ShellUi, StartChoosesARegionThenTheMenuReachesASectionEditor) {
     run(region, [&] { loop = app->startup_switch(); });
     EXPECT_TRUE(loop);
     EXPECT_EQ(app->setup().visible, 0);
+    EXPECT_EQ(app->ctx.version, 1);  // the regional level
     EXPECT_EQ(app->main_window()->status_text(),
-              qs(caption_statusbar(app->ctx.current_year, "Учебная область", dir.path().string())));
+              qs(caption_statusbar(app->ctx.current_year, "Учебная область", (dir / "data").string())));  // the data folder
 
     Script editor;
     editor
@@ -170,6 +174,37 @@ TEST_F(ShellUi, SectionExportSaysWhereTheWorkbookIsOrWhyNothingWasWritten) {
     }
 }
 
+// The first start offers the federal level too: region "000", whose districts
+// are a few regions; choosing it opens the federal entries of the menu.
+TEST_F(ShellUi, TheFirstStartOffersTheFederalLevel) {
+    start();
+    Script s;
+    s.when("main_ch", [] { return modal("main_ch"); },
+           [] {
+               auto* regions = modal("main_ch")->findChild<QComboBox*>("regions");
+               const int federal = regions->findText("Российская Федерация");
+               ASSERT_GE(federal, 0);
+               regions->setCurrentIndex(federal);
+               emit regions->activated(federal);
+               QListWidget* districts = list_of(modal("main_ch"), "districts");
+               ASSERT_EQ(districts->count(), 3);
+               EXPECT_EQ(districts->item(0)->text(), QString("Учебная область"));
+               click(modal("main_ch"), "choose");
+           })
+        .when("the question", [] { return message_box_up(); }, [] { answer(QMessageBox::Yes); });
+    run(s, [&] { app->startup_switch(); });
+    EXPECT_EQ(app->ctx.current_reg, "000");
+    EXPECT_EQ(app->setup().level, 0);
+    EXPECT_EQ(app->ctx.version, 0);
+    app->main_window()->refresh_enabling();
+    EXPECT_TRUE(app->main_window()->pad_action("GENERAL")->isEnabled());  // "Общее"
+    EXPECT_FALSE(app->main_window()->pad_action("GENERAL")->menu()->actions().isEmpty());
+    // Every region of the federal level has the codes the statistics office's files need.
+    auto st = app->db().prepare("SELECT COUNT(*) FROM subreg WHERE num_of_region = '000' AND kobl BETWEEN 1 AND 99");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.integer(0), 3);
+}
+
 TEST_F(ShellUi, LeavingTheRegionChooserPutsTheStoredRegionBack) {
     prepare([](const Database& db) {
         db.exec("INSERT INTO region (num_of_region, name_of_region, num_of_area) VALUES ('002', 'Вторая область', '01')");
@@ -180,7 +215,8 @@ TEST_F(ShellUi, LeavingTheRegionChooserPutsTheStoredRegionBack) {
            [this] {
                auto* regions = modal("main_ch")->findChild<QComboBox*>("regions");
                EXPECT_EQ(regions->currentText(), QString("Учебная область"));
-               emit regions->activated(1);
+               regions->setCurrentIndex(regions->findText("Вторая область"));
+               emit regions->activated(regions->currentIndex());
                EXPECT_EQ(app->ctx.current_reg, "002");
                EXPECT_EQ(list_of(modal("main_ch"), "districts")->count(), 0);
                click(modal("main_ch"), "choose");

@@ -59,7 +59,7 @@ SectionDef section_1() {
 // the 40 rows whose twelve cells are all shown.
 SectionDef section_2() {
     const std::string full_rows = "r=1..5,7..38,40..42";
-    return {"103rik02", rik103_codes, {"02"}, 64, 12,
+    SectionDef d{"103rik02", rik103_codes, {"02"}, 64, 12,
             {{6, 6, 1, 3}, {6, 6, 5, 11}, {39, 39, 1, 3}, {39, 39, 5, 11}, {43, 64, 2, 12}},
             {
                 visible_only(sum("1-12", "c=1..12", "(16,c) = (17..22,c) + (37,c) + (38,c)")),
@@ -134,6 +134,16 @@ SectionDef section_2() {
                 cmp("846-857", "c=1..12", "(25,c) >= (36,c)"),
             },
             "103rik02.bmp"};
+    // The headings of the printed section kept in view both ways: the column
+    // headings (two bands) at the top, the row headings at the left, their
+    // corner at the top left, drawn in this order.
+    d.pinned_pictures = {
+        {"Image3", "103rik02_3.bmp", 0, 26, std::nullopt, 0},
+        {"Image2", "103rik02_2.bmp", 44, -30, -30, std::nullopt},
+        {"Image1", "103rik02_1.bmp", 44, 0, 0, std::nullopt},
+        {"Image4", "103RIK02_4.bmp", 0, 0, 0, 0},
+    };
+    return d;
 }
 
 }  // namespace
