@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/database.h"
-#include "report/cell_maps.h"
+#include "report/map_documents.h"
 
 namespace tesk {
 
