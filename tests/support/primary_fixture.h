@@ -27,13 +27,21 @@ protected:
 
     long long count(const std::string& sql) const { return test::count(db, sql); }
     // The stored figure of (r, c) of section n of the document of `ctx`.
-    Figure stored(const Context& ctx, int n, int r, int c) const {
+    Figure stored(const Context& ctx, int n, int r, int c) const { return stored(editor, ctx, n, r, c); }
+    // The same of a document of another editor's form.
+    Figure stored(const PrimaryEditor& e, const Context& ctx, int n, int r, int c) const {
         Context k = ctx;
         k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), editor.rows(n), editor.cols(n)).at(r, c);
+        return grid_of(Load_Performs1(db, k, 0), e.rows(n), e.cols(n)).at(r, c);
     }
     void store(const Context& ctx, const std::vector<Grid>& doc) const {
         ASSERT_TRUE(Store_Performs_document(db, ctx, doc).ok());
+    }
+    // Every section of the document at 0.
+    std::vector<Grid> empty_document() const {
+        std::vector<Grid> doc;
+        for (int n = 1; n <= editor.section_count(); ++n) doc.emplace_back(editor.rows(n), editor.cols(n));
+        return doc;
     }
     // Cell (r, c) of section n holds base + 10000·n + 100·r + c, every yes/no
     // cell 1 ("Да") so that no dependency rule changes a figure.
