@@ -135,16 +135,9 @@ TEST_F(Osh1Window, KeyInStoreCheckAndProtocol) {
     leave();
     EXPECT_EQ(w->number(2, 20, 1)->foreColor(), check::colour_red);
 
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(2, 21, 1), Figure::from_whole(5));
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cis, "0>=5");
+    expect_correction_stores_and_previews(*w, 2, 21, 1, 5, "0>=5");
     EXPECT_FALSE(w->model().dirty());
-    key(*w, 2, 21, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    expect_correction_after_zero(*w, 2, 21, 1);
 }
 
 TEST_F(Osh1Window, AYesNoCellAppliesItsRuleThenTheCheck) {

@@ -158,16 +158,9 @@ TEST_F(Osh5Window, KeyInStoreCheckAndProtocol) {
     leave();
     EXPECT_EQ(w->number(5, 4, 1)->foreColor(), check::colour_red);
 
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(5, 4, 1), Figure::from_whole(3));
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cis, "0>=3");
+    expect_correction_stores_and_previews(*w, 5, 4, 1, 3, "0>=3");
     EXPECT_FALSE(w->model().dirty());
-    key(*w, 5, 4, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    expect_correction_after_zero(*w, 5, 4, 1);
     EXPECT_EQ(stored(3, 7, 6), Figure::from_whole(15));
 }
 

@@ -134,20 +134,13 @@ TEST_F(Osh9Window, KeyInStoreCheckAndProtocol) {
     EXPECT_EQ(w->number(2, 1, 1)->foreColor(), check::colour_blue);
 
     // "Коррекция" stores, then previews formula 6 of section 2 under its own message.
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(2, 40, 1), Figure::from_whole(3));
-    ASSERT_EQ(previewed.size(), 1u);
+    expect_correction_stores_and_previews(*w, 2, 40, 1, 3, "0=3=3");
     auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'osh9  ' AND razdel = '02' AND "
                          "num_of_formula = 6");
     ASSERT_TRUE(st.step());
-    EXPECT_EQ(previewed[0].cmust, st.text(0));
-    EXPECT_EQ(previewed[0].cis, "0=3=3");
-    key(*w, 2, 40, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
-    EXPECT_EQ(previewed[0].cis, "Ошибок нет");
+    EXPECT_EQ(previewed.at(0).cmust, st.text(0));
+    expect_correction_after_zero(*w, 2, 40, 1);
+    EXPECT_EQ(previewed.at(0).cis, "Ошибок нет");
 
     // A figure keyed and not stored is asked about before the window closes.
     key(*w, 3, 2, 7, "4");

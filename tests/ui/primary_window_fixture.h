@@ -66,6 +66,23 @@ protected:
         EXPECT_TRUE(w.Correction()->isEnabled());
         EXPECT_TRUE(w.Command1()->isEnabled());
     }
+    // "Коррекция" after `figure` was keyed into (r, col) of page n: the
+    // document stored first, then the one failing formula previewed as `cis`.
+    void expect_correction_stores_and_previews(ui::primary_form_window& w, int n, int r, int col, long long figure,
+                                               const char* cis) {
+        click(w, w.Correction());
+        EXPECT_EQ(previews, 1);
+        EXPECT_EQ(stored(n, r, col), Figure::from_whole(figure));
+        ASSERT_EQ(previewed.size(), 1u);
+        EXPECT_EQ(previewed[0].cis, cis);
+    }
+    // That cell keyed back to 0: "Коррекция" previews the one line that says no formula fails.
+    void expect_correction_after_zero(ui::primary_form_window& w, int n, int r, int col) {
+        key(w, n, r, col, "0");
+        click(w, w.Correction());
+        ASSERT_EQ(previewed.size(), 1u);
+        EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    }
     // `doc` stored for the context's institution and `second` for one of the
     // region's second district; then the context is the region's total, the
     // region named `region`.
