@@ -6,7 +6,7 @@
 #include <string>
 
 #include "db/database.h"
-#include "report/map_documents.h"
+#include "report/first_table_maps.h"
 
 namespace tesk {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/database.h"
-#include "report/map_documents.h"
+#include "report/first_table_maps.h"
 
 namespace tesk {
 

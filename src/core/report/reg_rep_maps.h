@@ -1,7 +1,7 @@
 // The cell maps of the older report window's printouts: 83-РИК, Д-13, ПТ-1 and ПТ-5.
 #pragma once
 
-#include "report/map_documents.h"
+#include "report/first_table_maps.h"
 
 namespace tesk {
 
