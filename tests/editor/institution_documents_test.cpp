@@ -12,7 +12,8 @@
 #include "proc/store.h"
 #include "util/text.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "support/dependent_rules.h"
+#include "support/primary_fixture.h"
 
 namespace tesk {
 namespace {
@@ -31,33 +32,10 @@ Context unit(const PrimaryEditor& e, const std::string& subreg, const std::strin
     return c;
 }
 
-// A whole document whose cell (r, c) of section n holds 10000·n + 100·r + c,
-// with every yes/no cell at 1 ("Да") so that no dependency rule changes a figure.
-std::vector<Grid> numbered_document(const PrimaryEditor& e) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= e.section_count(); ++n) {
-        Grid g(e.rows(n), e.cols(n));
-        for (int r = 1; r <= g.rows(); ++r)
-            for (int c = 1; c <= g.cols(); ++c)
-                g.at(r, c) = e.kind(n, r, c) == CellKind::YesNo ? F(1) : F(10000 * n + 100 * r + c);
-        doc.push_back(g);
-    }
-    return doc;
-}
-
-std::vector<Grid> zero_document(const PrimaryEditor& e) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= e.section_count(); ++n) doc.emplace_back(e.rows(n), e.cols(n));
-    return doc;
-}
-
+using test::numbered_document;
+using test::RuleRow;
+using test::zero_document;
 using D = Dependents;
-
-struct RuleRow {
-    int section, controlling;
-    std::vector<int> dependents;
-    D yes, no_on_toggle, no_on_activation;
-};
 
 const std::vector<RuleRow> do1pr_rules = {
     {4, 1, {2, 3}, D::Open, D::Clear, D::Close},
@@ -76,80 +54,23 @@ const std::vector<RuleRow> od1pr_rules = {
     {6, 14, {15, 16, 17}, D::Open, D::Clear, D::Clear},
 };
 
-// What a dependent cell that held `before` shows after the rule did `what`.
-void expect_dependent(const PrimaryDocument& d, int n, int r, D what, Figure before, const std::string& when) {
-    SCOPED_TRACE(when + ": section " + std::to_string(n) + " row " + std::to_string(r));
-    EXPECT_EQ(d.open(n, r, 1), what == D::Open);
-    Figure after = what == D::Clear ? Figure() : what == D::SetYes ? F(1) : before;
-    EXPECT_EQ(d.figure(n, r, 1), after);
-}
-
-class Institution : public ::testing::Test {
+class Institution : public test::PrimaryFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    Figure stored(const PrimaryEditor& e, const Context& ctx, int n, int r, int c) {
-        Context k = ctx;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), e.rows(n), e.cols(n)).at(r, c);
-    }
-    void store(const Context& ctx, const std::vector<Grid>& doc) {
-        ASSERT_TRUE(Store_Performs_document(db, ctx, doc).ok());
-    }
+    Institution() : PrimaryFixture("do1pr") {}
 
     // The rules in the order they run at opening, each on opening with "Нет" and
     // on every answer the user gives; what they set is stored by the next store only.
     void expect_rules(const PrimaryEditor& e, const std::vector<RuleRow>& table) {
         SCOPED_TRACE(e.name());
-        const auto& rules = e.def().rules;
-        ASSERT_EQ(rules.size(), table.size());
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const RuleRow& k = table[i];
-            const DependencyRule& r = rules[i];
-            EXPECT_EQ(std::make_tuple(r.section, r.row, r.col), std::make_tuple(k.section, k.controlling, 1)) << i;
-            std::vector<int> rows;
-            for (const CellSpan& s : r.dependents)
-                for (int x = s.r1; x <= s.r2; ++x) rows.push_back(x);
-            EXPECT_EQ(rows, k.dependents) << i;
-            EXPECT_EQ(std::make_tuple(r.yes, r.no_on_toggle, r.no_on_activation),
-                      std::make_tuple(k.yes, k.no_on_toggle, k.no_on_activation))
-                << i;
-        }
+        test::expect_rules_as_table(e, table);
+        EXPECT_EQ(test::rule_order(e), test::rule_order(table));
 
         db.exec("DELETE FROM performs");
         Context c = unit(e, "001001", "001001000001");
-        std::vector<Grid> doc = zero_document(e);
-        auto held = [&](int n, int r) { return e.kind(n, r, 1) == CellKind::YesNo ? F(1) : F(5); };
-        for (const RuleRow& k : table)
-            for (int r : k.dependents) doc[static_cast<std::size_t>(k.section - 1)].at(r, 1) = held(k.section, r);
-        store(c, doc);
-
+        store(c, test::document_for_rules(e, table));
         PrimaryDocument d(db, c, e, EditMode::Edit);
         ASSERT_TRUE(d.open().ok());
-        for (const RuleRow& k : table)
-            for (int r : k.dependents) expect_dependent(d, k.section, r, k.no_on_activation, held(k.section, r), "opened");
-        // What opening set is shown, not entered: nothing asks to be stored.
-        EXPECT_FALSE(d.dirty());
-
-        for (const RuleRow& k : table) {
-            std::vector<Figure> before;
-            for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
-            ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 1));
-            for (std::size_t j = 0; j < k.dependents.size(); ++j)
-                expect_dependent(d, k.section, k.dependents[j], k.yes, before[j], "Да");
-            before.clear();
-            for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
-            ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 0));
-            for (std::size_t j = 0; j < k.dependents.size(); ++j)
-                expect_dependent(d, k.section, k.dependents[j], k.no_on_toggle, before[j], "Нет");
-        }
-        EXPECT_TRUE(d.dirty());
+        test::expect_rules_on_opening_and_answers(d, e, table);
     }
 };
 
@@ -200,15 +121,7 @@ TEST_F(Institution, EveryFigureComesBackAndGoesOutUnchanged) {
         store(c, doc);
         PrimaryDocument d(db, c, e, EditMode::Edit);
         ASSERT_TRUE(d.open().ok());
-        for (int n = 1; n <= k.sections; ++n) EXPECT_EQ(d.section(n), doc[static_cast<std::size_t>(n - 1)]) << n;
-        EXPECT_FALSE(d.dirty());
-        ASSERT_TRUE(d.safe().ok());
-        for (int n = 1; n <= k.sections; ++n) {
-            Context s = c;
-            s.current_raz = Get_razdel_str(n);
-            EXPECT_EQ(grid_of(Load_Performs1(db, s, 0), e.rows(n), e.cols(n)), doc[static_cast<std::size_t>(n - 1)])
-                << n;
-        }
+        expect_shown_and_stored_unchanged(d, e, c, doc);
         // Hidden cells are stored as they were loaded, and never open.
         for (auto [n, at] : k.hidden) {
             const int r = at / 100, col = at % 100;
@@ -236,22 +149,9 @@ TEST_F(Institution, TheDirectoriesHoldTheWindowsSizesAndEveryMessage) {
     for (const FormRow& k : forms) {
         const PrimaryEditor& e = k.editor();
         SCOPED_TRACE(e.name());
-        for (int n = 1; n <= k.sections; ++n) {
-            EXPECT_EQ(Get_count_of_str_on_razdel(db, e.form(), Get_razdel_str(n)), e.rows(n)) << n;
-            EXPECT_EQ(Get_count_of_col_on_razdel(db, e.form(), Get_razdel_str(n)), e.cols(n)) << n;
-        }
-        int all = 0;
-        for (const auto& [raz, wordings] : e.wordings()) {
-            auto st = db.prepare("SELECT COUNT(*), MIN(num_of_formula), MAX(num_of_formula) FROM correct "
-                                 "WHERE code_of_form = ?1 AND razdel = ?2");
-            st.bind(1, e.form()).bind(2, raz);
-            ASSERT_TRUE(st.step());
-            EXPECT_EQ(st.integer(0), static_cast<long long>(wordings.size())) << raz;
-            EXPECT_EQ(st.integer(1), 1) << raz;
-            EXPECT_EQ(st.integer(2), static_cast<long long>(wordings.size())) << raz;
-            all += static_cast<int>(wordings.size());
-        }
-        EXPECT_EQ(all, k.formulas);
+        ASSERT_EQ(e.section_count(), k.sections);
+        expect_the_directory_sizes(e);
+        expect_a_message_for_every_formula(e, k.formulas);
     }
 }
 
@@ -432,21 +332,12 @@ TEST_F(Institution, TheRegionsTotalOverTwoInstitutionsRunsNoRule) {
          {std::tuple{&do1pr, std::pair{4, 1}, std::pair{4, 2}}, std::tuple{&od1pr, std::pair{6, 22}, std::pair{6, 23}}}) {
         SCOPED_TRACE(e().name());
         db.exec("DELETE FROM performs");
-        Context a = unit(e(), "001001", "001001000001"), b = unit(e(), "001002", "001002000001");
-        Context elsewhere = unit(e(), "002001", "002001000001");
-        elsewhere.current_reg = "002";
+        Context a = unit(e(), "001001", "001001000001");
         std::vector<Grid> doc = numbered_document(e());
         const std::size_t n = static_cast<std::size_t>(answer.first - 1);
         doc[n].at(answer.second, 1) = F(1);
         doc[n].at(dependent.second, 1) = F(4);
-        store(a, doc);
-        store(b, doc);
-        store(elsewhere, doc);
-
-        Context region = a;
-        region.current_subreg = region.current_reg;
-        region.current_name_of_subreg = "Первая область";
-        region.current_name_of_teachunit.clear();
+        Context region = store_over_the_region(a, doc, "Первая область");
         PrimaryDocument d(db, region, e(), EditMode::Summary);
         ASSERT_TRUE(d.open().ok());
         EXPECT_EQ(d.figure(2, 5, 1), F(2 * 20501));

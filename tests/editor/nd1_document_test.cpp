@@ -9,7 +9,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "support/primary_fixture.h"
 
 namespace tesk {
 namespace {
@@ -18,10 +18,9 @@ const PrimaryEditor& nd1() { return *find_primary_editor("nd1"); }
 
 Figure F(long long whole) { return Figure::from_whole(whole); }
 
-class Nd1Document : public ::testing::Test {
+class Nd1Document : public test::PrimaryFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
+    Nd1Document() : PrimaryFixture("nd1") {}
     Context c = [] {
         Context k = test::context("001", "001001", "nd1   ", "1", "01");
         k.current_name_of_form = "Форма № 1-НД ";
@@ -29,11 +28,6 @@ protected:
         return k;
     }();
 
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
     // Stores section n of the district's document with (r, c) = base + 100 r + c, rows 1 … rows.
     void store(const Context& k, int n, int rows, long long base = 0) {
         Context s = k;

@@ -13,6 +13,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/dependent_rules.h"
 #include "support/primary_fixture.h"
 #include "support/temp_folder.h"
 
@@ -66,15 +67,7 @@ TEST_F(Osh1Document, EveryFigureComesBackAndGoesOutUnchanged) {
     store(c, doc);
     PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);
     ASSERT_TRUE(d.open().ok());
-    for (int n = 1; n <= 22; ++n) EXPECT_EQ(d.section(n), doc[static_cast<std::size_t>(n - 1)]) << n;
-    EXPECT_FALSE(d.dirty());
-    ASSERT_TRUE(d.safe().ok());
-    for (int n = 1; n <= 22; ++n) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        EXPECT_EQ(grid_of(Load_Performs1(db, k, 0), osh1().rows(n), osh1().cols(n)), doc[static_cast<std::size_t>(n - 1)])
-            << n;
-    }
+    expect_shown_and_stored_unchanged(d, osh1(), c, doc);
     // The hidden cells kept what they were loaded with.
     EXPECT_EQ(stored(c, 4, 31, 21), F(10000 * 4 + 100 * 31 + 21));
     EXPECT_EQ(stored(c, 3, 5, 2), F(30502));
@@ -163,12 +156,7 @@ TEST_F(Osh1Document, SwitchedOffRowsHoldZeroOnceLoadedForEditing) {
 // ---------------------------------------------------------------- dependent cells
 
 using D = Dependents;
-
-struct RuleRow {
-    int section, controlling;
-    std::vector<int> dependents;
-    D yes, no_on_toggle, no_on_activation;
-};
+using test::RuleRow;
 
 const std::vector<RuleRow> rule_table = {
     {8, 5, {6}, D::Open, D::Clear, D::Clear},
@@ -184,66 +172,20 @@ const std::vector<RuleRow> rule_table = {
     {13, 54, {66}, D::Open, D::Clear, D::Clear},
 };
 
-// What a dependent cell that held `before` shows after the rule did `what`.
-void expect_dependent(const PrimaryDocument& d, int n, int r, D what, Figure before, const std::string& when) {
-    SCOPED_TRACE(when + ": section " + std::to_string(n) + " row " + std::to_string(r));
-    EXPECT_EQ(d.open(n, r, 1), what == D::Open);
-    Figure after = what == D::Clear ? Figure() : what == D::SetYes ? F(1) : before;
-    EXPECT_EQ(d.figure(n, r, 1), after);
-}
-
 TEST_F(Osh1Document, TheRulesOfTheRuleTable) {
-    const auto& rules = osh1().def().rules;
-    ASSERT_EQ(rules.size(), rule_table.size());
-    for (const RuleRow& k : rule_table) {
-        SCOPED_TRACE("section " + std::to_string(k.section) + " row " + std::to_string(k.controlling));
-        auto r = std::find_if(rules.begin(), rules.end(), [&](const DependencyRule& x) {
-            return x.section == k.section && x.row == k.controlling && x.col == 1;
-        });
-        ASSERT_NE(r, rules.end());
-        std::vector<int> rows;
-        for (const CellSpan& s : r->dependents)
-            for (int x = s.r1; x <= s.r2; ++x) rows.push_back(x);
-        EXPECT_EQ(rows, k.dependents);
-        EXPECT_EQ(std::make_tuple(r->yes, r->no_on_toggle, r->no_on_activation),
-                  std::make_tuple(k.yes, k.no_on_toggle, k.no_on_activation));
-    }
+    test::expect_rules_as_table(osh1(), rule_table);
     // The order in which they run when the document opens.
-    std::vector<std::pair<int, int>> order;
-    for (const DependencyRule& r : rules) order.emplace_back(r.section, r.row);
-    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{
+    EXPECT_EQ(test::rule_order(osh1()), (std::vector<std::pair<int, int>>{
                          {13, 43}, {13, 54}, {10, 2}, {10, 1}, {12, 1}, {13, 22}, {13, 24}, {13, 26}, {13, 14}, {8, 5},
                          {11, 1}}));
 }
 
 TEST_F(Osh1Document, DependentCellsOnOpeningAndOnEveryAnswer) {
     // Stored with every answer "Нет" and a figure in every dependent cell.
-    std::vector<Grid> doc(22);
-    for (int n = 1; n <= 22; ++n) doc[static_cast<std::size_t>(n - 1)] = Grid(osh1().rows(n), osh1().cols(n));
-    auto held = [&](int n, int r) { return osh1().kind(n, r, 1) == CellKind::YesNo ? F(1) : F(5); };
-    for (const RuleRow& k : rule_table)
-        for (int r : k.dependents) doc[static_cast<std::size_t>(k.section - 1)].at(r, 1) = held(k.section, r);
-    store(c, doc);
-
+    store(c, test::document_for_rules(osh1(), rule_table));
     PrimaryDocument d(db, c, osh1(), EditMode::Edit, eight);
     ASSERT_TRUE(d.open().ok());
-    for (const RuleRow& k : rule_table)
-        for (int r : k.dependents) expect_dependent(d, k.section, r, k.no_on_activation, held(k.section, r), "opened");
-    EXPECT_FALSE(d.dirty());
-
-    for (const RuleRow& k : rule_table) {
-        std::vector<Figure> before;
-        for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
-        ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 1));
-        for (std::size_t j = 0; j < k.dependents.size(); ++j)
-            expect_dependent(d, k.section, k.dependents[j], k.yes, before[j], "Да");
-        before.clear();
-        for (int r : k.dependents) before.push_back(d.figure(k.section, r, 1));
-        ASSERT_TRUE(d.set_answer(k.section, k.controlling, 1, 0));
-        for (std::size_t j = 0; j < k.dependents.size(); ++j)
-            expect_dependent(d, k.section, k.dependents[j], k.no_on_toggle, before[j], "Нет");
-    }
-    EXPECT_TRUE(d.dirty());
+    test::expect_rules_on_opening_and_answers(d, osh1(), rule_table);
     // Cleared on screen now, stored only by the next store.
     EXPECT_EQ(stored(c, 12, 2, 1), F(5));
     ASSERT_TRUE(d.safe().ok());
@@ -373,10 +315,6 @@ TEST_F(Osh1Document, CorrectionStoresThenBuildsTheProtocolAnew) {
 }
 
 TEST_F(Osh1Document, TheRegionsTotalOverTwoInstitutions) {
-    Context a = unit("001001", "001001000001"), b = unit("001002", "001002000001");
-    Context elsewhere = unit("001001", "001001000002");
-    elsewhere.current_reg = "002";
-    elsewhere.current_subreg = "002001";
     Context other_place = unit("001001", "001001000003");
     other_place.current_type_of_place = "2";
     std::vector<Grid> doc = numbered();
@@ -384,15 +322,8 @@ TEST_F(Osh1Document, TheRegionsTotalOverTwoInstitutions) {
     doc[11].at(1, 1) = F(1);
     doc[11].at(2, 1) = F(3);
     doc[11].at(3, 1) = F(4);
-    store(a, doc);
-    store(b, doc);
-    store(elsewhere, doc);
     store(other_place, doc);
-
-    Context region = a;
-    region.current_subreg = region.current_reg;
-    region.current_name_of_subreg = "Первая область";
-    region.current_name_of_teachunit.clear();
+    Context region = store_over_the_region(unit("001001", "001001000001"), doc, "Первая область");
     PrimaryDocument d(db, region, osh1(), EditMode::Summary, {});
     ASSERT_TRUE(d.open().ok());
     EXPECT_EQ(d.figure(2, 5, 1), F(2 * 20501));
@@ -443,19 +374,7 @@ TEST_F(Osh1Document, ADocumentIsStoredWholeOrNotAtAll) {
 // ---------------------------------------------------------------- the directories
 
 TEST_F(Osh1Document, EveryNumberedFormulaHasItsMessage) {
-    int all = 0;
-    for (const auto& [raz, wordings] : osh1().wordings()) {
-        auto st = db.prepare(
-            "SELECT COUNT(*), MIN(num_of_formula), MAX(num_of_formula) FROM correct WHERE code_of_form = 'osh1  ' "
-            "AND razdel = ?1");
-        st.bind(1, raz);
-        ASSERT_TRUE(st.step());
-        EXPECT_EQ(st.integer(0), static_cast<long long>(wordings.size())) << raz;
-        EXPECT_EQ(st.integer(1), 1) << raz;
-        EXPECT_EQ(st.integer(2), static_cast<long long>(wordings.size())) << raz;
-        all += static_cast<int>(wordings.size());
-    }
-    EXPECT_EQ(all, 824);
+    expect_a_message_for_every_formula(osh1(), 824);
     auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'osh1  ' AND razdel = '00' AND "
                          "num_of_formula = 1");
     ASSERT_TRUE(st.step());
@@ -463,10 +382,8 @@ TEST_F(Osh1Document, EveryNumberedFormulaHasItsMessage) {
 }
 
 TEST_F(Osh1Document, TheSectionDirectoryHoldsTheWindowsSizes) {
-    for (int n = 1; n <= 22; ++n) {
-        EXPECT_EQ(Get_count_of_str_on_razdel(db, "osh1  ", Get_razdel_str(n)), osh1().rows(n)) << n;
-        EXPECT_EQ(Get_count_of_col_on_razdel(db, "osh1  ", Get_razdel_str(n)), osh1().cols(n)) << n;
-    }
+    ASSERT_EQ(osh1().section_count(), 22);
+    expect_the_directory_sizes(osh1());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/dependent_rules.h"
 #include "support/primary_fixture.h"
 #include "support/temp_folder.h"
 
@@ -31,12 +32,6 @@ Context unit(const std::string& subreg, const std::string& code) {
     c.current_name_of_subreg = "Первый район";
     c.current_name_of_teachunit = "Вечерняя школа";
     return c;
-}
-
-std::vector<Grid> empty_document() {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= osh5().section_count(); ++n) doc.emplace_back(osh5().rows(n), osh5().cols(n));
-    return doc;
 }
 
 class Osh5Document : public test::PrimaryFixture {
@@ -71,16 +66,7 @@ TEST_F(Osh5Document, EveryFigureComesBackAndGoesOutUnchangedHiddenOnesToo) {
     store(c, doc);
     PrimaryDocument d(db, c, osh5(), EditMode::Edit, two);
     ASSERT_TRUE(d.open().ok());
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(d.section(n), doc[static_cast<std::size_t>(n - 1)]) << n;
-    EXPECT_FALSE(d.dirty());
-    ASSERT_TRUE(d.safe().ok());
-    for (int n = 1; n <= 13; ++n) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        EXPECT_EQ(grid_of(Load_Performs1(db, k, 0), osh5().rows(n), osh5().cols(n)),
-                  doc[static_cast<std::size_t>(n - 1)])
-            << n;
-    }
+    expect_shown_and_stored_unchanged(d, osh5(), c, doc);
     EXPECT_EQ(stored(c, 9, 46, 28), F(94628));
     EXPECT_EQ(stored(c, 3, 6, 5), F(30605));
     EXPECT_EQ(stored(c, 11, 2, 2), F(110202));
@@ -142,20 +128,16 @@ TEST_F(Osh5Document, TheAreaOfSection08StartsAtZeroAndTakesTenDigits) {
 
 using D = Dependents;
 
-struct RuleRow {
-    int controlling;
-    std::vector<int> dependents;
-    D yes, no_on_toggle, no_on_activation;
-};
+using test::RuleRow;
 
 // In the order they run when the document opens.
 const std::vector<RuleRow> rule_table = {
-    {43, {44, 45, 46, 47, 48, 49, 50}, D::Open, D::Clear, D::Close},
-    {22, {23}, D::Open, D::Clear, D::Clear},
-    {24, {25}, D::Open, D::Clear, D::Clear},
-    {26, {27, 28, 29}, D::SetYes, D::Open, D::Open},
-    {14, {15, 16, 17}, D::Open, D::Clear, D::Clear},
-    {54, {66}, D::Open, D::Clear, D::Clear},
+    {7, 43, {44, 45, 46, 47, 48, 49, 50}, D::Open, D::Clear, D::Close},
+    {7, 22, {23}, D::Open, D::Clear, D::Clear},
+    {7, 24, {25}, D::Open, D::Clear, D::Clear},
+    {7, 26, {27, 28, 29}, D::SetYes, D::Open, D::Open},
+    {7, 14, {15, 16, 17}, D::Open, D::Clear, D::Clear},
+    {7, 54, {66}, D::Open, D::Clear, D::Clear},
 };
 
 TEST_F(Osh5Document, TheCellKindsAndRulesOfSection07) {
@@ -165,19 +147,8 @@ TEST_F(Osh5Document, TheCellKindsAndRulesOfSection07) {
     EXPECT_EQ(yes_no, (std::vector<int>{8,  9,  10, 11, 14, 15, 22, 24, 26, 27, 28, 29, 43, 44, 45, 46,
                                         47, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 65, 66}));
     EXPECT_EQ(osh5().kind(12, 1, 1), CellKind::YesNo);
-    const auto& rules = osh5().def().rules;
-    ASSERT_EQ(rules.size(), rule_table.size());
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-        const RuleRow& k = rule_table[i];
-        SCOPED_TRACE("row " + std::to_string(k.controlling));
-        EXPECT_EQ(std::make_tuple(rules[i].section, rules[i].row, rules[i].col), std::make_tuple(7, k.controlling, 1));
-        std::vector<int> rows;
-        for (const CellSpan& s : rules[i].dependents)
-            for (int x = s.r1; x <= s.r2; ++x) rows.push_back(x);
-        EXPECT_EQ(rows, k.dependents);
-        EXPECT_EQ(std::make_tuple(rules[i].yes, rules[i].no_on_toggle, rules[i].no_on_activation),
-                  std::make_tuple(k.yes, k.no_on_toggle, k.no_on_activation));
-    }
+    test::expect_rules_as_table(osh5(), rule_table);
+    EXPECT_EQ(test::rule_order(osh5()), test::rule_order(rule_table));
 }
 
 TEST_F(Osh5Document, ANewDocumentOpensWithItsDependentCellsSet) {
@@ -269,7 +240,7 @@ struct Put {
 };
 
 std::vector<Grid> document(const std::vector<Put>& figures) {
-    std::vector<Grid> g = empty_document();
+    std::vector<Grid> g = test::zero_document(osh5());
     for (const Put& p : figures) g[static_cast<std::size_t>(p.n - 1)].at(p.r, p.c) = *Figure::parse(p.value);
     return g;
 }
@@ -418,22 +389,12 @@ TEST_F(Osh5Document, RunsLeaveTheCurrentSectionAt00AndANewDocumentsEmptyCellsAtZ
 }
 
 TEST_F(Osh5Document, TheRegionsTotalOverTwoInstitutions) {
-    Context a = unit("001001", "001001000001"), b = unit("001002", "001002000001");
-    Context elsewhere = unit("001001", "001001000002");
-    elsewhere.current_reg = "002";
-    elsewhere.current_subreg = "002001";
+    Context a = unit("001001", "001001000001");
     std::vector<Grid> doc = numbered();
     // Both answer "Да" in row 22 with two classrooms in row 23; row 14 "Нет" with a figure in row 16.
     doc[6].at(14, 1) = Figure();
     doc[6].at(16, 1) = F(3);
-    store(a, doc);
-    store(b, doc);
-    store(elsewhere, doc);
-
-    Context region = a;
-    region.current_subreg = region.current_reg;
-    region.current_name_of_subreg = "Учебная область";
-    region.current_name_of_teachunit.clear();
+    Context region = store_over_the_region(a, doc, "Учебная область");
     PrimaryDocument d(db, region, osh5(), EditMode::Summary, {});
     ASSERT_TRUE(d.open().ok());
     EXPECT_EQ(d.figure(9, 5, 7), F(2 * 90507));
@@ -454,23 +415,9 @@ TEST_F(Osh5Document, TheRegionsTotalOverTwoInstitutions) {
 }
 
 TEST_F(Osh5Document, EveryNumberedFormulaHasItsMessage) {
-    int all = 0;
-    for (const auto& [raz, wordings] : osh5().wordings()) {
-        auto st = db.prepare(
-            "SELECT COUNT(*), MIN(num_of_formula), MAX(num_of_formula) FROM correct WHERE code_of_form = 'osh5  ' "
-            "AND razdel = ?1");
-        st.bind(1, raz);
-        ASSERT_TRUE(st.step());
-        EXPECT_EQ(st.integer(0), static_cast<long long>(wordings.size())) << raz;
-        EXPECT_EQ(st.integer(1), 1) << raz;
-        EXPECT_EQ(st.integer(2), static_cast<long long>(wordings.size())) << raz;
-        all += static_cast<int>(wordings.size());
-    }
-    EXPECT_EQ(all, 736);
-    for (int n = 1; n <= 13; ++n) {
-        EXPECT_EQ(Get_count_of_str_on_razdel(db, "osh5  ", Get_razdel_str(n)), osh5().rows(n)) << n;
-        EXPECT_EQ(Get_count_of_col_on_razdel(db, "osh5  ", Get_razdel_str(n)), osh5().cols(n)) << n;
-    }
+    expect_a_message_for_every_formula(osh5(), 736);
+    ASSERT_EQ(osh5().section_count(), 13);
+    expect_the_directory_sizes(osh5());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "support/primary_fixture.h"
 #include "transfer/conversion.h"
 
 namespace tesk {
@@ -27,26 +27,13 @@ Context unit(const std::string& subreg = "001001", const std::string& code = "00
     return c;
 }
 
-// Cell (r, c) of section n holds 10000·n + 100·r + c.
-long long numbered(int n, int r, int c) { return 10000LL * n + 100LL * r + c; }
-
-std::vector<Grid> zeros() {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= 3; ++n) doc.emplace_back(osh9().rows(n), osh9().cols(n));
-    return doc;
-}
-
-class Osh9Document : public ::testing::Test {
+class Osh9Document : public test::PrimaryFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
+    Osh9Document() : PrimaryFixture("osh9") {}
     Context c = unit();
 
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
+    // Cell (r, c) of section n holds 10000·n + 100·r + c.
+    static long long numbered(int n, int r, int c) { return 10000LL * n + 100LL * r + c; }
     Grid stored(int n) {
         Context k = c;
         k.current_raz = Get_razdel_str(n);
@@ -108,7 +95,7 @@ TEST_F(Osh9Document, EveryRowOfTheThreeSectionsGoesOutAndComesBack) {
 }
 
 TEST_F(Osh9Document, ARunNumbersEachSectionFromOneAndEndsOnSectionThree) {
-    ASSERT_TRUE(Store_Performs_document(db, c, zeros()).ok());
+    ASSERT_TRUE(Store_Performs_document(db, c, empty_document()).ok());
     PrimaryDocument d(db, c, osh9(), EditMode::Edit);
     ASSERT_TRUE(d.open().ok());
     const DocumentCheck& run = d.print_correction();
@@ -133,7 +120,7 @@ TEST_F(Osh9Document, ARunNumbersEachSectionFromOneAndEndsOnSectionThree) {
 TEST_F(Osh9Document, TheProtocolTakesEachFormulasMessageByItsSectionAndNumber) {
     message("02", 1, "Раздел 2: строка 2 = сумма строк 3-6");
     message("01", 1, "Раздел 1: не тот");
-    std::vector<Grid> doc = zeros();
+    std::vector<Grid> doc = empty_document();
     doc[1].at(6, 1) = F(1);  // formula 1 of section 2
     doc[2].at(2, 7) = F(1);  // formula 2 of section 3, without a message
     db.exec("DELETE FROM correct WHERE code_of_form = 'osh9  ' AND razdel = '03' AND num_of_formula = 2");
@@ -158,7 +145,7 @@ TEST_F(Osh9Document, TheProtocolTakesEachFormulasMessageByItsSectionAndNumber) {
 
 TEST_F(Osh9Document, LongTextsAreCutAtTheProtocolsWidthsByCharacter) {
     // Every head row of section 2 at ten digits, its first member with it: only formula 24 fails.
-    std::vector<Grid> doc = zeros();
+    std::vector<Grid> doc = empty_document();
     const int heads[] = {2, 7, 13, 16, 31, 39, 41, 43, 46, 55, 57, 60, 63, 65, 83, 86, 91, 95, 97, 101, 105, 114, 135, 146};
     for (int h : heads) {
         doc[1].at(h, 1) = F(1234567890);
@@ -216,7 +203,7 @@ TEST_F(Osh9Document, ANewDocumentsEmptyCellsCountAsZeroAndHoldZeroAfterARun) {
 }
 
 TEST_F(Osh9Document, TheRegionsTotalOverItsInstitutionsIsCheckedAndNeverStored) {
-    std::vector<Grid> doc = zeros();
+    std::vector<Grid> doc = empty_document();
     doc[0].at(5, 1) = F(2);
     doc[0].at(5, 2) = F(2);
     doc[2].at(1, 1) = Figure::from_hundredths(150);

@@ -12,7 +12,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "support/primary_fixture.h"
 
 namespace tesk {
 namespace {
@@ -23,26 +23,11 @@ const PrimaryEditor& editor_of(const char* name) { return *find_primary_editor(n
 
 // A document whose cell (r, c) of section n holds 10000·n + 100·r + c, its
 // yes/no cells "Да" and its spinners at their lowest code.
-std::vector<Grid> numbered(const PrimaryEditor& e) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= e.section_count(); ++n) {
-        Grid g(e.rows(n), e.cols(n));
-        for (int r = 1; r <= g.rows(); ++r)
-            for (int c = 1; c <= g.cols(); ++c) {
-                const CellKind k = e.kind(n, r, c);
-                g.at(r, c) = k == CellKind::YesNo     ? F(1)
-                             : k == CellKind::Spinner ? F(e.spinner(n, r, c)->low)
-                                                      : F(10000 * n + 100 * r + c);
-            }
-        doc.push_back(g);
-    }
-    return doc;
-}
+using test::numbered_document;
 
-class PrimaryForms : public ::testing::Test {
+class PrimaryForms : public test::PrimaryFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
+    PrimaryForms() : PrimaryFixture("83rikp") {}
 
     Context unit(const PrimaryEditor& e, const std::string& subreg = "001001",
                  const std::string& code = "001001000001") {
@@ -52,19 +37,6 @@ protected:
         c.current_name_of_subreg = "Первый район";
         c.current_name_of_teachunit = "Школа № 1";
         return c;
-    }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    Figure stored(const Context& ctx, const PrimaryEditor& e, int n, int r, int c) {
-        Context k = ctx;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), e.rows(n), e.cols(n)).at(r, c);
-    }
-    void store(const Context& ctx, const std::vector<Grid>& doc) {
-        ASSERT_TRUE(Store_Performs_document(db, ctx, doc).ok());
     }
     void set_message(const std::string& form, const std::string& razdel, int n, const std::string& text) {
         auto st = db.prepare("UPDATE correct SET comment = ?4 WHERE code_of_form = ?1 AND razdel = ?2 AND "
@@ -99,7 +71,7 @@ TEST_F(PrimaryForms, ANewDocumentStoresEveryRow) {
             for (int r = 1; r <= e.rows(n); ++r)
                 for (int col = 1; col <= e.cols(n); ++col) {
                     const bool spinner = e.kind(n, r, col) == CellKind::Spinner;
-                    EXPECT_EQ(stored(c, e, n, r, col), spinner ? F(3) : Figure()) << n << ":" << r << "," << col;
+                    EXPECT_EQ(stored(e, c, n, r, col), spinner ? F(3) : Figure()) << n << ":" << r << "," << col;
                 }
         }
         EXPECT_EQ(figures, k.figures);
@@ -113,7 +85,7 @@ TEST_F(PrimaryForms, EveryFigureComesBackAndGoesOutUnchanged) {
         SCOPED_TRACE(name);
         const PrimaryEditor& e = editor_of(name);
         Context c = unit(e);
-        std::vector<Grid> doc = numbered(e);
+        std::vector<Grid> doc = numbered_document(e);
         doc[0].at(1, 1) = Figure::from_hundredths(1250);  // 12.50 (a yes/no cell of ОШ-2: any figure is "Да")
         store(c, doc);
         PrimaryDocument d(db, c, e, EditMode::Edit);
@@ -123,7 +95,7 @@ TEST_F(PrimaryForms, EveryFigureComesBackAndGoesOutUnchanged) {
         for (int n = 1; n <= e.section_count(); ++n)
             for (int r = 1; r <= e.rows(n); ++r)
                 for (int col = 1; col <= e.cols(n); ++col)
-                    ASSERT_EQ(stored(c, e, n, r, col), doc[static_cast<std::size_t>(n - 1)].at(r, col))
+                    ASSERT_EQ(stored(e, c, n, r, col), doc[static_cast<std::size_t>(n - 1)].at(r, col))
                         << n << ":" << r << "," << col;
     }
     // The figures' fields: 83-РИК первичная to col_30, 1-ИНФО's section 4 column 6 in col_08.
@@ -134,8 +106,8 @@ TEST_F(PrimaryForms, EveryFigureComesBackAndGoesOutUnchanged) {
               (40000 + 500 + 6) * 100);
     EXPECT_EQ(count("SELECT COUNT(*) FROM performs WHERE col_31 <> 0"), 0);
     // The hidden cells of 83-РИК первичная and ОШ-2 keep what they were loaded with.
-    EXPECT_EQ(stored(unit(editor_of("83rikp")), editor_of("83rikp"), 1, 48, 28), F(14828));
-    EXPECT_EQ(stored(unit(editor_of("osh2")), editor_of("osh2"), 3, 26, 2), F(32602));
+    EXPECT_EQ(stored(editor_of("83rikp"), unit(editor_of("83rikp")), 1, 48, 28), F(14828));
+    EXPECT_EQ(stored(editor_of("osh2"), unit(editor_of("osh2")), 3, 26, 2), F(32602));
 }
 
 // The check leaves the current section at the last one it ran: "01" where the
@@ -207,7 +179,7 @@ TEST_F(PrimaryForms, Rik83pProtocolByTheTwelveCharacterKey) {
     ASSERT_TRUE(d.set_figure(1, 1, 19, F(5)));
     ASSERT_TRUE(d.set_figure(1, 1, 24, F(5)));
     ASSERT_TRUE(d.protocol_prelude().ok());
-    EXPECT_EQ(stored(c, e, 1, 1, 3), F(7));  // "Коррекция" stores first
+    EXPECT_EQ(stored(e, c, 1, 1, 3), F(7));  // "Коррекция" stores first
     std::vector<std::string> cis;
     for (const auto& row : d.cRep_of_cor()) {
         cis.push_back(row.cis);
@@ -252,8 +224,8 @@ TEST_F(PrimaryForms, Osh2SpinnerAndAnswers) {
     }
     ASSERT_TRUE(d.set_answer(1, 2, 1, 1));
     ASSERT_TRUE(d.safe().ok());
-    EXPECT_EQ(stored(c, e, 1, 2, 1), F(1));
-    EXPECT_EQ(stored(c, e, 1, 4, 1), F(2));
+    EXPECT_EQ(stored(e, c, 1, 2, 1), F(1));
+    EXPECT_EQ(stored(e, c, 1, 4, 1), F(2));
     // A stored code outside 1 … 4 shows 4 and is stored as 4 again.
     db.exec("UPDATE performs SET col_03 = 0 WHERE razdel = '01' AND num_of_row = '0004'");
     PrimaryDocument again(db, c, e, EditMode::Edit);
@@ -261,7 +233,7 @@ TEST_F(PrimaryForms, Osh2SpinnerAndAnswers) {
     EXPECT_EQ(again.figure(1, 4, 1), F(4));
     EXPECT_EQ(again.figure(1, 2, 1), F(1));
     ASSERT_TRUE(again.safe().ok());
-    EXPECT_EQ(stored(c, e, 1, 4, 1), F(4));
+    EXPECT_EQ(stored(e, c, 1, 4, 1), F(4));
 }
 
 TEST_F(PrimaryForms, Osh2ProtocolZeroPairsAndCrossSections) {
@@ -293,16 +265,13 @@ TEST_F(PrimaryForms, Osh2ProtocolZeroPairsAndCrossSections) {
 TEST_F(PrimaryForms, Osh2RegionsTotalOverTwoInstitutions) {
     const PrimaryEditor& e = editor_of("osh2");
     Context a = unit(e, "001001", "001001000001"), b = unit(e, "001002", "001002000001");
-    std::vector<Grid> doc = numbered(e);
+    std::vector<Grid> doc = numbered_document(e);
     doc[0].at(4, 1) = F(1);
     store(a, doc);
     doc[0].at(4, 1) = F(2);
     doc[0].at(2, 1) = Figure();
     store(b, doc);
-    Context region = a;
-    region.current_subreg = region.current_reg;
-    region.current_name_of_subreg = "Первая область";
-    region.current_name_of_teachunit.clear();
+    const Context region = test::region_total(a, "Первая область");
     PrimaryDocument d(db, region, e, EditMode::Summary);
     ASSERT_TRUE(d.open().ok());
     EXPECT_EQ(d.figure(1, 1, 1), F(2));
@@ -328,7 +297,7 @@ TEST_F(PrimaryForms, Info1FormulasOfCellsTheWindowLacksHold) {
     const PrimaryEditor& e = editor_of("info1");
     Context c = unit(e);
     // Every cell full of figures: nothing the window lacks can fail.
-    std::vector<Grid> doc = numbered(e);
+    std::vector<Grid> doc = numbered_document(e);
     doc[0].at(1, 1) = F(40102);  // cross-section formula 1: s01 (1,1) = s04 (1,2)
     doc[2].at(1, 1) = F(0);      // formula 12: s03 (1,1) at most column 1 of section 4
     store(c, doc);
@@ -399,10 +368,8 @@ TEST_F(PrimaryForms, Info1CaptionsOfItsPages) {
     // The command page "Сохр." takes the number 6.
     EXPECT_EQ(*d.page_caption(6), "Форма info1 Раздел 6 - Школа № 1 (Первый район)");
     EXPECT_FALSE(d.page_caption(7).has_value());
-    for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(Get_count_of_str_on_razdel(db, "info1 ", Get_razdel_str(n)), e.rows(n)) << n;
-        EXPECT_EQ(Get_count_of_col_on_razdel(db, "info1 ", Get_razdel_str(n)), e.cols(n)) << n;
-    }
+    ASSERT_EQ(e.section_count(), 5);
+    expect_the_directory_sizes(e);
 }
 
 }  // namespace

@@ -186,3 +186,68 @@ TEST(ChooserMaps, TheRegistryHoldsThePrintoutsOfTheChooserByName) {
     EXPECT_EQ(find_chooser_printout("otchet_76rik "), nullptr);
     EXPECT_EQ(find_chooser_printout("76rik"), nullptr);
 }
+
+TEST(ChooserMaps, KeyRowsNamedMissingRowsAndSpacedRows) {
+    ChooserPrintout p;
+    p.name_missing_rows = true;
+    // Documents 1 and 2 are made only beside row 1 of section 1, document 3 beside row 5 of section 2.
+    p.documents = {
+        {"a", std::nullopt, {1, 1}}, {"b", std::nullopt, {1, 1}}, {"c", std::nullopt, {2, 5}}, {"d", std::nullopt}};
+    p.lines = {
+        rows(1, 1, 1, 3, 0, {{1, 2, 1}}).spaced(2),
+        rows(1, 1, 1, 1, 0, {{1, 1, 1}}).into_document(2),
+        rows(2, 1, 4, 6, 0, {{1, 1, 1}}).into_document(3),
+        rows(3, 1, 1, 2, 0, {}).marking({}, {2}, "X").into_document(4),
+        rows(3, 1, 1, 1, 20, {{1, 1, 1}}).into_document(4),
+        rows(1, 1, 2, 4, 10, {{1, 1, 1}}).into_document(4),
+    };
+    LoadedSections sections{{1, section(4, 2)}, {2, section(4, 1)}, {3, LoadedSection{{}, 2, 1}}};
+    sections[1].rows.erase(2);
+    sections[2].rows.erase(1);
+    struct Case {
+        const char* name;
+        bool test_keys, name_missing;
+        std::vector<int> documents;
+        std::size_t messages;
+        std::vector<std::pair<int, int>> missing;
+        std::vector<Expect> cells;
+        std::size_t count;
+    };
+    const std::vector<Case> cases{
+        {"keys tested: one message for the missing key, its document not made",
+         true, true, {1, 2, 4}, 1, {{1, 2}, {3, 1}},
+         {{1, 1, 1, 1, whole(1, 1)}, {1, 1, 3, 1, ""}, {1, 1, 5, 2, whole(3, 2)}, {2, 1, 1, 1, whole(1, 1)},
+          {3, 1, 4, 1, ""}, {4, 1, 1, 2, "X"}, {4, 1, 2, 2, "X"}, {4, 1, 21, 1, ""}, {4, 1, 12, 1, ""},
+          {4, 1, 13, 1, whole(3, 1)}, {4, 1, 14, 1, whole(4, 1)}},
+         9},
+        {"keys not tested: every document made",
+         false, true, {1, 2, 3, 4}, 0, {{1, 2}, {2, 5}, {2, 6}, {3, 1}},
+         {{3, 1, 4, 1, whole(4, 1)}, {3, 1, 5, 1, ""}, {1, 1, 5, 1, whole(3, 1)}},
+         10},
+        {"missing rows not named: they read as 0, a section without rows writes nothing",
+         false, false, {1, 2, 3, 4}, 0, {},
+         {{1, 1, 3, 1, "0"}, {4, 1, 12, 1, "0"}, {4, 1, 1, 2, ""}, {4, 1, 21, 1, ""}, {3, 1, 6, 1, "0"}},
+         13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooserPrintout q = p;
+        q.name_missing_rows = c.name_missing;
+        const MapPlan plan = plan_cells(q, sections, c.test_keys);
+        EXPECT_EQ(plan.documents, c.documents);
+        EXPECT_EQ(plan.messages, std::vector<std::string>(c.messages, "Данные не найдены !"));
+        EXPECT_EQ(plan.missing_rows, c.missing);
+        EXPECT_EQ(plan.cells.size(), c.count);
+        for (const Expect& e : c.cells) {
+            auto it = plan.cells.find({e.document, e.table, e.row, e.col});
+            if (e.text.empty())
+                EXPECT_EQ(it, plan.cells.end()) << e.document << ": (" << e.row << ", " << e.col << ")";
+            else if (it == plan.cells.end())
+                ADD_FAILURE() << e.document << ": (" << e.row << ", " << e.col << ") not written";
+            else
+                EXPECT_EQ(it->second, Cell::of(e.text)) << e.document << ": (" << e.row << ", " << e.col << ")";
+        }
+    }
+    EXPECT_EQ(missing_rows_note({{1, 2}, {1, 12}, {3, 1}}),
+              "Данные не найдены ! Раздел 01: строки 0002, 0012. Раздел 03: строки 0001.");
+}

@@ -49,8 +49,8 @@ std::vector<std::string> templates_of(const PrintPlan& plan) {
 
 struct MapCase {
     const char* name;
-    const CellMap& map;
-    SourceRows source;
+    const ChooserPrintout& map;
+    LoadedSections source;
     std::vector<Made> expected;
 };
 
@@ -177,15 +177,18 @@ TEST(OlderPrintoutMaps, TheCellsThatStandApart) {
 TEST(OlderPrintoutMaps, FiguresAsNumbersOrWholeNumbers) {
     struct Case {
         const char* name;
-        const CellMap& map;
+        const ChooserPrintout& map;
         int section, row, field;
         const char* templ;
         int table_row, table_col;
+        bool whole;  // whole numbers, else the figure as it is
     };
-    const std::vector<Case> maps{{"Д-13", d13_map(), 1, 1, 1, "d13r11.dot", 4, 3},
-                                 {"ПТ-1", pt1sv_map(), 1, 1, 1, "pt1sv.doc", 6, 3},
-                                 {"83-РИК", rik83_map(), 1, 1, 1, "83rik_11.dot", 5, 4},
-                                 {"76-РИК", early76_map(false), 1, 1, 3, "ot76rik011.dot", 3, 3}};
+    const std::vector<Case> maps{
+        {"Д-13", d13_map(), 1, 1, 1, "d13r11.dot", 4, 3, true},
+        {"ПТ-1", pt1sv_map(), 1, 1, 1, "pt1sv.doc", 6, 3, false},
+        {"83-РИК", rik83_map(), 1, 1, 1, "83rik_11.dot", 5, 4, false},
+        {"76-РИК", early76_map(false), 1, 1, 3, "ot76rik011.dot", 3, 3, true},
+        {"76-РИК (интернаты)", early76_map(true), 1, 1, 3, "ot76riki011.dot", 3, 3, true}};
     struct Value {
         const char* figure;
         const char* whole;
@@ -196,14 +199,11 @@ TEST(OlderPrintoutMaps, FiguresAsNumbersOrWholeNumbers) {
     for (const Case& m : maps)
         for (const Value& v : values) {
             SCOPED_TRACE(std::string(m.name) + " " + v.figure);
-            SourceRows s;
-            s[{m.section, m.row}][m.field] = *Figure::parse(v.figure);
+            LoadedSections s;
+            s[m.section].put(m.row, m.field, *Figure::parse(v.figure));
             const PrintPlan plan = plan_printout(m.map, s, false);
-            const bool whole = m.map.text == FigureText::Whole;
-            EXPECT_EQ(cell(plan, m.templ, m.table_row, m.table_col), whole ? v.whole : v.exact);
+            EXPECT_EQ(cell(plan, m.templ, m.table_row, m.table_col), m.whole ? v.whole : v.exact);
         }
-    EXPECT_EQ(d13_map().text, FigureText::Whole);
-    EXPECT_EQ(early76_map(true).text, FigureText::Whole);
 }
 
 TEST(RegRepDispatch, FormPrefixAndPlaceChooseThePrintout) {

@@ -9,7 +9,7 @@
 #include "db/database.h"
 #include "db/older_tables.h"
 #include "proc/codes.h"
-#include "report/cell_maps.h"
+#include "report/chooser/cell_map.h"
 
 namespace tesk::test {
 
@@ -49,12 +49,12 @@ inline void fill_whole_form(const Database& db, const std::string& table, const 
 
 // A source as the cell maps read it: every row of the sections, fields 1 … fields
 // (or, with first_field 3, the fields sum_col_03 …).
-inline SourceRows full_source(const std::vector<int>& rows, int fields, int first_field = 1) {
-    SourceRows s;
+inline LoadedSections full_source(const std::vector<int>& rows, int fields, int first_field = 1) {
+    LoadedSections s;
     for (std::size_t n = 1; n <= rows.size(); ++n)
         for (int r = 1; r <= rows[n - 1]; ++r)
             for (int c = first_field; c < first_field + fields; ++c)
-                s[{static_cast<int>(n), r}][c] = Figure::from_whole(older_figure(static_cast<int>(n), r, c));
+                s[static_cast<int>(n)].put(r, c, Figure::from_whole(older_figure(static_cast<int>(n), r, c)));
     return s;
 }
 

@@ -17,8 +17,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
-#include "ui/primary_window_driver.h"
+#include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 #include "util/text.h"
 
@@ -33,14 +32,9 @@ using test::toggle;
 
 const std::vector<std::string> category = {"Первая категория", "Лицензия серии А № 123456", "0", "1"};
 
-class InstitutionWindow : public ::testing::Test {
+class InstitutionWindow : public test::PrimaryWindowFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-    Context c = context_of("do1pr ", "Форма № 1-До");
-    std::vector<check::ProtocolRow> previewed;
-    int previews = 0;
-    std::string reported;
+    InstitutionWindow() : PrimaryWindowFixture("do1pr", context_of("do1pr ", "Форма № 1-До")) {}
 
     static Context context_of(const std::string& form, const std::string& name) {
         Context k = test::context("001", "001001", form, "1", "01");
@@ -50,39 +44,26 @@ protected:
         k.current_name_of_teachunit = "Дом творчества";
         return k;
     }
-    const PrimaryEditor& editor() const { return *find_primary_editor(c.current_form); }
+    // The editor of the context's form.
+    const PrimaryEditor& form() const { return *find_primary_editor(c.current_form); }
     void use_od1pr() { c = context_of("od1pr ", "Форма № 1-Од"); }
 
     std::unique_ptr<primary_form_window> open(EditMode mode, const std::vector<std::string>& args = {}) {
-        auto w = std::make_unique<primary_form_window>(db, c, editor(), mode, args);
-        w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
-            previewed = rows;
-            ++previews;
-        };
-        w->open_report = [this](QWidget*, const std::string& caption) { reported = caption; };
-        EXPECT_TRUE(w->Activate().ok());
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
+        return PrimaryWindowFixture::open(form(), c, mode, args);
     }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    Figure stored(int n, int r, int col) {
-        Context k = c;
-        k.current_raz = Get_razdel_str(n);
-        return grid_of(Load_Performs1(db, k, 0), editor().rows(n), editor().cols(n)).at(r, col);
-    }
-    void store(const std::vector<std::pair<std::tuple<int, int, int>, long long>>& figures, const Context& at) {
+    Figure stored(int n, int r, int col) const { return PrimaryFixture::stored(form(), c, n, r, col); }
+    // A document of the context's form holding the figures, every other cell 0.
+    std::vector<Grid> document(const std::vector<std::pair<std::tuple<int, int, int>, long long>>& figures) const {
         std::vector<Grid> doc;
-        for (int n = 1; n <= editor().section_count(); ++n) doc.emplace_back(editor().rows(n), editor().cols(n));
+        for (int n = 1; n <= form().section_count(); ++n) doc.emplace_back(form().rows(n), form().cols(n));
         for (const auto& [cell, v] : figures) {
             auto [n, r, col] = cell;
             doc[static_cast<std::size_t>(n - 1)].at(r, col) = Figure::from_whole(v);
         }
-        ASSERT_TRUE(Store_Performs_document(db, at, doc).ok());
+        return doc;
+    }
+    void store(const std::vector<std::pair<std::tuple<int, int, int>, long long>>& figures, const Context& at) {
+        PrimaryFixture::store(at, document(figures));
     }
     static int cells_of(primary_form_window& w, int pages) {
         int cells = 0;
@@ -159,17 +140,9 @@ TEST_F(InstitutionWindow, KeyInStoreCheckAndTheOneDecimalProtocol) {
     key(*w, 8, 1, 1, "10");
     leave();
     EXPECT_EQ(w->number(8, 1, 1)->foreColor(), check::colour_blue);  // no check before the first store
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_NE(current_notice(), nullptr);
-    EXPECT_EQ(current_notice()->text(), "Данные сохранены");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 163);
-    EXPECT_EQ(w->model().mode(), EditMode::New);
-    EXPECT_FALSE(w->Correction()->isEnabled());
+    expect_ctrl_s_stores_the_new_document(*w, 163);
 
-    click(*w, w->Safe());
-    EXPECT_EQ(w->model().mode(), EditMode::Edit);
-    EXPECT_TRUE(w->Correction()->isEnabled());
-    EXPECT_TRUE(w->Command1()->isEnabled());
+    expect_saving_makes_it_edited(*w);
     EXPECT_EQ(w->number(8, 2, 1)->text(), "0");
     EXPECT_EQ(w->number(8, 1, 1)->foreColor(), check::colour_red);
     EXPECT_EQ(w->number(8, 1, 1)->toolTip(), "Ожидается 0");
@@ -238,14 +211,8 @@ TEST_F(InstitutionWindow, TheYesNoCellsOfSections4And7) {
 
 TEST_F(InstitutionWindow, TheRegionsTotalOf1OD) {
     use_od1pr();
-    store({{{6, 22, 1}, 1}, {{6, 23, 1}, 3}, {{2, 10, 1}, 4}}, c);
-    Context second = c;
-    second.current_subreg = "001002";
-    second.current_teachunit = "001002000001";
-    store({{{6, 22, 1}, 1}, {{6, 23, 1}, 2}}, second);
-    c.current_subreg = "001";
-    c.current_name_of_subreg = "Первая область";
-    c.current_name_of_teachunit.clear();
+    view_the_regions_total(document({{{6, 22, 1}, 1}, {{6, 23, 1}, 3}, {{2, 10, 1}, 4}}),
+                           document({{{6, 22, 1}, 1}, {{6, 23, 1}, 2}}), "Первая область");
     auto w = open(EditMode::Summary);
     EXPECT_EQ(w->windowTitle(), "Форма № 1-Од - Первая область ()");
     EXPECT_FALSE(w->Safe()->isEnabled());
@@ -304,7 +271,7 @@ TEST_F(InstitutionWindow, TheUnattendedRunPreviewsTheProtocolAndCloses) {
         EXPECT_FALSE(editor_shown);
         EXPECT_EQ(c.current_raz, "00");
         // The check stores nothing: the rules' zeros stay on screen.
-        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), editor().form() == "do1pr " ? 163 : 165);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), form().form() == "do1pr " ? 163 : 165);
     }
     Context k = c;
     k.current_raz = "06";

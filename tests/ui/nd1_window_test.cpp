@@ -13,7 +13,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 
 namespace tesk::ui {
@@ -21,48 +21,21 @@ namespace {
 
 using test::answer_box;
 using test::BoxSeen;
+using test::click;
+using test::key;
+using test::leave;
 using test::ModalAnswer;
 
-class Nd1Window : public ::testing::Test {
+class Nd1Window : public test::PrimaryWindowFixture {
 protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-    Context c = [] {
-        Context k = test::context("001", "001001", "nd1   ", "1", "01");
-        k.current_name_of_form = "Форма № 1-НД";
-        k.current_name_of_subreg = "Первый район";
-        return k;
-    }();
-    const PrimaryEditor& editor = *find_primary_editor("nd1");
-    std::vector<check::ProtocolRow> previewed;
-    std::string reported;
-
-    std::unique_ptr<primary_form_window> open(EditMode mode) {
-        auto w = std::make_unique<primary_form_window>(db, c, editor, mode);
-        w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) { previewed = rows; };
-        w->open_report = [this](QWidget*, const std::string& caption) { reported = caption; };
-        EXPECT_TRUE(w->Activate().ok());
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
-    }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    static void key(primary_form_window& w, int n, int r, int col, const char* text) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        stattext* t = w.number(n, r, col);
-        t->setFocus(Qt::TabFocusReason);
-        t->selectAll();
-        QTest::keyClicks(t, text);
-        QTest::keyClick(t, Qt::Key_Tab);
-    }
-    static void click(primary_form_window& w, QPushButton* b) {
-        w.Pageframe1().setCurrentIndex(w.Pageframe1().count() - 1);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    Nd1Window()
+        : PrimaryWindowFixture("nd1", [] {
+              Context k = test::context("001", "001001", "nd1   ", "1", "01");
+              k.current_name_of_form = "Форма № 1-НД";
+              k.current_name_of_subreg = "Первый район";
+              return k;
+          }()) {}
+    std::unique_ptr<primary_form_window> open(EditMode mode) { return PrimaryWindowFixture::open(mode, {}); }
 };
 
 TEST_F(Nd1Window, PagesCommandsAndANewDocumentStored) {
@@ -84,6 +57,7 @@ TEST_F(Nd1Window, PagesCommandsAndANewDocumentStored) {
     EXPECT_EQ(w->number(1, 1, 1)->text(), "");
 
     key(*w, 2, 3, 4, "12");
+    leave();
     click(*w, w->Safe());
     EXPECT_EQ(w->model().mode(), EditMode::Edit);
     EXPECT_TRUE(w->Correction()->isEnabled());
@@ -110,6 +84,7 @@ TEST_F(Nd1Window, LoadsOnOpeningOnlyAndAsksBeforeDroppingFigures) {
     EXPECT_EQ(w->number(1, 1, 1)->text(), "5");
     EXPECT_TRUE(w->Command1()->isEnabled());
     key(*w, 1, 1, 1, "8");
+    leave();
     // Another window comes and goes: the figure keyed in stays.
     {
         QWidget other;

@@ -25,7 +25,11 @@ namespace {
 
 using test::answer_box;
 using test::BoxSeen;
+using test::click;
+using test::key;
+using test::leave;
 using test::ModalAnswer;
+using test::toggle;
 
 const std::vector<std::string> eight = {"Татарский", "Чувашский", "Мордовский", "Марийский",
                                         "Удмуртский", "Коми",      "Башкирский", "Якутский"};
@@ -109,19 +113,11 @@ TEST_F(Osh1Window, KeyInStoreCheckAndProtocol) {
     // No check runs before the first store.
     EXPECT_EQ(w->number(3, 4, 1)->foreColor(), check::colour_blue);
     EXPECT_TRUE(w->number(3, 4, 1)->toolTip().isEmpty());
-    ctrl_s();
-    ASSERT_NE(current_notice(), nullptr);
-    EXPECT_EQ(current_notice()->text(), "Данные сохранены");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 299);
-    EXPECT_EQ(w->model().mode(), EditMode::New);
-    EXPECT_FALSE(w->Correction()->isEnabled());
+    expect_ctrl_s_stores_the_new_document(*w, 299);
     EXPECT_EQ(w->number(3, 4, 1)->text(), "");
     EXPECT_EQ(w->number(3, 4, 1)->foreColor(), check::colour_blue);
 
-    click(*w, w->Safe());
-    EXPECT_EQ(w->model().mode(), EditMode::Edit);
-    EXPECT_TRUE(w->Correction()->isEnabled());
-    EXPECT_TRUE(w->Command1()->isEnabled());
+    expect_saving_makes_it_edited(*w);
     EXPECT_EQ(w->number(3, 4, 1)->text(), "0");
     EXPECT_EQ(w->number(3, 4, 1)->foreColor(), check::colour_red);
     EXPECT_EQ(w->number(3, 4, 1)->toolTip(), "Ожидается 2");
@@ -139,16 +135,9 @@ TEST_F(Osh1Window, KeyInStoreCheckAndProtocol) {
     leave();
     EXPECT_EQ(w->number(2, 20, 1)->foreColor(), check::colour_red);
 
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(2, 21, 1), Figure::from_whole(5));
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cis, "0>=5");
+    expect_correction_stores_and_previews(*w, 2, 21, 1, 5, "0>=5");
     EXPECT_FALSE(w->model().dirty());
-    key(*w, 2, 21, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    expect_correction_after_zero(*w, 2, 21, 1);
 }
 
 TEST_F(Osh1Window, AYesNoCellAppliesItsRuleThenTheCheck) {
@@ -213,18 +202,10 @@ TEST_F(Osh1Window, TheReportIsMadeFromWhatIsStored) {
 }
 
 TEST_F(Osh1Window, TheRegionsTotal) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= 22; ++n) doc.emplace_back(editor.rows(n), editor.cols(n));
+    std::vector<Grid> doc = empty_document();
     doc[11].at(1, 1) = Figure::from_whole(1);
     doc[11].at(2, 1) = Figure::from_whole(3);
-    ASSERT_TRUE(Store_Performs_document(db, c, doc).ok());
-    Context second = c;
-    second.current_subreg = "001002";
-    second.current_teachunit = "001002000001";
-    ASSERT_TRUE(Store_Performs_document(db, second, doc).ok());
-    c.current_subreg = "001";
-    c.current_name_of_subreg = "Первая область";
-    c.current_name_of_teachunit.clear();
+    view_the_regions_total(doc, doc, "Первая область");
     auto w = open(EditMode::Summary, {});
     EXPECT_EQ(w->windowTitle(), "Форма № Ош-1 - Первая область ()");
     EXPECT_FALSE(w->Safe()->isEnabled());
@@ -234,11 +215,7 @@ TEST_F(Osh1Window, TheRegionsTotal) {
     EXPECT_EQ(w->number(12, 2, 1)->text(), "6");
     EXPECT_TRUE(w->number(12, 2, 1)->isEnabled());
     key(*w, 12, 2, 1, "9");
-    ctrl_s();
-    EXPECT_EQ(current_notice(), nullptr);
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 2 * 299);
+    expect_the_total_stores_nothing(*w, 299);
     // Nothing to store, nothing asked.
     click(*w, w->Cancel());
     EXPECT_FALSE(w->isVisible());

@@ -23,6 +23,9 @@ namespace {
 
 using test::answer_box;
 using test::BoxSeen;
+using test::click;
+using test::key;
+using test::leave;
 using test::ModalAnswer;
 
 const std::vector<std::string> two = {"Русский", "Татарский"};
@@ -41,7 +44,7 @@ protected:
     std::unique_ptr<primary_form_window> open(EditMode mode, const std::vector<std::string>& names = two) {
         return PrimaryWindowFixture::open(mode, names);
     }
-    static void toggle(primary_form_window& w, int r) { PrimaryWindowFixture::toggle(w, 7, r); }
+    static void toggle(primary_form_window& w, int r) { test::toggle(w, 7, r); }
 };
 
 TEST_F(Osh5Window, PagesCellsLabelsAndCaption) {
@@ -132,17 +135,9 @@ TEST_F(Osh5Window, KeyInStoreCheckAndProtocol) {
     leave();
     EXPECT_EQ(w->number(3, 1, 6)->foreColor(), check::colour_blue);
     EXPECT_TRUE(w->number(3, 1, 6)->toolTip().isEmpty());
-    ctrl_s();
-    ASSERT_NE(current_notice(), nullptr);
-    EXPECT_EQ(current_notice()->text(), "Данные сохранены");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 168);
-    EXPECT_EQ(w->model().mode(), EditMode::New);
-    EXPECT_FALSE(w->Correction()->isEnabled());
+    expect_ctrl_s_stores_the_new_document(*w, 168);
 
-    click(*w, w->Safe());
-    EXPECT_EQ(w->model().mode(), EditMode::Edit);
-    EXPECT_TRUE(w->Correction()->isEnabled());
-    EXPECT_TRUE(w->Command1()->isEnabled());
+    expect_saving_makes_it_edited(*w);
     EXPECT_EQ(w->number(3, 1, 6)->text(), "0");
     EXPECT_EQ(w->number(3, 1, 6)->foreColor(), check::colour_red);
     EXPECT_EQ(w->number(3, 1, 6)->toolTip(), "Ожидается 15");
@@ -163,16 +158,9 @@ TEST_F(Osh5Window, KeyInStoreCheckAndProtocol) {
     leave();
     EXPECT_EQ(w->number(5, 4, 1)->foreColor(), check::colour_red);
 
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(5, 4, 1), Figure::from_whole(3));
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cis, "0>=3");
+    expect_correction_stores_and_previews(*w, 5, 4, 1, 3, "0>=3");
     EXPECT_FALSE(w->model().dirty());
-    key(*w, 5, 4, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    expect_correction_after_zero(*w, 5, 4, 1);
     EXPECT_EQ(stored(3, 7, 6), Figure::from_whole(15));
 }
 
@@ -217,8 +205,7 @@ TEST_F(Osh5Window, TheYesNoCellsOfSection07) {
 TEST_F(Osh5Window, FiguresNotStoredAreAskedAboutOnLeaving) {
     expect_leaving_asks(two, 9, 40, 1, 168);
     // What the opening rules set is no figure of the user's: nothing is asked.
-    std::vector<Grid> doc;
-    for (int n = 1; n <= 13; ++n) doc.emplace_back(editor.rows(n), editor.cols(n));
+    std::vector<Grid> doc = empty_document();
     doc[6].at(23, 1) = Figure::from_whole(2);
     db.exec("DELETE FROM performs");
     ASSERT_TRUE(Store_Performs_document(db, c, doc).ok());
@@ -233,18 +220,10 @@ TEST_F(Osh5Window, FiguresNotStoredAreAskedAboutOnLeaving) {
 }
 
 TEST_F(Osh5Window, TheRegionsTotal) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= 13; ++n) doc.emplace_back(editor.rows(n), editor.cols(n));
+    std::vector<Grid> doc = empty_document();
     doc[6].at(22, 1) = Figure::from_whole(1);
     doc[6].at(23, 1) = Figure::from_whole(3);
-    ASSERT_TRUE(Store_Performs_document(db, c, doc).ok());
-    Context second = c;
-    second.current_subreg = "001002";
-    second.current_teachunit = "001002000001";
-    ASSERT_TRUE(Store_Performs_document(db, second, doc).ok());
-    c.current_subreg = "001";
-    c.current_name_of_subreg = "Учебная область";
-    c.current_name_of_teachunit.clear();
+    view_the_regions_total(doc, doc, "Учебная область");
     auto w = open(EditMode::Summary, {});
     EXPECT_EQ(w->windowTitle(), "Форма № Ош-5 - Учебная область ()");
     EXPECT_EQ(w->label(1)->text(), "");
@@ -256,11 +235,7 @@ TEST_F(Osh5Window, TheRegionsTotal) {
     EXPECT_TRUE(w->number(7, 23, 1)->isEnabled());
     key(*w, 10, 1, 1, "9");
     leave();
-    ctrl_s();
-    EXPECT_EQ(current_notice(), nullptr);
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 2 * 168);
+    expect_the_total_stores_nothing(*w, 168);
     click(*w, w->Command1());
     EXPECT_EQ(reported, "Форма № Ош-5 - Учебная область ()");
     click(*w, w->Cancel());

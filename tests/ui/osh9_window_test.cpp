@@ -16,6 +16,9 @@ namespace {
 
 using test::answer_box;
 using test::BoxSeen;
+using test::click;
+using test::key;
+using test::leave;
 using test::ModalAnswer;
 
 class Osh9Window : public test::PrimaryWindowFixture {
@@ -102,18 +105,10 @@ TEST_F(Osh9Window, KeyInStoreCheckAndProtocol) {
     // No check before the first store.
     EXPECT_EQ(w->number(1, 5, 1)->foreColor(), check::colour_blue);
     EXPECT_TRUE(w->number(1, 5, 1)->toolTip().isEmpty());
-    ctrl_s();
-    ASSERT_NE(current_notice(), nullptr);
-    EXPECT_EQ(current_notice()->text(), "Данные сохранены");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 295);
-    EXPECT_EQ(w->model().mode(), EditMode::New);
-    EXPECT_FALSE(w->Correction()->isEnabled());
+    expect_ctrl_s_stores_the_new_document(*w, 295);
     EXPECT_EQ(w->number(1, 5, 1)->text(), "");
 
-    click(*w, w->Safe());
-    EXPECT_EQ(w->model().mode(), EditMode::Edit);
-    EXPECT_TRUE(w->Correction()->isEnabled());
-    EXPECT_TRUE(w->Command1()->isEnabled());
+    expect_saving_makes_it_edited(*w);
     EXPECT_EQ(w->number(1, 5, 1)->text(), "0");
     // Row 5's total and head row 3's group in column 2.
     EXPECT_EQ(w->number(1, 5, 1)->foreColor(), check::colour_red);
@@ -139,20 +134,13 @@ TEST_F(Osh9Window, KeyInStoreCheckAndProtocol) {
     EXPECT_EQ(w->number(2, 1, 1)->foreColor(), check::colour_blue);
 
     // "Коррекция" stores, then previews formula 6 of section 2 under its own message.
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
-    EXPECT_EQ(stored(2, 40, 1), Figure::from_whole(3));
-    ASSERT_EQ(previewed.size(), 1u);
+    expect_correction_stores_and_previews(*w, 2, 40, 1, 3, "0=3=3");
     auto st = db.prepare("SELECT comment FROM correct WHERE code_of_form = 'osh9  ' AND razdel = '02' AND "
                          "num_of_formula = 6");
     ASSERT_TRUE(st.step());
-    EXPECT_EQ(previewed[0].cmust, st.text(0));
-    EXPECT_EQ(previewed[0].cis, "0=3=3");
-    key(*w, 2, 40, 1, "0");
-    click(*w, w->Correction());
-    ASSERT_EQ(previewed.size(), 1u);
-    EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
-    EXPECT_EQ(previewed[0].cis, "Ошибок нет");
+    EXPECT_EQ(previewed.at(0).cmust, st.text(0));
+    expect_correction_after_zero(*w, 2, 40, 1);
+    EXPECT_EQ(previewed.at(0).cis, "Ошибок нет");
 
     // A figure keyed and not stored is asked about before the window closes.
     key(*w, 3, 2, 7, "4");
@@ -166,19 +154,12 @@ TEST_F(Osh9Window, KeyInStoreCheckAndProtocol) {
 }
 
 TEST_F(Osh9Window, TheRegionsTotal) {
-    std::vector<Grid> doc;
-    for (int n = 1; n <= 3; ++n) doc.emplace_back(editor.rows(n), editor.cols(n));
+    std::vector<Grid> doc = empty_document();
     doc[2].at(1, 1) = Figure::from_whole(2);
     doc[2].at(1, 4) = Figure::from_whole(2);
-    ASSERT_TRUE(Store_Performs_document(db, c, doc).ok());
-    Context second = c;
-    second.current_subreg = "001002";
-    second.current_teachunit = "001002000001";
-    doc[2].at(1, 4) = Figure::from_whole(1);
-    ASSERT_TRUE(Store_Performs_document(db, second, doc).ok());
-    c.current_subreg = "001";
-    c.current_name_of_subreg = "Первая область";
-    c.current_name_of_teachunit.clear();
+    std::vector<Grid> second = doc;
+    second[2].at(1, 4) = Figure::from_whole(1);
+    view_the_regions_total(doc, second, "Первая область");
     auto w = open(EditMode::Summary);
     EXPECT_EQ(w->windowTitle(), "Форма № Ош-9 - Первая область ()");
     w->Pageframe1().setCurrentIndex(1);
@@ -191,12 +172,8 @@ TEST_F(Osh9Window, TheRegionsTotal) {
     EXPECT_EQ(w->number(3, 1, 1)->foreColor(), check::colour_red);
     EXPECT_EQ(w->number(3, 1, 1)->toolTip(), "Ожидается 3");
     key(*w, 3, 1, 4, "4");
-    ctrl_s();
-    EXPECT_EQ(current_notice(), nullptr);
-    click(*w, w->Correction());
-    EXPECT_EQ(previews, 1);
+    expect_the_total_stores_nothing(*w, 295);
     EXPECT_EQ(previewed.at(0).cmust, "По всем формулам коррекции");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 2 * 295);
     EXPECT_EQ(count("SELECT SUM(col_06) FROM performs WHERE razdel = '03'"), 300);
     click(*w, w->Cancel());
     EXPECT_FALSE(w->isVisible());

@@ -1,5 +1,6 @@
 // What the tests of a primary-form editor window share: the window opened offscreen on a
-// document of the context, its protocol preview and report recorded, and the user's keys.
+// document of the context, its protocol preview and report recorded, and the steps that
+// every form's window takes alike (the user's keys are the driver's).
 #pragma once
 
 #include <QApplication>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/notice.h"
 #include "editor/primary_form_window.h"
 #include "support/primary_fixture.h"
+#include "ui/primary_window_driver.h"
 #include "ui/ui_support.h"
 
 namespace tesk::test {
@@ -25,7 +28,12 @@ protected:
     std::string reported;  // the caption "Отчет" passed last
 
     std::unique_ptr<ui::primary_form_window> open(EditMode mode, const std::vector<std::string>& args) {
-        auto w = std::make_unique<ui::primary_form_window>(db, c, editor, mode, args);
+        return open(editor, c, mode, args);
+    }
+    // The window of another editor, or on another document.
+    std::unique_ptr<ui::primary_form_window> open(const PrimaryEditor& e, const Context& ctx, EditMode mode,
+                                                  const std::vector<std::string>& args = {}) {
+        auto w = std::make_unique<ui::primary_form_window>(db, ctx, e, mode, args);
         w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
             previewed = rows;
             ++previews;
@@ -40,26 +48,63 @@ protected:
     // The stored figure of the window's document.
     Figure stored(int n, int r, int col) const { return stored(c, n, r, col); }
 
-    // Types into the entry cell (r, col) of page n, its text replaced.
-    static void key(ui::primary_form_window& w, int n, int r, int col, const char* text) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        ui::stattext* t = w.number(n, r, col);
-        t->setFocus(Qt::TabFocusReason);
-        t->selectAll();
-        QTest::keyClicks(t, text);
+
+    // Ctrl+S in a new document: its `rows` rows stored and said so, the
+    // document still new and its check not yet to be asked for.
+    void expect_ctrl_s_stores_the_new_document(ui::primary_form_window& w, long long rows) {
+        ctrl_s();
+        ASSERT_NE(ui::current_notice(), nullptr);
+        EXPECT_EQ(ui::current_notice()->text(), "Данные сохранены");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), rows);
+        EXPECT_EQ(w.model().mode(), EditMode::New);
+        EXPECT_FALSE(w.Correction()->isEnabled());
     }
-    // Leaving the cell at hand for the next one.
-    static void leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    // The space bar on the yes/no cell of row r of the one-column page n.
-    static void toggle(ui::primary_form_window& w, int n, int r) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        ui::statanswer* a = w.answer(n, r, 1);
-        a->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(a, Qt::Key_Space);
+    // "Сохранение" then makes it a document being edited, with its check and report.
+    static void expect_saving_makes_it_edited(ui::primary_form_window& w) {
+        click(w, w.Safe());
+        EXPECT_EQ(w.model().mode(), EditMode::Edit);
+        EXPECT_TRUE(w.Correction()->isEnabled());
+        EXPECT_TRUE(w.Command1()->isEnabled());
     }
-    static void click(ui::primary_form_window& w, QPushButton* b) {
-        w.Pageframe1().setCurrentIndex(w.Pageframe1().count() - 1);
-        QTest::mouseClick(b, Qt::LeftButton);
+    // "Коррекция" after `figure` was keyed into (r, col) of page n: the
+    // document stored first, then the one failing formula previewed as `cis`.
+    void expect_correction_stores_and_previews(ui::primary_form_window& w, int n, int r, int col, long long figure,
+                                               const char* cis) {
+        click(w, w.Correction());
+        EXPECT_EQ(previews, 1);
+        EXPECT_EQ(stored(n, r, col), Figure::from_whole(figure));
+        ASSERT_EQ(previewed.size(), 1u);
+        EXPECT_EQ(previewed[0].cis, cis);
+    }
+    // That cell keyed back to 0: "Коррекция" previews the one line that says no formula fails.
+    void expect_correction_after_zero(ui::primary_form_window& w, int n, int r, int col) {
+        key(w, n, r, col, "0");
+        click(w, w.Correction());
+        ASSERT_EQ(previewed.size(), 1u);
+        EXPECT_EQ(previewed[0].cmust, "По всем формулам коррекции");
+    }
+    // `doc` stored for the context's institution and `second` for one of the
+    // region's second district; then the context is the region's total, the
+    // region named `region`.
+    void view_the_regions_total(const std::vector<Grid>& doc, const std::vector<Grid>& second,
+                                const std::string& region) {
+        store(c, doc);
+        Context other = c;
+        other.current_subreg = "001002";
+        other.current_teachunit = "001002000001";
+        store(other, second);
+        c.current_subreg = "001";
+        c.current_name_of_subreg = region;
+        c.current_name_of_teachunit.clear();
+    }
+    // In the region's total neither Ctrl+S nor "Коррекция" stores anything:
+    // the two institutions' `rows` rows each stay as they were.
+    void expect_the_total_stores_nothing(ui::primary_form_window& w, long long rows) {
+        ctrl_s();
+        EXPECT_EQ(ui::current_notice(), nullptr);
+        click(w, w.Correction());
+        EXPECT_EQ(previews, 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 2 * rows);
     }
     // "Выход" after a figure keyed into (r, col) of page n of a document opened
     // for editing with `args`: the question "Внимание" comes; "Отмена" keeps the

@@ -19,21 +19,21 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
-#include "support/temp_folder.h"
+#include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 
 namespace tesk::ui {
 namespace {
 
-class PrimaryWindows : public ::testing::Test {
-protected:
-    test::TempFolder dir;
-    Database db = open_tesk(dir.path());
-    std::vector<check::ProtocolRow> previewed;
-    int previews = 0;
-    std::string reported;
+using test::click;
+using test::key;
+using test::leave;
 
-    Context context_of(const PrimaryEditor& e) {
+class PrimaryWindows : public test::PrimaryWindowFixture {
+protected:
+    PrimaryWindows() : PrimaryWindowFixture("83rikp", context_of(*find_primary_editor("83rikp"))) {}
+
+    static Context context_of(const PrimaryEditor& e) {
         Context k = test::context("001", "001001", e.form(), "1", "01");
         k.current_teachunit = "001001000001";
         k.current_name_of_form = "Форма " + e.name();
@@ -43,36 +43,8 @@ protected:
     }
     std::unique_ptr<primary_form_window> open(const char* name, EditMode mode) {
         const PrimaryEditor& e = *find_primary_editor(name);
-        auto w = std::make_unique<primary_form_window>(db, context_of(e), e, mode);
-        w->preview = [this](QWidget*, const QString&, const std::vector<check::ProtocolRow>& rows) {
-            previewed = rows;
-            ++previews;
-        };
-        w->open_report = [this](QWidget*, const std::string& caption) { reported = caption; };
-        EXPECT_TRUE(w->Activate().ok());
-        w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        return w;
+        return PrimaryWindowFixture::open(e, context_of(e), mode);
     }
-    long long count(const std::string& sql) {
-        auto st = db.prepare(sql);
-        st.step();
-        return st.integer(0);
-    }
-    static void key(primary_form_window& w, int n, int r, int col, const char* text) {
-        w.Pageframe1().setCurrentIndex(n - 1);
-        stattext* t = w.number(n, r, col);
-        t->setFocus(Qt::TabFocusReason);
-        t->selectAll();
-        QTest::keyClicks(t, text);
-    }
-    static void leave() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    static void click(primary_form_window& w, QPushButton* b) {
-        for (int i = 0; i < w.Pageframe1().count(); ++i)
-            if (w.Pageframe1().widget(i)->isAncestorOf(b)) w.Pageframe1().setCurrentIndex(i);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static void ctrl_s() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }
 };
 
 // ---------------------------------------------------------------- 83-РИК первичная
@@ -107,17 +79,9 @@ TEST_F(PrimaryWindows, Rik83pKeyInStoreCheckAndProtocol) {
     key(*w, 1, 1, 3, "7");
     leave();
     EXPECT_TRUE(w->number(1, 1, 3)->toolTip().isEmpty());  // no check before the first store
-    ctrl_s();
-    ASSERT_NE(current_notice(), nullptr);
-    EXPECT_EQ(current_notice()->text(), "Данные сохранены");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM performs"), 48);
-    EXPECT_EQ(w->model().mode(), EditMode::New);
-    EXPECT_FALSE(w->Correction()->isEnabled());
+    expect_ctrl_s_stores_the_new_document(*w, 48);
 
-    click(*w, w->Safe());
-    EXPECT_EQ(w->model().mode(), EditMode::Edit);
-    EXPECT_TRUE(w->Correction()->isEnabled());
-    EXPECT_TRUE(w->Command1()->isEnabled());
+    expect_saving_makes_it_edited(*w);
     EXPECT_EQ(w->model().context().current_raz, "01");
     // Formula 3 (column 3 of row 1 against its rows) and 399 ((1,1) at least (1,3)).
     EXPECT_EQ(w->number(1, 1, 3)->foreColor(), check::colour_red);

@@ -10,8 +10,10 @@ namespace {
 
 // Records r1 … r2 of section n, fields sum_col_c1 … sum_col_c2, into the first
 // table from (row, col) on, `step` rows apart.
-Span R(int n, int r1, int r2, int row, int c1, int c2, int col, int step = 1, std::vector<int> skip = {}) {
-    return Span{n, r1, r2, row, c1, c2, col, nullptr, step, std::move(skip)};
+MapLine R(int n, int r1, int r2, int row, int c1, int c2, int col, int step = 1, std::vector<int> skip = {}) {
+    MapLine l = first_table(n, r1, r2, row, c1, c2, col).spaced(step);
+    if (!skip.empty()) l.skipping({}, std::move(skip));
+    return l;
 }
 
 // The documents both printouts make alike, each from its own templates: those of
@@ -27,11 +29,11 @@ std::vector<MapDocument> sections_6_to_8(const char* t06, const char* t708) {
             {t708, {R(7, 1, 1, 2, 3, 3, 3), R(8, 1, 3, 6, 3, 3, 3)}}};
 }
 
-CellMap make_map(std::vector<MapDocument> docs) {
-    return CellMap{{MapGroup{0, 0, std::move(docs)}}, FigureText::Whole};
+ChooserPrintout make_map(const char* name, std::vector<MapDocument> docs) {
+    return first_table_printout(name, CellText::Whole, {MapGroup{0, 0, std::move(docs)}});
 }
 
-CellMap rik76() {
+ChooserPrintout rik76() {
     std::vector<MapDocument> d{
         {"ot76riktl.dot", {}},
         // Section 1: records 1–13 in the odd rows 3–27, records 14–26 in the even rows 4–28.
@@ -47,10 +49,10 @@ CellMap rik76() {
                   R(5, 5, 10, 9, 3, 12, 3)}});
     d.push_back({"ot76rik052.dot", {R(5, 11, 21, 2, 3, 12, 3), R(5, 22, 22, 14, 3, 3, 3), R(5, 23, 23, 22, 3, 8, 3)}});
     for (auto& x : sections_6_to_8("ot76rik06.dot", "ot76rik708.dot")) d.push_back(std::move(x));
-    return make_map(std::move(d));
+    return make_map("76rikmenu", std::move(d));
 }
 
-CellMap rik76i() {
+ChooserPrintout rik76i() {
     std::vector<MapDocument> d{
         {"ot76rikitl.dot", {}},
         {"ot76riki011.dot", {R(1, 1, 13, 3, 3, 5, 3)}},
@@ -65,13 +67,13 @@ CellMap rik76i() {
                   R(5, 4, 4, 8, 3, 15, 3, 1, {6, 10, 14}), R(5, 5, 10, 9, 3, 15, 3)}});
     d.push_back({"ot76riki052.dot", {R(5, 11, 21, 2, 3, 15, 3), R(5, 22, 22, 14, 3, 3, 3), R(5, 23, 23, 22, 3, 8, 3)}});
     for (auto& x : sections_6_to_8("ot76riki06.dot", "ot76riki708.dot")) d.push_back(std::move(x));
-    return make_map(std::move(d));
+    return make_map("76rikimenu", std::move(d));
 }
 
 }  // namespace
 
-const CellMap& early76_map(bool boarding_schools) {
-    static const CellMap a = rik76(), b = rik76i();
+const ChooserPrintout& early76_map(bool boarding_schools) {
+    static const ChooserPrintout a = rik76(), b = rik76i();
     return boarding_schools ? b : a;
 }
 
@@ -80,12 +82,11 @@ std::string early76_table(bool boarding_schools, int section) {
 }
 
 Early76Print plan_early76(const Database& db, bool boarding_schools) {
-    const CellMap& map = early76_map(boarding_schools);
+    const ChooserPrintout& map = early76_map(boarding_schools);
     // The records each section's table must hold: the last one the map reads.
     std::map<int, int> needed;
-    for (const MapDocument& d : map.groups.front().documents)
-        for (const Span& s : d.spans) needed[s.section] = std::max(needed[s.section], s.last_row);
-    SourceRows source;
+    for (const MapLine& l : map.lines) needed[l.section] = std::max(needed[l.section], l.last);
+    LoadedSections source;
     Early76Print out;
     for (int n = 1; n <= 8; ++n) {
         const std::string name = early76_table(boarding_schools, n);
@@ -95,8 +96,9 @@ Early76Print plan_early76(const Database& db, bool boarding_schools) {
         Statement st = db.prepare(sql + " FROM " + sql_name(name) + " ORDER BY rowid");
         int record = 0;
         while (st.step() && record < needed[n]) {
-            auto& row = source[{n, ++record}];
-            for (std::size_t i = 0; i < t.figures.size(); ++i) row[3 + static_cast<int>(i)] = st.figure(static_cast<int>(i));
+            ++record;
+            for (std::size_t i = 0; i < t.figures.size(); ++i)
+                source[n].put(record, 3 + static_cast<int>(i), st.figure(static_cast<int>(i)));
         }
         out.records += record;
         if (record < needed[n])

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "db/database.h"
-#include "report/cell_maps.h"
+#include "report/first_table_maps.h"
 
 namespace tesk {
 
 // The twelve documents of the printout; its section n is the sum table of
 // section n, its rows the table's records in stored order (record 1 first).
-const CellMap& early76_map(bool boarding_schools);
+const ChooserPrintout& early76_map(bool boarding_schools);
 // The sum table of section n (1 … 8).
 std::string early76_table(bool boarding_schools, int section);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report/cell_maps.h"
+#include "report/first_table_maps.h"
 #include "report/report.h"
 
 namespace tesk {

@@ -34,7 +34,7 @@ struct Method {
     const char* table;
     const char* source;
     const char* place;  // "" without a place field
-    const CellMap& (*map)();
+    const ChooserPrintout& (*map)();
     bool all_regions() const { return std::string_view(table) != source; }
 };
 const std::vector<Method>& methods() {
@@ -56,7 +56,7 @@ int code_number(const std::string& code) { return all_digits(code) ? std::stoi(c
 
 // The rows of the method's source: section, row and the figures from field 01 on; of a
 // table, the region's rows (of the place) in stored order, the first of equal keys kept.
-SourceRows load_source(const Database& db, const Method& m, const std::string& region) {
+LoadedSections load_source(const Database& db, const Method& m, const std::string& region) {
     const int figures = static_cast<int>(older_table(m.table)->figures.size());
     const bool all = m.all_regions();
     const std::string stem = all ? "sum_col_" : "col_";
@@ -69,14 +69,13 @@ SourceRows load_source(const Database& db, const Method& m, const std::string& r
         st.bind(1, region);
         if (*m.place) st.bind(2, m.place);
     }
-    SourceRows rows;
+    LoadedSections sections;
     while (st.step()) {
         const int n = code_number(st.text(0)), r = code_number(st.text(1));
-        if (n == 0 || r == 0 || rows.count({n, r})) continue;
-        auto& row = rows[{n, r}];
-        for (int c = 1; c <= figures; ++c) row[c] = st.figure(c + 1);
+        if (n == 0 || r == 0 || sections[n].rows.count(r)) continue;
+        for (int c = 1; c <= figures; ++c) sections[n].put(r, c, st.figure(c + 1));
     }
-    return rows;
+    return sections;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/database.h"
-#include "report/cell_maps.h"
+#include "report/first_table_maps.h"
 
 namespace tesk {
 

@@ -5,8 +5,8 @@ namespace tesk {
 namespace {
 
 // Source rows r1 … r2 of section n, fields c1 … c2, into the first table from (row, col) on.
-Span S(int n, int r1, int r2, int row, int c1, int c2, int col, const char* mark = nullptr) {
-    return Span{n, r1, r2, row, c1, c2, col, mark};
+MapLine S(int n, int r1, int r2, int row, int c1, int c2, int col, const char* mark = nullptr) {
+    return first_table(n, r1, r2, row, c1, c2, col, mark);
 }
 
 constexpr const char* latin_x = "X";     // U+0058
@@ -14,9 +14,10 @@ constexpr const char* cyrillic_x = "Х";  // U+0425
 
 }  // namespace
 
-const CellMap& rik83_map() {
+const ChooserPrintout& rik83_map() {
     const char* X = latin_x;
-    static const CellMap m{
+    static const ChooserPrintout m = first_table_printout(
+        "83rik", CellText::Number,
         {
             {1, 1,
              {
@@ -49,14 +50,14 @@ const CellMap& rik83_map() {
                  // Rows 8–14 → 1–7, column 1 only.
                  {"83rik_22.dot", {S(2, 8, 14, 1, 1, 1, 3)}},
              }},
-        },
-        FigureText::Exact};
+        });
     return m;
 }
 
-const CellMap& d13_map() {
+const ChooserPrintout& d13_map() {
     const char* X = cyrillic_x;
-    static const CellMap m{
+    static const ChooserPrintout m = first_table_printout(
+        "d13", CellText::Whole,
         {
             {1, 1, {{"d13r11.dot", {S(1, 1, 7, 4, 1, 9, 3)}}}},
             {1, 8, {{"d13r12.dot", {S(1, 8, 22, 4, 1, 7, 3)}}}},
@@ -77,14 +78,14 @@ const CellMap& d13_map() {
             {7, 1, {{"d13r7.dot", {S(7, 1, 14, 3, 1, 3, 3)}}}},
             {8, 1, {{"d13r8.dot", {S(8, 1, 2, 3, 1, 3, 3)}}}},
             {9, 1, {{"d13r9.dot", {S(9, 1, 2, 3, 1, 3, 3)}}}},
-        },
-        FigureText::Whole};
+        });
     return m;
 }
 
-const CellMap& pt1sv_map() {
+const ChooserPrintout& pt1sv_map() {
     const char* X = latin_x;
-    static const CellMap m{
+    static const ChooserPrintout m = first_table_printout(
+        "pt1sv", CellText::Number,
         {
             // Section 01: rows 1–13 → row + 5, columns → column + 2; row 8 only its column 18;
             // column 5 of rows 9–13 and column 18 of rows 12–13 crossed; row 14 is not printed.
@@ -96,15 +97,15 @@ const CellMap& pt1sv_map() {
             {2, 1, {{"pt1sv1.doc", {S(2, 1, 14, 4, 1, 4, 3)}}}},
             {3, 1, {{"pt1sv2.doc", {S(3, 1, 13, 4, 1, 4, 3)}}}},
             {4, 1, {{"pt1sv3.doc", {S(4, 1, 4, 4, 1, 3, 3)}}}},
-        },
-        FigureText::Exact};
+        });
     return m;
 }
 
-const CellMap& pt5sv_map() {
+const ChooserPrintout& pt5sv_map() {
     // Rows of section 01 → table rows from 3 on (pt5sv_05 from 4), columns 1–3 → 4–6;
     // pt5sv_06 is made as its template stands.
-    static const CellMap m{
+    static const ChooserPrintout m = first_table_printout(
+        "pt5sv", CellText::Number,
         {{1, 1,
           {{"pt5sv_02.dot", {S(1, 1, 22, 3, 1, 3, 4)}},     {"pt5sv_03.dot", {S(1, 23, 47, 3, 1, 3, 4)}},
            {"pt5sv_04.dot", {S(1, 48, 64, 3, 1, 3, 4)}},    {"pt5sv_05.dot", {S(1, 65, 70, 4, 1, 3, 4)}},
@@ -114,8 +115,7 @@ const CellMap& pt5sv_map() {
            {"pt5sv_12.dot", {S(1, 182, 205, 3, 1, 3, 4)}},  {"pt5sv_13.dot", {S(1, 206, 229, 3, 1, 3, 4)}},
            {"pt5sv_14.dot", {S(1, 230, 253, 3, 1, 3, 4)}},  {"pt5sv_15.dot", {S(1, 254, 277, 3, 1, 3, 4)}},
            {"pt5sv_16.dot", {S(1, 278, 300, 3, 1, 3, 4)}},  {"pt5sv_17.dot", {S(1, 301, 322, 3, 1, 3, 4)}},
-           {"pt5sv_18.dot", {S(1, 323, 345, 3, 1, 3, 4)}},  {"pt5sv_19.dot", {S(1, 346, 358, 3, 1, 3, 4)}}}}},
-        FigureText::Exact};
+           {"pt5sv_18.dot", {S(1, 323, 345, 3, 1, 3, 4)}},  {"pt5sv_19.dot", {S(1, 346, 358, 3, 1, 3, 4)}}}}});
     return m;
 }
 

@@ -1,7 +1,9 @@
 #include "report/chooser/cell_map.h"
 
 #include <algorithm>
+#include <set>
 
+#include "proc/codes.h"
 #include "report/sections.h"
 
 namespace tesk {
@@ -23,7 +25,7 @@ void walk(const MapLine& l, int count_of_str, int count_of_col, OnFigure&& figur
     const int last = l.last ? l.last : count_of_str;
     for (int r = l.first; r <= last; r += std::max(l.step, 1)) {
         if (l.within_section && r > count_of_str) break;
-        const int row = r + l.row_shift;
+        const int row = l.first + l.row_shift + (r - l.first) * l.row_spacing;
         for (const ColumnRun& run : l.columns) {
             const int last_col = run.last ? run.last : count_of_col;
             for (int c = run.first; c <= last_col; ++c) {
@@ -76,6 +78,11 @@ MapLine& MapLine::every_second() {
     return *this;
 }
 
+MapLine& MapLine::spaced(int n) {
+    row_spacing = n;
+    return *this;
+}
+
 MapLine& MapLine::when_also(int s) {
     only_with = s;
     return *this;
@@ -121,31 +128,87 @@ Figure LoadedSection::figure(int r, int c) const {
     return it->second[static_cast<std::size_t>(c - 1)];
 }
 
-std::map<CellAt, office::Cell> map_cells(const ChooserPrintout& p, const LoadedSections& sections) {
-    std::map<CellAt, office::Cell> cells;
+void LoadedSection::put(int r, int c, Figure f) {
+    std::vector<Figure>& row = rows[r];
+    if (static_cast<int>(row.size()) < c) row.resize(static_cast<std::size_t>(c));
+    row[static_cast<std::size_t>(c - 1)] = f;
+}
+
+MapPlan plan_cells(const ChooserPrintout& p, const LoadedSections& sections, bool test_keys) {
+    MapPlan plan;
     const bool word = p.program == OfficeProgram::WordProcessor;
-    auto rows_of = [&](int n) -> const LoadedSection* {
+    auto stored = [&](int n) -> const LoadedSection* {
         auto it = sections.find(n);
-        return it != sections.end() && it->second.has_rows() ? &it->second : nullptr;
+        return it != sections.end() ? &it->second : nullptr;
     };
+    auto rows_of = [&](int n) -> const LoadedSection* {
+        const LoadedSection* s = stored(n);
+        return s && s->has_rows() ? s : nullptr;
+    };
+    // The documents whose key row is missing are not made.
+    std::set<int> left_out;
+    std::vector<std::pair<int, int>> missing_keys;
+    for (std::size_t i = 0; i < p.documents.size(); ++i) {
+        const KeyRow& key = p.documents[i].key;
+        const int n = static_cast<int>(i + 1);
+        const LoadedSection* s = stored(key.section);
+        if (test_keys && key.section != 0 && !(s && s->rows.count(key.row))) {
+            left_out.insert(n);
+            if (std::find(missing_keys.begin(), missing_keys.end(), std::pair{key.section, key.row}) ==
+                missing_keys.end()) {
+                missing_keys.emplace_back(key.section, key.row);
+                plan.messages.emplace_back(data_not_found);
+            }
+        } else {
+            plan.documents.push_back(n);
+        }
+    }
+    static const LoadedSection none;
+    std::set<std::pair<int, int>> missing;
     for (const MapLine& l : p.lines) {
-        const LoadedSection* s = rows_of(l.section);
+        if (left_out.count(l.document)) continue;
+        const LoadedSection* s = p.name_missing_rows ? stored(l.section) : rows_of(l.section);
+        if (!s && p.name_missing_rows) s = &none;
         if (!s || (l.only_with && !rows_of(l.only_with))) continue;
         walk(
             l, s->count_of_str, s->count_of_col,
             [&](int row, int col, int r, int c) {
+                if (p.name_missing_rows && !s->rows.count(r)) {
+                    missing.insert({l.section, r});
+                    return;
+                }
                 const Figure f = s->figure(r, c);
                 const CellText form = any_holds(l.two_decimals, r, c) ? CellText::TwoDecimals : l.text;
                 office::Cell cell = word                        ? office::Cell::of(cell_text(f, form))
                                     : form == CellText::Whole ? office::Cell::of(Figure::from_whole(f.rounded()))
                                                                 : office::Cell::of(f);
-                cells[{l.document, l.table, row, col}] = std::move(cell);
+                plan.cells[{l.document, l.table, row, col}] = std::move(cell);
             },
             [&](int row, int col, const std::string& mark) {
-                cells[{l.document, l.table, row, col}] = office::Cell::of(mark);
+                plan.cells[{l.document, l.table, row, col}] = office::Cell::of(mark);
             });
     }
-    return cells;
+    plan.missing_rows.assign(missing.begin(), missing.end());
+    return plan;
+}
+
+std::map<CellAt, office::Cell> map_cells(const ChooserPrintout& p, const LoadedSections& sections) {
+    return plan_cells(p, sections).cells;
+}
+
+std::string missing_rows_note(const std::vector<std::pair<int, int>>& rows) {
+    std::string s = data_not_found;
+    int section = -1;
+    for (const auto& [n, r] : rows) {
+        if (n != section) {
+            s += std::string(section < 0 ? " " : ". ") + "Раздел " + Get_razdel_str(n) + ": строки ";
+            section = n;
+        } else {
+            s += ", ";
+        }
+        s += Get_row_str(r);
+    }
+    return s + ".";
 }
 
 std::map<CellAt, ClaimedCell> claimed_cells(const ChooserPrintout& p, const std::map<int, std::pair<int, int>>& sizes) {

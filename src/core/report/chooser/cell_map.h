@@ -1,13 +1,14 @@
-// The cell maps of the section chooser's printouts as data: which figures of a
-// district's stored sections go into which cells of which tables, in which
-// text, and the one interpreter that turns a map and the loaded sections into
-// the cells to write.
+// The cell maps of the printouts as data: which figures of a district's stored
+// sections (or of an older table's rows) go into which cells of which tables,
+// in which text, and the one interpreter that turns a map and the loaded
+// sections into the cells to write.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "db/figure.h"
@@ -46,7 +47,9 @@ struct Mark {
 
 // One line of a map: source rows first, first + step, … last of a section,
 // row r going to document row r + row_shift of the table (sheet), its columns
-// by the runs. Cells it skips keep what the template holds there.
+// by the runs. Cells it skips keep what the template holds there. With a
+// row_spacing of n the rows after the first stand n document rows apart:
+// row r goes to first + row_shift + (r − first)·n.
 struct MapLine {
     int section = 1;
     int table = 0;
@@ -54,6 +57,7 @@ struct MapLine {
     int row_shift = 0;
     std::vector<ColumnRun> columns;
     int step = 1;
+    int row_spacing = 1;
     CellText text = CellText::Whole;
     std::vector<CellSet> skip;
     std::vector<CellSet> two_decimals;  // cells in the two-decimal form whatever `text` says
@@ -67,6 +71,7 @@ struct MapLine {
     MapLine& marking(std::vector<int> rows, std::vector<int> cols, std::string text);
     MapLine& as(CellText form);
     MapLine& every_second();
+    MapLine& spaced(int n);
     MapLine& when_also(int section);
     MapLine& within_today_section();
     MapLine& into_document(int n);
@@ -83,14 +88,22 @@ struct TitleCell {
     int table = 6, row = 1, col = 1;
 };
 
+// A row that must stand in the source for a document to be made; a section
+// of 0 asks for none.
+struct KeyRow {
+    int section = 0, row = 0;
+};
+
 // A document a printout makes: from its template, titled with the district's
-// name when it has a title cell.
+// name when it has a title cell, and made only when its key row is stored.
 struct PrintoutDocument {
     std::string template_name;
     std::optional<TitleCell> title = TitleCell{};
+    KeyRow key{};
 };
 
-// One printout of the section chooser, otchet_ + a form code.
+// One printout by a cell map: of the section chooser (otchet_ + a form code),
+// or of the older report window and the early 76-РИК printouts.
 struct ChooserPrintout {
     std::string name;  // "otchet_76rik"
     std::string form;  // the code the printed documents are stored under, six characters
@@ -98,6 +111,10 @@ struct ChooserPrintout {
     std::vector<PrintoutDocument> documents;
     std::vector<MapLine> lines;
     bool place_of_last_bar = false;  // the place is the number of the menu bar chosen last
+    // A source row that a line reads and the section lacks is left unwritten
+    // and named (a section without rows still gets its marks), instead of
+    // reading as 0 (and a section without rows writing nothing).
+    bool name_missing_rows = false;
 
     // The sections the lines read, in the order they are first read.
     std::vector<int> sections() const;
@@ -114,16 +131,36 @@ struct LoadedSection {
     // A figure the map names beyond what is stored (a row or column the
     // section does not hold) reads as 0.
     Figure figure(int r, int c) const;
+    // Stores the figure of row r, column c (the row grows to hold it).
+    void put(int r, int c, Figure f);
 };
 using LoadedSections = std::map<int, LoadedSection>;  // by section number
 
 // A cell of a printout's documents: document, table (sheet), row, column.
 using CellAt = std::tuple<int, int, int, int>;
 
-// What the map writes for these sections: the text of every cell (the word
-// processor), or the whole number and the marks (the spreadsheet program).
-// A section without rows writes nothing, marks included.
+inline constexpr const char* data_not_found = "Данные не найдены !";
+
+// What the map makes of these sections: the documents made, and the text of
+// every cell (the word processor) or the whole number and the marks (the
+// spreadsheet program). A section without rows writes nothing, marks
+// included, unless the printout names its missing rows.
+struct MapPlan {
+    std::vector<int> documents;  // the documents made, by their number from 1, in order
+    std::map<CellAt, office::Cell> cells;
+    // With test_keys, a document whose key row the sections lack is not made:
+    // one data_not_found for each such key.
+    std::vector<std::string> messages;
+    // The (section, row) the made documents read and the sections lack, in
+    // order, where the printout names its missing rows.
+    std::vector<std::pair<int, int>> missing_rows;
+};
+MapPlan plan_cells(const ChooserPrintout& p, const LoadedSections& sections, bool test_keys = true);
+// The cells of plan_cells.
 std::map<CellAt, office::Cell> map_cells(const ChooserPrintout& p, const LoadedSections& sections);
+
+// The missing rows told in one line: "Данные не найдены ! Раздел 01: строки 0012, 0013."
+std::string missing_rows_note(const std::vector<std::pair<int, int>>& rows);
 
 // Every cell the map can write, whatever the figures, with the source row
 // and column it takes (0 for a mark); for making templates.
