@@ -18,6 +18,10 @@
 namespace tesk::ui {
 namespace {
 
+using test::click;
+using test::key;
+using test::leave;
+
 Context unit(const std::string& form, const std::string& code, const std::string& name_of_form) {
     Context k = tesk::test::context("001", "001001", form, "1", "01");
     k.current_teachunit = code;
