@@ -38,6 +38,9 @@ struct SectionDef {
     // Not empty: page 2, of this caption, holds only "Сохранить", "Отмена"
     // and "Коррекция" (no "Экспорт", "Текст" or result grid).
     std::string command_tab = "";
+    // false: the window records no check result in the control journal
+    // (jorncorr), neither when it opens nor when it stores.
+    bool control_journal = true;
 };
 
 // A definition compiled for running: its rules and mask.
