@@ -142,6 +142,18 @@ TEST_F(Do1svStatform, TheProtocolTakesTheMessagesOfTheCurrentSection) {
     EXPECT_EQ(d.caption(), "Форма № 1- до сводная 1-й раздел ");
     EXPECT_EQ(d.page_caption(1), std::nullopt);
     EXPECT_EQ(d.page_caption(18), std::nullopt);
+
+    // Both texts of a protocol row are cut at 100 characters.
+    db.exec("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES ('1dosv ', '01', 1, '" +
+            std::string(140, 'w') + "')");
+    PrimaryDocument wide(db, c, editor, EditMode::New);
+    for (int r = 2; r <= 11; ++r) ASSERT_TRUE(wide.set_figure(1, r, 1, F(1234567890)));
+    wide.print_correction();
+    ASSERT_FALSE(wide.cRep_of_cor().empty());
+    EXPECT_EQ(wide.cRep_of_cor()[0].cmust, std::string(100, 'w'));
+    std::string text = "0=1234567890";
+    for (int r = 3; r <= 11; ++r) text += "+1234567890";
+    EXPECT_EQ(wide.cRep_of_cor()[0].cis, text.substr(0, 100));
 }
 
 class SvStForm : public Do1svWindows {

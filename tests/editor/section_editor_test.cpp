@@ -55,6 +55,23 @@ TEST_F(Editor, WhichActionsRecordTheCheck) {
     }
 }
 
+// The sample editor of СВ-1 section 03 stores and checks through the frame, yet records no check.
+TEST_F(Editor, TheSampleEditorRecordsNoCheck) {
+    Context sv = test::context("001", "001001", "sv_1  ", "1", "03");
+    const SectionEditorDef& sample = *find_section_editor("sv_1_03class");
+    for (EditMode mode : {EditMode::New, EditMode::Edit, EditMode::Hide}) {
+        forget_journals();
+        SectionEditor e(db, sv, sample, mode, {"", true});
+        ASSERT_TRUE(e.open().ok()) << edit_mode_name(mode);
+        ASSERT_TRUE(e.set_figure(16, 1, Figure::from_whole(5)));
+        ASSERT_TRUE(e.save_clicked().ok());
+        ASSERT_TRUE(e.protocol_prelude().ok());
+        EXPECT_EQ(count("SELECT col_03 FROM allforms WHERE code_of_form = 'sv_1  ' AND num_of_row = '0016'"), 500);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '03'"), 1) << edit_mode_name(mode);
+        EXPECT_EQ(jorncorr_rows(), 0) << edit_mode_name(mode);
+    }
+}
+
 TEST_F(Editor, SavingANewSectionTurnsItIntoEdit) {
     SectionEditor e(db, c, def, EditMode::New);
     ASSERT_TRUE(e.open().ok());

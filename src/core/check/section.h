@@ -56,6 +56,9 @@ struct SectionDef {
     // each is drawn above the cells and the pictures before it. Shown with
     // the section's picture; without it the page has its drawn headings.
     std::vector<PinnedPicture> pinned_pictures{};
+    // false: the window records no check result in the control journal
+    // (jorncorr), neither when it opens nor when it stores.
+    bool control_journal = true;
 };
 
 // A definition compiled for running: its rules and mask.

@@ -87,7 +87,7 @@ Result SectionEditor::open() {
             if (auto r = load(); !r) return r;
             visible_correction_ = true;
             correction();
-            return Write_jorncorr(db_, ctx_, run_.correction_ok);
+            return record_check();
         }
         case EditMode::Summary: {
             if (auto r = load(); !r) return r;
@@ -99,7 +99,7 @@ Result SectionEditor::open() {
             if (auto r = load(); !r) return r;
             visible_correction_ = true;
             print_correction();
-            return Write_jorncorr(db_, ctx_, run_.correction_ok);
+            return record_check();
         }
     }
     return {};
@@ -149,6 +149,11 @@ Result SectionEditor::store_and_record() {
     if (auto r = safe(); !r) return r;
     if (auto r = load(); !r) return r;
     print_correction();
+    return record_check();
+}
+
+Result SectionEditor::record_check() {
+    if (!def_.def().control_journal) return {};
     return Write_jorncorr(db_, ctx_, run_.correction_ok);
 }
 

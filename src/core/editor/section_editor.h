@@ -88,6 +88,8 @@ public:
 private:
     Result load();
     Result store_and_record();
+    // The latest check's result into the control journal, unless the editor keeps none.
+    Result record_check();
 
     const Database& db_;
     Context ctx_;

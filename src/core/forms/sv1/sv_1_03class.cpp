@@ -15,6 +15,8 @@ std::vector<SectionDef> sv1_editors() {
     d.hidden = {{9, 16, 2, 8}};
     d.picture = "sv_103.bmp";
     d.command_tab = "Сохранить";
+    // A sample: storing and checking go through the frame, but no check is recorded.
+    d.control_journal = false;
     return {d};
 }
 
