@@ -80,6 +80,8 @@ bool DbError::busy() const {
 
 bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
+bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNULL; }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -171,6 +173,9 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     d.file_ = file;
     d.read_only_ = mode == Mode::ReadOnly;
     int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A connection and its statements are used by one thread at a time, so
+    // SQLite need not lock the connection on every call.
+    flags |= SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Не удалось открыть базу данных " + file.string() + ": " +

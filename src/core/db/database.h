@@ -46,6 +46,7 @@ public:
     int code() const { return code_; }
     bool busy() const;  // the database was held by another copy for the whole wait
     bool not_a_database() const;  // the file is no SQLite database
+    bool not_null_failed() const;  // a write would have left a NOT NULL field empty
 
 private:
     int code_;
