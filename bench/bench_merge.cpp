@@ -195,7 +195,8 @@ void BM_FederalMergeBesideOneStatement(benchmark::State& state) {
     state.counters["source_rows"] = static_cast<double>(f.source_rows);
     state.counters["forms"] = static_cast<double>(f.forms.size());
 }
-BENCHMARK(BM_FederalMergeBesideOneStatement)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(3);
+// Each round takes seconds at 200 regions: three rounds, their median.
+BENCHMARK(BM_FederalMergeBesideOneStatement)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- a region loading the sum of its districts
 
