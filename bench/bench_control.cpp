@@ -216,7 +216,8 @@ void BM_RegionControlBesideRawWork(benchmark::State& state) {
     bench::side_by_side_after(state, forget, product, raw);
     state.counters["districts"] = n;
 }
-BENCHMARK(BM_RegionControlBesideRawWork)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegionControlBesideRawWork)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_RegionControlBesideRawWork)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

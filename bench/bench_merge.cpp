@@ -195,8 +195,9 @@ void BM_FederalMergeBesideOneStatement(benchmark::State& state) {
     state.counters["source_rows"] = static_cast<double>(f.source_rows);
     state.counters["forms"] = static_cast<double>(f.forms.size());
 }
-// Each round takes seconds at 200 regions: three rounds, their median.
-BENCHMARK(BM_FederalMergeBesideOneStatement)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+// A round takes seconds at 50 and 200 regions: three rounds there, the median of them.
+BENCHMARK(BM_FederalMergeBesideOneStatement)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_FederalMergeBesideOneStatement)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- a region loading the sum of its districts
 

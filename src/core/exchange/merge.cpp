@@ -59,19 +59,21 @@ std::vector<std::int64_t> figures_of(const std::vector<Column>& cols, const Sour
 class TargetWriter {
 public:
     TargetWriter(const Database& db, const std::string& table, const std::vector<Column>& cols, bool add)
-        : db_(db), table_(table), cols_(cols), key_(unique_key(table)), add_(add) {
-        upsert_ = add ? adding_upsert_sql(table, cols, key_) : upsert_sql(table, cols, key_);
-    }
+        : db_(db),
+          table_(table),
+          cols_(cols),
+          key_(unique_key(table)),
+          add_(add),
+          up_(db.cached(add ? adding_upsert_sql(table, cols, key_) : upsert_sql(table, cols, key_))) {}
 
     void write(const SourceRow& row) {
-        Statement& up = db_.cached(upsert_);
-        bind_row(up, cols_, row);
+        bind_row(up_, cols_, row);
         if (!add_) {
-            up.run();
+            up_.run();
             return;
         }
         try {
-            up.run();
+            up_.run();
         } catch (const DbError& e) {
             if (e.not_null_failed()) refuse_sum(row);
             throw;
@@ -102,7 +104,7 @@ private:
     const std::vector<Column>& cols_;
     const std::vector<std::string>& key_;
     bool add_;
-    std::string upsert_;
+    Statement& up_;  // the connection's, run once a row
 };
 
 // The statements of the district rule, each on the source's unique index:
