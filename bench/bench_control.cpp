@@ -1,10 +1,16 @@
 // The whole-document control of one stored 76-РИК document (17 sections and the form-level checks) beside a
 // baseline that loads the same rows through prepared statements, runs the same check programs and, the first
-// time, writes the 18 journal rows in one transaction.
+// time, writes the 18 journal rows in one transaction; the control of every district of 100 to 3,000, each
+// protocol to its file, beside the same and the same file written.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +27,7 @@
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "proc/store.h"
-#include "raw_sections.h"
+#include "raw_control.h"
 #include "side_by_side.h"
 
 namespace fs = std::filesystem;
@@ -34,11 +40,10 @@ using tesk::bench::fresh_folder;
 
 constexpr int districts = 5;
 
-// Every section of the district's document: district 1 with figures that
-// differ from cell to cell (most formulas fail), the others all zeros (every formula holds).
-void store_document(const Database& db, int district) {
+// Every section of the document: faulty, with figures that differ from cell
+// to cell (most formulas fail), or all zeros (every formula holds).
+void store_document(const Database& db, const Context& c, bool faulty) {
     const FormInfo& form = *find_form("76rik ");
-    Context c = context_of(district);
     Result r = in_transaction(db, [&] {
         for (std::size_t s = 0; s < form.sections.size(); ++s) {
             AllformsKey key{c.current_year, c.current_reg, c.current_subreg, c.current_form, c.current_type_of_place,
@@ -46,8 +51,8 @@ void store_document(const Database& db, int district) {
             for (int row = 1; row <= form.sections[s].rows; ++row) {
                 Astr a{Get_row_str(row), {}};
                 for (int col = 1; col <= form.sections[s].cols; ++col)
-                    a.figures.push_back(district == 1 ? Figure::from_whole((static_cast<int>(s) * 13 + row * 5 + col) % 50)
-                                                      : Figure());
+                    a.figures.push_back(faulty ? Figure::from_whole((static_cast<int>(s) * 13 + row * 5 + col) % 50)
+                                               : Figure());
                 write_allforms_row(db, key, a);
             }
         }
@@ -59,7 +64,7 @@ struct Region {
     fs::path folder = fresh_folder();
     Database db = open_tesk(folder / "data");
     Region() {
-        for (int d = 1; d <= districts; ++d) store_document(db, d);
+        for (int d = 1; d <= districts; ++d) store_document(db, context_of(d), d == 1);
     }
     ~Region() {
         std::error_code ec;
@@ -72,97 +77,7 @@ Region& region() {
     return r;
 }
 
-// The baseline: what the control has to do, written straight.
-class Baseline {
-public:
-    explicit Baseline(const Database& db)
-        : db_(db),
-          journal_(db, "INSERT INTO jorncorr (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, "
-                       "data_edit, correction_ok) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT (cur_year, "
-                       "num_of_region, num_of_subreg, code_of_form, place, num_of_raz) DO UPDATE SET data_edit = "
-                       "excluded.data_edit, correction_ok = excluded.correction_ok") {
-        const std::string form = "76rik ";
-        for (int s = 1; s <= Get_count_of_razdel(db, form); ++s) {
-            std::string raz = Get_razdel_str(s);
-            const SectionEditorDef* e = editor_for(db, form, raz);
-            sections_.push_back({raz, s, e, load_messages(db, form, raz),
-                                 std::make_unique<bench::RawSectionLoad>(db, e->rows(), e->cols())});
-        }
-        member_ = find_form_level_member(form);
-        level_messages_ = load_messages(db, form, "00");
-    }
-
-    std::vector<ControlRow> run(const Context& ctx, bool journal) {
-        std::vector<std::pair<std::string, bool>> results;
-        std::vector<ControlRow> all;
-        check::Document doc;
-        bench::raw_exec(db_, "BEGIN");  // one read of the file for the whole document
-        for (const Section& s : sections_) {
-            Grid g;
-            if (!s.load->load(ctx, s.raz, g)) continue;
-            check::CheckResult res = s.editor->rules().run(g, s.editor->mask(), &s.messages);
-            add_once(all, res.protocol, s.raz);
-            results.emplace_back(s.raz, res.correction_ok);
-            if (member_->sizes().count(s.number)) doc.emplace(s.number, std::move(g));
-        }
-        check::CheckResult level =
-            member_->rules().run(Grid(), check::CellMask(), &level_messages_, member_->def().width, &doc);
-        bench::raw_exec(db_, "COMMIT");
-        results.emplace_back("00", level.correction_ok);
-        std::vector<ControlRow> out;
-        add_once(out, level.protocol, "00");
-        out.insert(out.end(), all.begin(), all.end());
-        if (journal) write_journal(ctx, results);
-        return out;
-    }
-
-private:
-    struct Section {
-        std::string raz;
-        int number;
-        const SectionEditorDef* editor;
-        check::Messages messages;
-        std::unique_ptr<bench::RawSectionLoad> load;
-    };
-
-    // Rows equal in message and values text once per section.
-    static void add_once(std::vector<ControlRow>& to, std::vector<check::ProtocolRow>& rows, const std::string& raz) {
-        struct Hash {
-            std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const {
-                return std::hash<std::string_view>()(p.first) ^ (std::hash<std::string_view>()(p.second) << 1);
-            }
-        };
-        std::unordered_set<std::pair<std::string_view, std::string_view>, Hash> seen;
-        std::vector<char> keep(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) keep[i] = seen.emplace(rows[i].cmust, rows[i].cis).second;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (keep[i]) to.push_back({std::move(rows[i].cmust), std::move(rows[i].cis), raz});
-    }
-
-    void write_journal(const Context& ctx, const std::vector<std::pair<std::string, bool>>& results) {
-        const std::string today = today_iso();
-        bench::raw_exec(db_, "BEGIN IMMEDIATE");
-        for (const auto& [raz, ok] : results) {
-            journal_.text(1, ctx.current_year);
-            journal_.text(2, ctx.current_reg);
-            journal_.text(3, ctx.current_subreg);
-            journal_.text(4, ctx.current_form);
-            journal_.text(5, ctx.current_type_of_place);
-            journal_.text(6, raz);
-            journal_.text(7, today);
-            sqlite3_bind_int(journal_.get(), 8, ok ? 1 : 0);
-            if (sqlite3_step(journal_.get()) != SQLITE_DONE) std::abort();
-            sqlite3_reset(journal_.get());
-        }
-        bench::raw_exec(db_, "COMMIT");
-    }
-
-    const Database& db_;
-    bench::RawStatement journal_;
-    std::vector<Section> sections_;
-    const FormLevelMember* member_ = nullptr;
-    check::Messages level_messages_;
-};
+using Baseline = bench::RawControl;
 
 void same_protocol(const std::vector<ControlRow>& a, const std::vector<ControlRow>& b) {
     if (a != b) {
@@ -208,6 +123,101 @@ void BM_ControlOneDocumentFirst(benchmark::State& state) {
     state.SetLabel(district == 1 ? "faulty document" : "clean document");
 }
 BENCHMARK(BM_ControlOneDocumentFirst)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- the control of a region, district by district, as the batch run makes it
+
+// District k of a country of regions of 999 districts each: "001001" … "001999", "002001" …
+Context district_of(int k) {
+    Context c = context_of(1);
+    c.current_reg = Get_row_str((k - 1) / 999 + 1).substr(1);
+    c.current_subreg = c.current_reg + Get_row_str((k - 1) % 999 + 1).substr(1);
+    return c;
+}
+
+struct Country {
+    fs::path folder = fresh_folder();
+    Database db = open_tesk(folder / "data");
+    explicit Country(int n) {
+        for (int k = 1; k <= n; ++k) store_document(db, district_of(k), k % 10 == 1);
+    }
+    ~Country() {
+        db = Database();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+// The baseline's protocol file: the same text, written to a temporary beside it and renamed.
+void write_protocol(const fs::path& folder, const Context& c, const std::vector<ControlRow>& rows) {
+    auto bare = [](std::string_view s) {
+        std::size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+        return b == std::string_view::npos ? std::string_view() : s.substr(b, e - b + 1);
+    };
+    std::string text;
+    for (const ControlRow& r : rows) {
+        text += "\r\n  ";
+        text += bare(r.cmust);
+        text += "\r\n  ";
+        text += bare(r.cis);
+        text += "\r\n  \n";
+    }
+    const fs::path file = folder / ("76rik_" + c.current_subreg.substr(3) + ".txt");
+    const fs::path tmp = folder / ("." + file.filename().string() + ".tmp");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::close(fd) != 0 ||
+        ::rename(tmp.c_str(), file.c_str()) != 0)
+        std::abort();
+}
+
+// The files of a folder and what they hold.
+std::string folder_text(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        all += f.filename().string() + "\n" + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return all;
+}
+
+// The whole-document control of every district, each protocol to its file in
+// one folder (the names repeat from region to region, as the batch run's do),
+// the journal rows new each time; beside the same work written straight.
+void BM_RegionControlBesideRawWork(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Country country(n);
+    Baseline baseline(country.db);
+    const fs::path product_folder = country.folder / "product", baseline_folder = country.folder / "baseline";
+    fs::create_directories(product_folder);
+    fs::create_directories(baseline_folder);
+    auto product = [&] {
+        for (int k = 1; k <= n; ++k) {
+            Context c = district_of(k);
+            if (!Correction_all(country.db, c, RunMode::Batch, product_folder).status) std::abort();
+        }
+    };
+    auto raw = [&] {
+        for (int k = 1; k <= n; ++k) {
+            const Context c = district_of(k);
+            write_protocol(baseline_folder, c, baseline.run(c, true));
+        }
+    };
+    auto forget = [&] { country.db.exec("DELETE FROM jorncorr WHERE rowid > 0"); };
+    forget();
+    product();
+    forget();
+    raw();
+    if (folder_text(product_folder) != folder_text(baseline_folder)) {
+        std::fprintf(stderr, "the baseline and the control write different protocols\n");
+        std::abort();
+    }
+    bench::side_by_side_after(state, forget, product, raw);
+    state.counters["districts"] = n;
+}
+BENCHMARK(BM_RegionControlBesideRawWork)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_RegionControlBesideRawWork)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "check/stack.h"
 #include "editor/primary_check.h"
 #include "proc/codes.h"
 
@@ -225,6 +226,45 @@ TEST(Osh1CheckRun, TheProtocolCutsItsTextsAtTheirWidths) {
     ASSERT_GT(whole.size(), 100u);
     EXPECT_EQ(run.protocol[0].cmust, std::string(250, 'x'));
     EXPECT_EQ(run.protocol[0].cis, whole.substr(0, 100));
+}
+
+// A run kept from run to run (the editor's live check) keeps the stacked
+// figures of the cross-section group and writes only what changed: after any
+// sequence of documents its group gives what the group gives over the
+// document stacked anew, and the run gives what a fresh run gives.
+TEST(Osh1CheckRun, ARunKeptFromRunToRunSeesEveryChangeOfTheFigures) {
+    std::vector<Put> many;
+    for (int r = 1; r <= 15; ++r) many.push_back({4, r, 2, "7"});
+    many.push_back({5, 20, 1, "3"});
+    many.push_back({20, 4, 1, "2"});
+    many.push_back({1, 3, 6, "9"});
+    const std::vector<std::vector<Put>> documents = {
+        many, {}, {{4, 15, 2, "5"}}, many, {{4, 15, 2, "5"}, {5, 20, 1, "5"}}, {{4, 15, 2, "5"}}, {}};
+    DocumentCheck kept;
+    std::size_t failing = 0;
+    for (std::size_t d = 0; d < documents.size(); ++d) {
+        SCOPED_TRACE(d);
+        const std::vector<Grid> figures = document(osh1(), documents[d]);
+        run_document_check(osh1(), figures, nullptr, kept);
+        check::Document doc;
+        for (int n = 1; n <= osh1().section_count(); ++n) doc.emplace(n, figures[static_cast<std::size_t>(n - 1)]);
+        const check::CheckResult group =
+            osh1().cross().run(osh1().stack().grid(doc), osh1().stacked_mask(), check::RunOptions{});
+        std::vector<std::pair<bool, std::string>> expected, got;
+        for (const check::Outcome& o : group.formulas) expected.emplace_back(o.passed, o.values_text);
+        for (const DocumentOutcome& o : kept.formulas)
+            if (o.razdel == "00") got.emplace_back(o.outcome.passed, o.outcome.values_text);
+        EXPECT_EQ(got, expected);
+        failing += !group.correction_ok;
+
+        DocumentCheck fresh;
+        run_document_check(osh1(), figures, nullptr, fresh);
+        for (std::size_t n = 0; n < fresh.sections.size(); ++n) {
+            EXPECT_EQ(kept.sections[n].colours, fresh.sections[n].colours) << n + 1;
+            EXPECT_EQ(kept.sections[n].tooltips, fresh.sections[n].tooltips) << n + 1;
+        }
+    }
+    EXPECT_EQ(failing, 5u);
 }
 
 }  // namespace

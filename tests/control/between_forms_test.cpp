@@ -505,5 +505,27 @@ TEST_F(BetweenForms, BoardingSchoolsAgainstAllSchoolsCellByCell) {
     EXPECT_NE(rows[0].cmust.find("строка 04 графа 05\n"), std::string::npos);
 }
 
+// The groups read 76-РИК section 1.1 only as wide as its table; the
+// comparison then needs it as wide as the directory says for the boarding
+// schools' section, and in every figure column when the directory lacks it.
+TEST_F(BetweenForms, TheComparisonReadsAsManyColumnsAsTheDirectorySaysWhateverTheGroupsReadBefore) {
+    const int cols = find_form("76rik ")->sections[0].cols;
+    ASSERT_LT(cols, allforms_figure_columns);
+    for (const char* form : {"76rii ", "76rik "}) {
+        std::vector<Figure> figures(static_cast<std::size_t>(cols + 1));
+        figures.back() = Figure::from_whole(std::string(form) == "76rii " ? 9 : 1);
+        AllformsKey key{ctx.current_year, ctx.current_reg, ctx.current_subreg, form, "1", "01"};
+        ASSERT_TRUE(Insert_Allforms_local(db, key, {"0002", figures}));
+    }
+    EXPECT_TRUE(run(check::Texts::Failed).correction_ok);
+    db.exec("DELETE FROM razdel WHERE code_of_form = '76rii ' AND razdel = '01'");
+    BetweenFormsRun r = run(check::Texts::Failed);
+    ASSERT_EQ(r.cRep_of_cor.size(), 1u);
+    EXPECT_EQ(r.cRep_of_cor[0].cmust,
+              "Форма № 76-рик (интернаты) (государственные) Раздел 1.1 строка 02 графа " + Get_col_str(cols + 1) +
+                  "\n <= Форма № 76-рик (государственные) Раздел 1.1 строка 02 графа " + Get_col_str(cols + 1));
+    EXPECT_EQ(r.cRep_of_cor[0].cis, "9<=1");
+}
+
 }  // namespace
 }  // namespace tesk

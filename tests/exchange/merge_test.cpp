@@ -23,6 +23,20 @@ void fill_two_districts(const Database& s) {
     doc_row(s, "2010", "001001", "d4    ", "2", "01", "0001", {{3, 88800}});
 }
 
+// The refusal of a load of the source's Д-4, place 1, 2010 into the district
+// by the mode, "" when it is done (and committed).
+std::string refusal_of(const test::Copies& copies, const char* mode, const char* region, const char* district) {
+    SourceDatabase src = SourceDatabase::open(copies.source, copies.db);
+    WriteTransaction tx(copies.db);
+    try {
+        load_import_table(copies.db, src, {mode, "2010", region, district, "", "d4    ", "1"}, "allforms");
+    } catch (const SourceError& e) {
+        return e.what();
+    }
+    tx.commit();
+    return "";
+}
+
 struct Expected {
     const char* row;
     std::int64_t col_03;
@@ -162,13 +176,110 @@ TEST(MergeEngine, ASumBeyondTheFieldIsRefusedNotWrapped) {
         doc_row(s, "2010", "001001", "d4    ", "1", "01", "0001", {{3, Figure::max_hundredths}});
         doc_row(s, "2010", "001002", "d4    ", "1", "01", "0001", {{3, 1}});
     }
+    EXPECT_NE(refusal_of(copies, "svod", "001", "001003").find("Сумма графы col_03 раздела 01 строки 0001"),
+              std::string::npos);
+}
+
+// Each level of the district rule is read apart: region "000" rows by the
+// target district, the other regions' rows by the district's first three
+// characters; the levels' rows add up as one. (Rows whose district lies
+// outside their region, or codes of another width, are refused by the
+// source's value checks before any rule reads them.)
+TEST(MergeEngine, TheDistrictRuleTakesEachLevelApartAndSumsThemAsOne) {
+    test::Copies copies;
+    {
+        Database s = copies.source_db();
+        doc_row(s, "2010", "001001", "d4    ", "1", "01", "0001", {{3, 1000}, {6, 1}});
+        doc_row(s, "2010", "001002", "d4    ", "1", "01", "0001", {{3, 2000}});
+        doc_row(s, "2010", "001002", "d4    ", "1", "01", "0002", {{3, 20}});
+        doc_row(s, "2010", "002001", "d4    ", "1", "01", "0001", {{3, 10000}});
+        doc_row(s, "2010", "001003", "d4    ", "1", "01", "0001", {{3, 1}}, "", "000");  // a federal row of the district
+        doc_row(s, "2010", "001009", "d4    ", "1", "01", "0001", {{3, 90000}}, "", "000");
+        doc_row(s, "2010", "000045", "d4    ", "1", "01", "0001", {{3, 4500}}, "", "000");
+        doc_row(s, "2010", "001004", "d4    ", "1", "02", "0001", {{3, 40}});
+    }
+    struct Case {
+        const char* region;
+        const char* district;
+        int result;
+        std::vector<std::pair<const char*, std::int64_t>> rows;  // section 01's col_03 afterwards
+        std::int64_t col_06_of_0001;
+    };
+    const Case cases[] = {
+        {"001", "001003", 1, {{"0001", 1 + 1000 + 2000}, {"0002", 20}}, 1},
+        {"000", "000045", 1, {{"0001", 4500}, {"0002", -1}}, 0},
+        {"002", "002009", 1, {{"0001", 10000}, {"0002", -1}}, 0},
+        {"003", "003001", 0, {{"0001", -1}}, -1},
+    };
     SourceDatabase src = SourceDatabase::open(copies.source, copies.db);
-    WriteTransaction tx(copies.db);
-    try {
-        load_import_table(copies.db, src, {"svod", "2010", "001", "001003", "", "d4    ", "1"}, "allforms");
-        ADD_FAILURE() << "no refusal";
-    } catch (const SourceError& e) {
-        EXPECT_NE(std::string(e.what()).find("Сумма графы col_03 раздела 01 строки 0001"), std::string::npos);
+    ASSERT_TRUE(src.ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.district);
+        {
+            WriteTransaction tx(copies.db);
+            EXPECT_EQ(load_import_table(copies.db, src, {"svod", "2010", c.region, c.district, "", "d4    ", "1"},
+                                        "allforms"),
+                      c.result);
+            tx.commit();
+        }
+        for (const auto& [row, col_03] : c.rows) EXPECT_EQ(cell(copies.db, c.district, row, 3), col_03) << row;
+        EXPECT_EQ(cell(copies.db, c.district, "0001", 6), c.col_06_of_0001);
+    }
+    auto rows = copies.db.prepare("SELECT num_of_region, razdel, num_of_row, col_03 FROM allforms WHERE num_of_subreg = "
+                                  "'001003' ORDER BY razdel, num_of_row");
+    std::string got;
+    while (rows.step()) got += rows.text(0) + " " + rows.text(1) + " " + rows.text(2) + " " + rows.text(3) + "\n";
+    EXPECT_EQ(got, "001 01 0001 3001\n001 01 0002 20\n001 02 0001 40\n");
+}
+
+// A region stored as other than text is refused when its rows are of the
+// selection, and does not stand in the way of a selection without them.
+TEST(MergeEngine, ARegionThatIsNoTextIsRefusedWhereTheRuleTakesItsRows) {
+    test::Copies copies;
+    {
+        Database s = copies.source_db();
+        doc_row(s, "2010", "001001", "d4    ", "1", "01", "0001", {{3, 1000}});
+        doc_row(s, "2010", "002004", "d4    ", "1", "01", "0001", {{3, 5}});
+        s.exec("UPDATE allforms SET num_of_region = CAST('002' AS BLOB) WHERE num_of_subreg = '002004'");
+    }
+    EXPECT_EQ(refusal_of(copies, "svod", "001", "001003"), "");
+    EXPECT_EQ(cell(copies.db, "001003", "0001", 3), 1000);
+    copies.source_db().exec("UPDATE allforms SET num_of_subreg = '001004' WHERE num_of_subreg = '002004'");
+    const std::string refusal = refusal_of(copies, "svod", "001", "001003");
+    EXPECT_NE(refusal.find("поле num_of_region хранит не текст"), std::string::npos) << refusal;
+}
+
+// In an add mode the stored figures and the source's are added by the write
+// itself: a sum beyond N(16,2) either way is refused, naming its field, and
+// leaves the stored row as it was; a sum at the bound is written.
+TEST(MergeEngine, AnAdditionToAStoredRowBeyondTheFieldIsRefused) {
+    const std::int64_t max = Figure::max_hundredths;
+    struct Case {
+        const char* mode;
+        std::int64_t stored, added;  // col_07
+        const char* refusal;         // "" when the sum is written
+        std::int64_t col_07;         // afterwards
+    };
+    const Case cases[] = {
+        {"add_svod", max, 1, "Сумма графы col_07 раздела 01 строки 0002 выходит за разрядность поля.", max},
+        {"simple_add_svod", -max, -1, "Сумма графы col_07 раздела 01 строки 0002", -max},
+        {"add_all", max - 1, 1, "", max},
+        {"add_svod", -max, max, "", 0},
+        {"svod", max, 1, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.stored) + " + " + std::to_string(c.added));
+        test::Copies copies;
+        doc_row(copies.source_db(), "2010", "001001", "d4    ", "1", "01", "0001", {{3, 5}});
+        doc_row(copies.source_db(), "2010", "001001", "d4    ", "1", "01", "0002", {{3, 6}, {7, c.added}});
+        doc_row(copies.db, "2010", "001001", "d4    ", "1", "01", "0002", {{3, 100}, {7, c.stored}});
+        const std::string refusal = refusal_of(copies, c.mode, "001", "001001");
+        if (*c.refusal)
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+        else
+            EXPECT_EQ(refusal, "");
+        EXPECT_EQ(cell(copies.db, "001001", "0002", 7), c.col_07);
+        EXPECT_EQ(cell(copies.db, "001001", "0002", 3), *c.refusal ? 100 : std::string(c.mode) == "svod" ? 6 : 106);
     }
 }
 

@@ -100,11 +100,36 @@ TEST(Leftovers, ThoseOfDeadRunsGoAndEverythingElseStays) {
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
     EXPECT_TRUE(fs::is_directory(dir / (".folder.txt." + dead + ".tmp")));
 
-    // A writer of a file also removes the dead temporaries of that file first.
+    // A writer of a file also removes the dead temporaries first.
     const std::string left = ".MyFile.txt." + dead + ".abcdefghij.tmp";
     std::ofstream(dir / left) << "x";
     ASSERT_TRUE(write_protocol_file(dir.path(), {{"Формула", "1=2"}}));
     EXPECT_FALSE(fs::exists(dir / left));
+}
+
+// A run that writes many files into one folder (a region's control, one
+// protocol per district) reads the folder for leftovers once, the first
+// time it writes there, and then removes those of every file.
+TEST(Leftovers, AFolderIsClearedOnceARunTheFirstTimeItIsWrittenInto) {
+    test::TempFolder dir;
+    const std::string dead = std::to_string(dead_pid());
+    const auto plant = [&](const std::string& file) {
+        const fs::path p = dir / ("." + file + "." + dead + ".abcdefghij.tmp");
+        std::ofstream(p) << "x";
+        return p;
+    };
+    auto write = [&](const char* district) {
+        return write_control_protocol(dir.path(), "76rik ", district, {{"Формула", "1=2", "01"}}).ok();
+    };
+    const fs::path other = plant("76rik_002.txt"), own = plant("76rik_001.txt");
+    ASSERT_TRUE(write("001001"));
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(own));
+    // What dies later in the run is left to the next run.
+    const fs::path later = plant("76rik_003.txt");
+    ASSERT_TRUE(write("001003"));
+    EXPECT_TRUE(fs::exists(later));
+    EXPECT_EQ(remove_dead_temporaries(dir.path()), 1);
 }
 
 }  // namespace

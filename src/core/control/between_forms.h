@@ -102,5 +102,9 @@ BetweenFormsRun between_form_correction(const Database& db, const Context& ctx,
 // figure in the same position of the second. DbError on a database failure.
 std::vector<check::ProtocolRow> compare_76rii_with_76rik(const Database& db, const Context& ctx,
                                                          const std::string& place);
+// The same over the sections of the district that a run reads once.
+class SectionReads;
+std::vector<check::ProtocolRow> compare_76rii_with_76rik(const Database& db, const std::string& place,
+                                                         SectionReads& sections);
 
 }  // namespace tesk

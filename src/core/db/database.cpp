@@ -86,6 +86,8 @@ bool DbError::damaged() const { return (code_ & 0xff) == SQLITE_CORRUPT; }
 
 bool DbError::unfinished_write() const { return code_ == SQLITE_READONLY_ROLLBACK; }
 
+bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNULL; }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -177,6 +179,8 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     d.file_ = file;
     d.read_only_ = mode != Mode::ReadWrite;
     int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Serialized: a report's job reads the database on the office's worker
+    // thread while the window that waits for it still handles its events.
     int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, mode == Mode::Foreign ? read_only_vfs() : nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Не удалось открыть базу данных " + file.string() + ": " +

@@ -50,6 +50,7 @@ public:
     // A read-only connection found beside the file the journal of a write
     // that did not finish, which only a writer can roll back.
     bool unfinished_write() const;
+    bool not_null_failed() const;  // a write would have left a NOT NULL field empty
 
 private:
     int code_;

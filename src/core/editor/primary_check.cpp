@@ -1,5 +1,7 @@
 #include "editor/primary_check.h"
 
+#include <algorithm>
+
 #include "check/stack.h"
 #include "editor/section_editor.h"
 #include "proc/codes.h"
@@ -32,6 +34,26 @@ void take(const std::string& razdel, check::CheckResult& res, const PrimaryEdito
     if (printed && !res.correction_ok)
         for (check::ProtocolRow& row : res.protocol)
             into.protocol.push_back({std::move(row.cmust), cut_chars(row.cis, editor.def().cis_width)});
+}
+
+// Brings the stacked figures up to the sections' (section N at N - 1), row
+// by row, writing only the rows that differ; made anew for another stack.
+void update_stacked(const check::Stack& stack, const std::vector<Grid>& figures, Grid& stacked) {
+    if (stacked.rows() != stack.rows() || stacked.cols() != stack.cols()) stacked = Grid(stack.rows(), stack.cols());
+    for (const check::StackedSection& s : stack.sections()) {
+        const std::size_t n = static_cast<std::size_t>(s.section - 1);
+        const Grid* from = n < figures.size() ? &figures[n] : nullptr;
+        const bool same_shape = from && from->rows() == s.rows && from->cols() == s.cols;
+        for (int r = 1; r <= s.rows; ++r) {
+            Figure* to = &stacked.at(s.first_row + r, 1);
+            if (same_shape) {
+                const Figure* row = from->data() + static_cast<std::size_t>((r - 1) * s.cols);
+                if (!std::equal(row, row + s.cols, to)) std::copy(row, row + s.cols, to);
+                continue;
+            }
+            for (int c = 1; c <= s.cols; ++c) to[c - 1] = from ? from->get(r, c) : Figure();
+        }
+    }
 }
 
 }  // namespace
@@ -82,20 +104,20 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
     }
 
     if (editor.cross().formula_count() > 0) {
-        check::Document doc;
-        for (int n = 1; n <= count; ++n) doc.emplace(n, figures[static_cast<std::size_t>(n - 1)]);
         const check::Stack& stack = editor.stack();
+        update_stacked(stack, figures, into.stacked);
         options.messages = messages_of(cross_code);
-        editor.cross().run(stack.grid(doc), editor.stacked_mask(), options, res);
-        for (int r = 1; r <= stack.rows(); ++r)
-            for (int c = 1; c <= stack.cols(); ++c)
-                if (res.colour(r, c, stack.cols()) == check::colour_red) {
-                    auto at = stack.place(r, c);
-                    if (at.section == 0) continue;
-                    SectionMarks& marks = into.sections[static_cast<std::size_t>(at.section - 1)];
-                    marks.colours[static_cast<std::size_t>((at.row - 1) * editor.cols(at.section) + at.col - 1)] =
-                        check::colour_red;
-                }
+        editor.cross().run(into.stacked, editor.stacked_mask(), options, res);
+        // A run without failures painted nothing.
+        if (!res.correction_ok)
+            for (const check::StackedSection& s : stack.sections()) {
+                SectionMarks& marks = into.sections[static_cast<std::size_t>(s.section - 1)];
+                const int cols = editor.cols(s.section);
+                for (int r = 1; r <= s.rows; ++r)
+                    for (int c = 1; c <= s.cols; ++c)
+                        if (res.colour(s.first_row + r, c, stack.cols()) == check::colour_red)
+                            marks.colours[static_cast<std::size_t>((r - 1) * cols + c - 1)] = check::colour_red;
+            }
         for (const auto& [cell, tip] : res.tooltips) {
             auto at = stack.place(cell.first, cell.second);
             if (at.section != 0) into.sections[static_cast<std::size_t>(at.section - 1)].tooltips[{at.row, at.col}] = tip;

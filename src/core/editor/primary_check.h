@@ -32,6 +32,9 @@ struct DocumentCheck {
     std::vector<SectionMarks> sections;       // section N at N - 1
     std::vector<DocumentOutcome> formulas;    // in evaluation order
     std::vector<check::ProtocolRow> protocol;  // printed runs only: the failed formulas with a message, or the no-error row
+    // The sections' figures stacked as the cross-section group reads them,
+    // kept from run to run: a run writes only the cells that changed.
+    Grid stacked;
 };
 
 // The messages of a document's formulas by section code, those of the

@@ -1,5 +1,7 @@
 #include "exchange/merge.h"
 
+#include <array>
+#include <map>
 #include <utility>
 
 #include "db/figure.h"
@@ -52,45 +54,134 @@ std::vector<std::int64_t> figures_of(const std::vector<Column>& cols, const Sour
 }
 
 // Writes re-keyed rows into the target table: overwriting the row of the
-// same key, in an add mode after adding its figures.
+// same key, in an add mode with its figures added to the stored ones by the
+// same statement, which refuses a sum beyond the field.
 class TargetWriter {
 public:
     TargetWriter(const Database& db, const std::string& table, const std::vector<Column>& cols, bool add)
-        : db_(db), cols_(cols), key_(unique_key(table)), add_(add) {
-        upsert_ = upsert_sql(table, cols, key_);
-        std::string figures;
-        for (const Column& c : cols)
-            if (c.figure) figures += (figures.empty() ? "" : ", ") + c.name;
-        stored_ = "SELECT " + figures + " FROM \"" + table + "\" WHERE ";
-        for (std::size_t i = 0; i < key_.size(); ++i)
-            stored_ += (i ? " AND " : "") + key_[i] + " = ?" + std::to_string(i + 1);
-    }
+        : db_(db),
+          table_(table),
+          cols_(cols),
+          key_(unique_key(table)),
+          add_(add),
+          up_(db.cached(add ? adding_upsert_sql(table, cols, key_) : upsert_sql(table, cols, key_))) {}
 
-    void write(SourceRow& row) {
-        if (add_) {
-            Statement& st = db_.cached(stored_);
-            for (std::size_t i = 0; i < key_.size(); ++i)
-                st.bind(static_cast<int>(i) + 1, row[static_cast<std::size_t>(position_of(cols_, key_[i]))].text);
-            if (st.step()) {
-                std::vector<std::int64_t> stored;
-                for (int c = 0; c < st.column_count(); ++c) stored.push_back(st.integer(c));
-                st.reset();
-                add_figures(cols_, row, stored);
-            }
-            st.reset();
+    void write(const SourceRow& row) {
+        bind_row(up_, cols_, row);
+        if (!add_) {
+            up_.run();
+            return;
         }
-        Statement& up = db_.cached(upsert_);
-        bind_row(up, cols_, row);
-        up.run();
+        try {
+            up_.run();
+        } catch (const DbError& e) {
+            if (e.not_null_failed()) refuse_sum(row);
+            throw;
+        }
     }
 
 private:
+    // Throws the refusal that names the first figure whose sum with the
+    // stored one is beyond the field; returns when there is none.
+    void refuse_sum(const SourceRow& row) const {
+        std::string figures, sql;
+        for (const Column& c : cols_)
+            if (c.figure) figures += (figures.empty() ? "" : ", ") + c.name;
+        sql = "SELECT " + figures + " FROM \"" + table_ + "\" WHERE ";
+        for (std::size_t i = 0; i < key_.size(); ++i) sql += (i ? " AND " : "") + key_[i] + " = ?" + std::to_string(i + 1);
+        Statement st = db_.prepare(sql);
+        for (std::size_t i = 0; i < key_.size(); ++i)
+            st.bind(static_cast<int>(i) + 1, row[static_cast<std::size_t>(position_of(cols_, key_[i]))].text);
+        if (!st.step()) return;
+        SourceRow sum = row;
+        std::vector<std::int64_t> stored;
+        for (int c = 0; c < st.column_count(); ++c) stored.push_back(st.integer(c));
+        add_figures(cols_, sum, stored);
+    }
+
     const Database& db_;
+    std::string table_;
     const std::vector<Column>& cols_;
     const std::vector<std::string>& key_;
     bool add_;
-    std::string upsert_, stored_;
+    Statement& up_;  // the connection's, run once a row
 };
+
+// The statements of the district rule, each on the source's unique index:
+// a (region, district)'s rows in their stored order, and the steps from one
+// stored region, and from one district of a region, to the next.
+const char* const document_rows =
+    " WHERE cur_year = ?1 COLLATE BINARY AND num_of_region = ?4 COLLATE BINARY AND num_of_subreg = ?5 COLLATE BINARY"
+    " AND code_of_form = ?2 COLLATE BINARY AND place = ?3 COLLATE BINARY"
+    " ORDER BY razdel COLLATE BINARY, num_of_row COLLATE BINARY";
+
+const std::string& next_region(bool first) {
+    static const std::string from[2] = {
+        "SELECT num_of_region FROM allforms WHERE cur_year = ?1 COLLATE BINARY AND num_of_region > ?2 COLLATE BINARY "
+        "ORDER BY num_of_region COLLATE BINARY LIMIT 1",
+        "SELECT num_of_region FROM allforms WHERE cur_year = ?1 COLLATE BINARY AND num_of_region >= ?2 COLLATE BINARY "
+        "ORDER BY num_of_region COLLATE BINARY LIMIT 1"};
+    return from[first];
+}
+
+const std::string& next_district(bool first, bool bounded) {
+    static const std::array<std::array<std::string, 2>, 2> from = [] {
+        std::array<std::array<std::string, 2>, 2> out;
+        for (int f = 0; f < 2; ++f)
+            for (int b = 0; b < 2; ++b)
+                out[f][b] = std::string("SELECT num_of_subreg FROM allforms WHERE cur_year = ?1 COLLATE BINARY AND "
+                                        "num_of_region = ?2 COLLATE BINARY AND num_of_subreg ") +
+                            (f ? ">=" : ">") + " ?3 COLLATE BINARY" +
+                            (b ? " AND num_of_subreg < ?4 COLLATE BINARY" : "") +
+                            " AND substr(num_of_subreg, 1, 3) = ?5 COLLATE BINARY ORDER BY num_of_subreg COLLATE "
+                            "BINARY LIMIT 1";
+        return out;
+    }();
+    return from[first ? 1 : 0][bounded ? 1 : 0];
+}
+
+// The least text above every text that starts with `prefix`, "" when there is none.
+std::string above_prefix(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF) prefix.pop_back();
+    if (!prefix.empty()) prefix.back() = static_cast<char>(static_cast<unsigned char>(prefix.back()) + 1);
+    return prefix;
+}
+
+// The source's (region, district) pairs of the year, region other than
+// "000", whose district's first three characters are `prefix`, found step by
+// step on the index; `blobs` tells whether a region is stored as other than
+// text (its rows are read to be refused).
+std::vector<std::pair<std::string, std::string>> regional_documents(const Database& src, const std::string& year,
+                                                                     const std::string& prefix, bool& blobs) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string above = above_prefix(prefix);
+    std::string region;
+    blobs = false;
+    for (bool first = true;; first = false) {
+        Statement& r = src.cached(next_region(first));
+        r.bind(1, year).bind(2, region);
+        const bool found = r.step();
+        const bool text = found && r.is_text(0);
+        if (text) region = r.text(0);
+        r.reset();
+        if (!text) {
+            blobs = found;  // text comes before blobs; NULL is never taken
+            return out;
+        }
+        if (region == "000") continue;
+        std::string district = prefix;
+        for (bool first_district = true;; first_district = false) {
+            Statement& d = src.cached(next_district(first_district, !above.empty()));
+            d.bind(1, year).bind(2, region).bind(3, district).bind(5, prefix);
+            if (!above.empty()) d.bind(4, above);
+            const bool more = d.step();
+            if (more) district = d.text(0);
+            d.reset();
+            if (!more) break;
+            out.emplace_back(region, district);
+        }
+    }
+}
 
 }  // namespace
 
@@ -114,12 +205,8 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
             extra = Extra::Simple;
             rest += " AND num_of_region = ?4 COLLATE BINARY AND num_of_subreg = ?5 COLLATE BINARY";
         } else {
-            // A federal-level source gives the target district's own rows,
-            // a regional one the rows of every district of the target's region.
             summed = true;
             extra = Extra::DistrictRule;
-            rest += " AND ((num_of_region = '000' COLLATE BINARY AND num_of_subreg = ?5 COLLATE BINARY) OR "
-                    "(num_of_region <> '000' COLLATE BINARY AND substr(num_of_subreg, 1, 3) = ?4 COLLATE BINARY))";
         }
         rest += " ORDER BY razdel COLLATE BINARY, num_of_row COLLATE BINARY";
     } else if (t == "performs") {
@@ -129,12 +216,6 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
         rest += " ORDER BY num_of_region COLLATE BINARY, num_of_subreg COLLATE BINARY, place COLLATE BINARY, "
                 "num_of_raz COLLATE BINARY";
     }
-
-    SourceReader reader(src, t, cols, rest);
-    Statement& st = reader.statement();
-    st.bind(1, k.year).bind(2, k.form).bind(3, k.place);
-    if (extra == Extra::Simple) st.bind(4, k.region).bind(5, k.district);
-    if (extra == Extra::DistrictRule) st.bind(4, cut_chars(k.district, 3)).bind(5, k.district);
 
     const auto at = [&](const char* f) { return position_of(cols, f); };
     const int year = at("cur_year"), region = at("num_of_region"), district = at("num_of_subreg"),
@@ -153,21 +234,79 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
                a[static_cast<std::size_t>(row_code)].text == b[static_cast<std::size_t>(row_code)].text;
     };
 
-    SourceRow row, pending;
-    bool have = false;
+    // Writes the rows of a reader ordered by section and row, those of one
+    // (section, row) summed when the selection is summed.
     long long selected = 0;
-    while (reader.next(row)) {
-        ++selected;
-        if (summed && have && same_line(pending, row)) {
-            add_figures(cols, pending, figures_of(cols, row));
-            continue;
+    auto stream = [&](SourceReader& reader) {
+        SourceRow row, pending;
+        bool have = false;
+        while (reader.next(row)) {
+            ++selected;
+            if (summed && have && same_line(pending, row)) {
+                add_figures(cols, pending, figures_of(cols, row));
+                continue;
+            }
+            if (have) flush(pending);
+            std::swap(pending, row);
+            have = true;
         }
         if (have) flush(pending);
-        std::swap(pending, row);
-        have = true;
+    };
+
+    if (extra != Extra::DistrictRule) {
+        SourceReader reader(src, t, cols, rest);
+        Statement& st = reader.statement();
+        st.bind(1, k.year).bind(2, k.form).bind(3, k.place);
+        if (extra == Extra::Simple) st.bind(4, k.region).bind(5, k.district);
+        stream(reader);
+        return document && selected == 0 ? 0 : 1;
     }
-    if (have) flush(pending);
-    return document && selected == 0 ? 0 : 1;
+
+    // The district rule, one level at a time: a source row of region "000"
+    // (a federal-level source) is taken when its district is the target
+    // district; another when its district's first three characters are the
+    // target district's. Each document is read on the unique index.
+    const std::string prefix = cut_chars(k.district, 3);
+    bool blobs = false;
+    const auto regional = regional_documents(src.db(), k.year, prefix, blobs);
+    SourceReader reader(src, t, cols, document_rows);
+    auto select = [&](const std::string& r, const std::string& d) {
+        Statement& st = reader.statement();
+        st.reset();
+        st.bind(1, k.year).bind(2, k.form).bind(3, k.place).bind(4, r).bind(5, d);
+    };
+    select("000", k.district);
+    if (regional.empty() && !blobs) {
+        stream(reader);
+        return selected == 0 ? 0 : 1;
+    }
+    // Several documents: summed by (section, row) in that order.
+    std::map<std::pair<std::string, std::string>, SourceRow> lines;
+    auto gather = [&](SourceReader& from) {
+        SourceRow row;
+        while (from.next(row)) {
+            ++selected;
+            auto [it, added] = lines.try_emplace(
+                {row[static_cast<std::size_t>(razdel)].text, row[static_cast<std::size_t>(row_code)].text}, row);
+            if (!added) add_figures(cols, it->second, figures_of(cols, row));
+        }
+    };
+    gather(reader);
+    for (const auto& [r, d] : regional) {
+        select(r, d);
+        gather(reader);
+    }
+    if (blobs) {
+        // Regions stored as other than text: their rows of the selection are refused as they are read.
+        SourceReader odd(src, t, cols,
+                         " WHERE cur_year = ?1 COLLATE BINARY AND num_of_region >= x'' AND "
+                         "substr(num_of_subreg, 1, 3) = ?4 COLLATE BINARY AND code_of_form = ?2 COLLATE BINARY AND "
+                         "place = ?3 COLLATE BINARY");
+        odd.statement().bind(1, k.year).bind(2, k.form).bind(3, k.place).bind(4, prefix);
+        gather(odd);
+    }
+    for (auto& [line, row] : lines) flush(row);
+    return selected == 0 ? 0 : 1;
 }
 
 }  // namespace tesk

@@ -77,11 +77,15 @@ std::vector<Row> collect(Statement& st, Read read) {
 std::vector<AllformsRow> load_section(const Database& db, const std::string& year, const std::string& reg,
                                       const std::string& subreg, const std::string& form,
                                       const std::string& place, const std::string& razdel) {
-    auto st = db.prepare(allforms_select() +
-                         "WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
-                         "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row");
-    st.bind(1, year).bind(2, reg).bind(3, subreg).bind(4, form).bind(5, place).bind(6, razdel);
-    return collect<AllformsRow>(st, [](const Statement& s) { return read_allforms(s); });
+    static const std::string sql = allforms_select() +
+                                   "WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
+                                   "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row";
+    Statement& st = db.cached(sql);
+    st.bind_static(1, year).bind_static(2, reg).bind_static(3, subreg).bind_static(4, form);
+    st.bind_static(5, place).bind_static(6, razdel);
+    std::vector<AllformsRow> rows = collect<AllformsRow>(st, [](const Statement& s) { return read_allforms(s); });
+    st.reset();
+    return rows;
 }
 
 bool width_is(const std::string& s, std::size_t n) { return char_count(s) == n; }
@@ -311,16 +315,26 @@ std::vector<PerformsRow> Load_Performs_document(const Database& db, const Contex
     return load_performs(db, ctx, pr_sum, "");
 }
 
-std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
-                                      int ncols) {
-    ncols = std::clamp(ncols, 0, allforms_figure_columns);
-    Statement& st = db.cached(per_width(ncols, [](int n) {
-        return "SELECT num_of_row" + std::string(n ? ", " : "") + column_list(n) +
+namespace {
+
+// Section `razdel` of the current document, its row codes and data columns 1 … n, by row code.
+Statement& section_select(const Database& db, const Context& ctx, const std::string& razdel, int n) {
+    Statement& st = db.cached(per_width(n, [](int k) {
+        return "SELECT num_of_row" + std::string(k ? ", " : "") + column_list(k) +
                " FROM allforms WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
                "code_of_form = ?4 AND place = ?5 AND razdel = ?6 ORDER BY num_of_row";
     }));
     st.bind_static(1, ctx.current_year).bind_static(2, ctx.current_reg).bind_static(3, ctx.current_subreg);
     st.bind_static(4, ctx.current_form).bind_static(5, ctx.current_type_of_place).bind_static(6, razdel);
+    return st;
+}
+
+}  // namespace
+
+std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
+                                      int ncols) {
+    ncols = std::clamp(ncols, 0, allforms_figure_columns);
+    Statement& st = section_select(db, ctx, razdel, ncols);
     std::optional<Grid> g;
     while (st.step()) {
         if (!g) g.emplace(nrows, ncols);
@@ -329,6 +343,28 @@ std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, co
         for (int c = 1; c <= ncols; ++c) g->at(r, c) = st.figure(c);
     }
     st.reset();
+    return g;
+}
+
+SectionRows load_section_rows(const Database& db, const Context& ctx, const std::string& razdel, int ncols) {
+    SectionRows out;
+    out.cols = std::clamp(ncols, 0, allforms_figure_columns);
+    Statement& st = section_select(db, ctx, razdel, out.cols);
+    while (st.step()) {
+        out.codes.emplace_back(st.text_view(0));
+        for (int c = 1; c <= out.cols; ++c) out.figures.push_back(st.figure(c));
+    }
+    st.reset();
+    return out;
+}
+
+Grid grid_of(const SectionRows& rows, int nrows, int ncols) {
+    Grid g(nrows, ncols);
+    for (std::size_t k = 0; k < rows.codes.size(); ++k) {
+        int r = row_number(rows.codes[k]);
+        if (r < 1 || r > nrows) continue;
+        for (int c = 1; c <= ncols; ++c) g.at(r, c) = rows.figure(k, c);
+    }
     return g;
 }
 

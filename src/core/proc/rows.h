@@ -89,6 +89,22 @@ std::vector<PerformsRow> Load_Performs_document(const Database& db, const Contex
 std::optional<Grid> load_section_grid(const Database& db, const Context& ctx, const std::string& razdel, int nrows,
                                       int ncols);
 
+// A section as stored: each row's code and its data columns 1 … cols, in
+// row-code order (the codes as they stand, numbers or not).
+struct SectionRows {
+    int cols = 0;
+    std::vector<std::string> codes;
+    std::vector<Figure> figures;  // `cols` a row
+    bool empty() const { return codes.empty(); }
+    // The figure of data column j (1-based) of row k (0-based); zero past `cols`.
+    Figure figure(std::size_t k, int j) const {
+        return j >= 1 && j <= cols ? figures[k * static_cast<std::size_t>(cols) + static_cast<std::size_t>(j - 1)]
+                                   : Figure();
+    }
+};
+// Section `razdel` of the current document, reading data columns 1 … ncols only.
+SectionRows load_section_rows(const Database& db, const Context& ctx, const std::string& razdel, int ncols);
+
 // Whether any row of the current section of the current document is stored.
 bool section_stored(const Database& db, const Context& ctx);
 
@@ -96,6 +112,7 @@ bool section_stored(const Database& db, const Context& ctx);
 // a row that is not stored stays zero, a stored row past the grid is left out.
 Grid grid_of(const std::vector<AllformsRow>& rows, int nrows, int ncols);
 Grid grid_of(const std::vector<PerformsRow>& rows, int nrows, int ncols);
+Grid grid_of(const SectionRows& rows, int nrows, int ncols);
 
 // ---- writers: each returns success, or failure with nothing written.
 

@@ -8,7 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace tesk {
 
@@ -51,6 +54,19 @@ mode_t current_umask() {
 
 bool group_may_write() { return (current_umask() & S_IWGRP) == 0; }
 
+// Whether this run writes into the folder for the first time; the folders
+// written into are known by their path and their device and inode numbers.
+bool first_write_into(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return true;
+    std::error_code ec;
+    std::string path = fs::absolute(dir, ec).lexically_normal().string();
+    static std::mutex guard;
+    static std::set<std::tuple<std::string, dev_t, ino_t>> written;
+    std::lock_guard<std::mutex> lock(guard);
+    return written.emplace(std::move(path), st.st_dev, st.st_ino).second;
+}
+
 }  // namespace
 
 fs::path create_unique_file(const fs::path& folder, const std::string& stem, const std::string& tail, mode_t mode,
@@ -77,9 +93,10 @@ Result write_file_whole(const fs::path& file, std::string_view bytes, mode_t mod
         return Result::failure("Не удалось записать " + std::string(what) + " " + file.string() + ": " + std::strerror(err));
     };
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    // What runs killed while writing this file left beside it goes first.
+    // What runs killed while writing left in the folder goes first, once a
+    // run: a run that writes many files there reads the folder once.
+    if (first_write_into(dir)) remove_dead_temporaries(dir);
     const std::string own = "." + file.filename().string() + ".";
-    remove_leftovers(dir, [&](const std::string& name) { return name.rfind(own, 0) == 0 ? temporary_owner(name) : 0; });
     const std::string stem = own + std::to_string(::getpid()) + ".";
     int fd = -1;
     fs::path tmp = create_unique_file(dir, stem, ".tmp", mode, &fd);

@@ -15,10 +15,11 @@ namespace tesk {
 
 // Writes `bytes` as `file`: into a new temporary file beside it, created
 // exclusively and never through a link (".<name>.<pid>.<random>.tmp", `mode`
-// less the umask), renamed over the file when it is whole; the temporaries of
-// that file that runs which died left are removed first. On failure the file
-// is as it was, the temporary is gone and the message reads "Не удалось
-// записать <what> <file>: <reason>".
+// less the umask), renamed over the file when it is whole. The first time a
+// run writes into a folder, the temporaries that runs which died left there
+// are removed first (a run that writes many files reads the folder once).
+// On failure the file is as it was, the temporary is gone and the message
+// reads "Не удалось записать <what> <file>: <reason>".
 Result write_file_whole(const std::filesystem::path& file, std::string_view bytes, mode_t mode = 0666,
                         std::string_view what = "файл");
 
