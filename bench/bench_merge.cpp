@@ -117,10 +117,13 @@ struct Federal {
         districts = federal_districts(db);
         Database src = open_tesk(source);
         Result filled = in_transaction(src, [&] {
+            // The merge also asks for places no document is stored under
+            // ("76rikf" gives "76rik " of place "f"): the copy holds none.
             for (const MergeDistrict& d : districts)
                 for (std::size_t f = 0; f < forms.size(); ++f)
-                    store_document(src, "000", d.code, forms[f].form, forms[f].place,
-                                   static_cast<int>(f) + std::atoi(d.code.c_str() + 3));
+                    if (forms[f].place == "1" || forms[f].place == "2" || forms[f].place == "3")
+                        store_document(src, "000", d.code, forms[f].form, forms[f].place,
+                                       static_cast<int>(f) + std::atoi(d.code.c_str() + 3));
         });
         if (!filled) std::abort();
         auto count = src.prepare("SELECT COUNT(*) FROM allforms");
@@ -172,6 +175,13 @@ private:
     std::string attach_, sql_;
 };
 
+// A merge that does not complete ends the benchmark with its message.
+void must_be_done(const LoadingOutcome& o) {
+    if (o.done) return;
+    std::fprintf(stderr, "%s\n", o.message.c_str());
+    std::abort();
+}
+
 LoadingOutcome merge(const Federal& f) { return merge_regions(f.db, year, f.forms, f.districts, f.source); }
 
 void BM_FederalMergeBesideOneStatement(benchmark::State& state) {
@@ -180,8 +190,8 @@ void BM_FederalMergeBesideOneStatement(benchmark::State& state) {
     // Once each from an empty target, then once more each: both must leave the same rows.
     auto forget = [&] { f.db.exec("DELETE FROM allforms"); };
     forget();
-    if (!merge(f).done) std::abort();
-    if (!merge(f).done) std::abort();
+    must_be_done(merge(f));
+    must_be_done(merge(f));
     const std::string product = dump(f.db);
     forget();
     raw.run();
@@ -189,7 +199,7 @@ void BM_FederalMergeBesideOneStatement(benchmark::State& state) {
     same_rows("the merged documents", product, dump(f.db));
     bench::side_by_side(
         state, [&] {
-            if (!merge(f).done) std::abort();
+            must_be_done(merge(f));
         },
         [&] { raw.run(); });
     state.counters["source_rows"] = static_cast<double>(f.source_rows);
@@ -306,7 +316,7 @@ void BM_RegionLoadBesideOneStatement(benchmark::State& state) {
     RawRegionLoad raw(r.db, r);
     auto yes = [](const Question&) { return Reply::Yes; };
     auto load = [&] {
-        if (!loading_svod_forms(r.db, r.args, yes).done) std::abort();
+        must_be_done(loading_svod_forms(r.db, r.args, yes));
     };
     load();
     const std::string product = dump(r.db) + dump(r.db, "jornform") + dump(r.db, "jorncorr");
