@@ -157,8 +157,6 @@ struct PrimaryEditorDef {
     std::vector<UnpagedSection> unpaged = {};
     // false: no command page; the commands stand under the cells of the last section's page.
     bool command_page = true;
-    // Choosing the command page captions the window as a section page, with its page number.
-    bool command_page_caption = false;
     std::string cancel_caption = "Выход";
     bool protocol_shown = true;  // false: "Коррекция" is there, enabled as usual, but never shown
     PrimaryReport report_kind = PrimaryReport::ReportWindow;
@@ -182,7 +180,7 @@ struct PrimaryEditorDef {
     // Enabled when the window opens, in every mode.
     bool correction_at_start = false;
     bool report_at_start = false;
-    // Choosing the command page captions the window so (unless command_page_caption says otherwise).
+    // Choosing the command page captions the window so (WithSection: with its page number).
     PageCaption command_caption = PageCaption::None;
     // false: a check run in mode "new" leaves empty cells empty (they count as 0).
     bool blanks_to_zero = true;

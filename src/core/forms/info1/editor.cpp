@@ -29,7 +29,7 @@ PrimaryEditorDef info1_primary_editor() {
     d.unpaged = {{8, checks_08()}, {16, checks_16()}};
     d.cross = cross_checks();
     d.command_tab = "Сохр.";
-    d.command_page_caption = true;
+    d.command_caption = PageCaption::WithSection;
     d.cancel_caption = "Отмена";
     d.protocol_shown = false;
     d.report_kind = PrimaryReport::WholeForm;
