@@ -90,15 +90,6 @@ struct PrimarySectionDef {
     bool layout_only = false;
 };
 
-// A section page of rows × columns and its check formulas, the rest as the defaults have it.
-inline PrimarySectionDef section_page(int rows, int cols, check::Table table = {}) {
-    PrimarySectionDef s;
-    s.rows = rows;
-    s.cols = cols;
-    s.table = std::move(table);
-    return s;
-}
-
 // The check formulas of a section the window has no page for, under its code.
 // They can name only cells the window does not have: guarded (Guard::Present), they hold.
 struct UnpagedSection {
