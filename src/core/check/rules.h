@@ -150,6 +150,14 @@ inline Block listed_shown(Block b) {
     return b;
 }
 
+// A sum over the shown terms, its values text listing only those; a failure
+// turns every cell of the formula red, hidden ones too.
+inline Block shown_terms(Block b) {
+    b.visibility.sum_visible_only = true;
+    b.visibility.list_visible_only = true;
+    return b;
+}
+
 inline Block zero(std::string numbers, std::string loop, std::string cell) {
     return block(Kind::Zero, std::move(numbers), std::move(loop), std::move(cell));
 }

@@ -90,15 +90,6 @@ struct PrimarySectionDef {
     bool layout_only = false;
 };
 
-// A section page of rows × columns and its check formulas, the rest as the defaults have it.
-inline PrimarySectionDef section_page(int rows, int cols, check::Table table = {}) {
-    PrimarySectionDef s;
-    s.rows = rows;
-    s.cols = cols;
-    s.table = std::move(table);
-    return s;
-}
-
 // The check formulas of a section the window has no page for, under its code.
 // They can name only cells the window does not have: guarded (Guard::Present), they hold.
 struct UnpagedSection {
@@ -157,8 +148,6 @@ struct PrimaryEditorDef {
     std::vector<UnpagedSection> unpaged = {};
     // false: no command page; the commands stand under the cells of the last section's page.
     bool command_page = true;
-    // Choosing the command page captions the window as a section page, with its page number.
-    bool command_page_caption = false;
     std::string cancel_caption = "Выход";
     bool protocol_shown = true;  // false: "Коррекция" is there, enabled as usual, but never shown
     PrimaryReport report_kind = PrimaryReport::ReportWindow;
@@ -182,7 +171,7 @@ struct PrimaryEditorDef {
     // Enabled when the window opens, in every mode.
     bool correction_at_start = false;
     bool report_at_start = false;
-    // Choosing the command page captions the window so (unless command_page_caption says otherwise).
+    // Choosing the command page captions the window so (WithSection: with its page number).
     PageCaption command_caption = PageCaption::None;
     // false: a check run in mode "new" leaves empty cells empty (they count as 0).
     bool blanks_to_zero = true;

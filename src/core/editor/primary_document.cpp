@@ -312,12 +312,8 @@ std::string PrimaryDocument::caption() const {
 }
 
 std::optional<std::string> PrimaryDocument::page_caption(int n) const {
-    const PrimaryEditorDef& def = editor_.def();
-    const bool command_page =
-        n == section_count() + 1 && (def.command_page_caption || def.command_caption != PageCaption::None);
-    if (n < 1 || (n > section_count() && !command_page)) return std::nullopt;
-    const PageCaption kind = command_page ? (def.command_page_caption ? PageCaption::WithSection : def.command_caption)
-                                          : editor_.section(n).caption;
+    if (n < 1 || n > section_count() + 1) return std::nullopt;
+    const PageCaption kind = n > section_count() ? editor_.def().command_caption : editor_.section(n).caption;
     if (kind == PageCaption::None) return std::nullopt;
     std::string s = trim(ctx_.current_name_of_form);
     if (kind == PageCaption::WithSection) s += " Раздел " + std::to_string(n);

@@ -6,14 +6,6 @@
 
 namespace tesk::do1pr {
 
-// A sum over the shown terms, its values text listing only those; a failure
-// turns every cell of the formula red, hidden ones too.
-inline check::Block shown_terms(check::Block b) {
-    b.visibility.sum_visible_only = true;
-    b.visibility.list_visible_only = true;
-    return b;
-}
-
 // The check formulas of each section, in evaluation order.
 check::Table checks_02();
 check::Table checks_03();

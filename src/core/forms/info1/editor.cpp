@@ -1,5 +1,6 @@
 // 1-ИНФО: the editor window's five section pages, the command page "Сохр." with "Отмена" and the
 // hidden "Коррекция", the printout of the whole form, and the check formulas.
+#include "editor/primary_layout.h"
 #include "forms/info1/info1.h"
 #include "forms/primary_editors_list.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // Page n: its tab and the picture of the printed section.
 PrimarySectionDef page(int n, int rows, int cols, check::Table table = {}) {
-    PrimarySectionDef s = section_page(rows, cols, std::move(table));
+    PrimarySectionDef s = layout::page(rows, cols, std::move(table));
     s.tab = "Раздел " + std::to_string(n);
     s.picture = "info1_0" + std::to_string(n) + ".bmp";
     return s;
@@ -29,7 +30,7 @@ PrimaryEditorDef info1_primary_editor() {
     d.unpaged = {{8, checks_08()}, {16, checks_16()}};
     d.cross = cross_checks();
     d.command_tab = "Сохр.";
-    d.command_page_caption = true;
+    d.command_caption = PageCaption::WithSection;
     d.cancel_caption = "Отмена";
     d.protocol_shown = false;
     d.report_kind = PrimaryReport::WholeForm;

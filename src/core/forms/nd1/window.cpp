@@ -1,17 +1,15 @@
 // The single window of 1-НД: the district's whole document on three section
 // pages and a command page, checked as its section editors check it.
+#include "editor/primary_layout.h"
 #include "forms/primary_editors_list.h"
 
 namespace tesk {
 
 PrimaryEditorDef nd1_primary_editor() {
     auto page = [](int rows, int cols, const char* tab, const char* picture, std::vector<CellSpan> hidden) {
-        PrimarySectionDef s;
-        s.rows = rows;
-        s.cols = cols;
+        PrimarySectionDef s = layout::page(rows, cols, {}, std::move(hidden));
         s.tab = tab;
         s.picture = picture;
-        s.hidden = std::move(hidden);
         s.caption = PageCaption::None;
         return s;
     };

@@ -1,11 +1,9 @@
 // 1-ОД, sections 02 and 03: the check formulas, as the form's control tables give them.
-#include "forms/do1pr/do1pr.h"
 #include "forms/od1pr/od1pr.h"
 
 namespace tesk::od1pr {
 
 using namespace check;
-using do1pr::shown_terms;
 
 // Section 02: row 10 is the total of rows 5–9 and bounds rows 11, 12, 15–17
 // and 21; row 12 bounds rows 13 and 14; rows 17–20 each bound the next.

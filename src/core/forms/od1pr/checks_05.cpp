@@ -1,11 +1,9 @@
 // 1-ОД, section 05 (19 rows of 29 columns; rows 16–19 hold column 1 only): the check formulas.
-#include "forms/do1pr/do1pr.h"
 #include "forms/od1pr/od1pr.h"
 
 namespace tesk::od1pr {
 
 using namespace check;
-using do1pr::shown_terms;
 
 namespace {
 // A row total over all its terms; the values text lists the shown ones.

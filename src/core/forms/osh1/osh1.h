@@ -12,13 +12,6 @@ class PrimaryDocument;
 
 namespace osh1 {
 
-// A sum over the shown terms, its values text listing only those; a failure
-// turns every cell of the formula red, hidden ones too.
-inline check::Block shown_terms(check::Block b) {
-    b.visibility.sum_visible_only = true;
-    b.visibility.list_visible_only = true;
-    return b;
-}
 // A sum without a tool tip on its total.
 inline check::Block no_tip(check::Block b) {
     b.tooltip = false;

@@ -1,5 +1,6 @@
 // ОШ-2: the editor window's six section pages (the yes/no cells and the code spinner of section 1,
 // the hidden cells of section 3), the command page and the check formulas.
+#include "editor/primary_layout.h"
 #include "forms/osh2/osh2.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
@@ -8,15 +9,16 @@ namespace tesk {
 
 PrimaryEditorDef osh2_primary_editor() {
     using namespace osh2;
+    using layout::page;
     PrimaryEditorDef d;
     d.name = "osh2";
     d.form = "osh2  ";
-    d.sections = {section_page(5, 1),
-                  section_page(11, 1, checks_02()),
-                  section_page(26, 2, checks_03()),
-                  section_page(5, 1, checks_04()),
-                  section_page(6, 1, checks_05()),
-                  section_page(11, 4, checks_06())};
+    d.sections = {page(5, 1),
+                  page(11, 1, checks_02()),
+                  page(26, 2, checks_03()),
+                  page(5, 1, checks_04()),
+                  page(6, 1, checks_05()),
+                  page(11, 4, checks_06())};
     // Section 1: answers in rows 1, 2, 3 and 5, the code 1 … 4 in row 4.
     d.sections[0].yes_no = {{1, 3, 1, 1}, {5, 5, 1, 1}};
     d.sections[0].spinners = {{4, 1, 1, 4, 3, 4, "Неверный код!"}};

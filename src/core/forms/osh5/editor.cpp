@@ -18,7 +18,7 @@ using layout::rows;
 
 DependencyRule rule(int controlling, std::vector<CellSpan> dependents, D yes = D::Open, D no_on_toggle = D::Clear,
                     D no_on_activation = D::Clear) {
-    return {7, controlling, 1, std::move(dependents), yes, no_on_toggle, no_on_activation};
+    return layout::rule(7, controlling, std::move(dependents), yes, no_on_toggle, no_on_activation);
 }
 
 }  // namespace

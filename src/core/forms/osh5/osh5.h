@@ -5,14 +5,6 @@
 
 namespace tesk::osh5 {
 
-// A sum over the shown terms, its values text listing only those; a failure
-// turns every listed cell red, hidden ones too.
-inline check::Block shown_terms(check::Block b) {
-    b.visibility.sum_visible_only = true;
-    b.visibility.list_visible_only = true;
-    return b;
-}
-
 // The check formulas of each section with formulas, in evaluation order.
 check::Table checks_03();
 check::Table checks_04();

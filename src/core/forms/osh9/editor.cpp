@@ -1,4 +1,5 @@
 // ОШ-9: the editor window's pages, three sections of figures only, and their check formulas.
+#include "editor/primary_layout.h"
 #include "forms/osh9/osh9.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
@@ -10,13 +11,7 @@ PrimaryEditorDef osh9_primary_editor() {
     PrimaryEditorDef d;
     d.name = "osh9";
     d.form = "osh9  ";
-    auto page = [](int rows, int cols, check::Table table) {
-        PrimarySectionDef s;
-        s.rows = rows;
-        s.cols = cols;
-        s.table = std::move(table);
-        return s;
-    };
+    using layout::page;
     d.sections = {page(147, 7, checks_01()), page(146, 1, checks_02()), page(2, 7, checks_03())};
     for (std::size_t i = 0; i < d.sections.size(); ++i) {
         const int n = static_cast<int>(i + 1);

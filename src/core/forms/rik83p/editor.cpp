@@ -1,12 +1,13 @@
 // 83-РИК первичная: the editor window's one page of 48 rows by 28 columns under the printed
 // column heads, the commands beneath the cells, and the check formulas.
+#include "editor/primary_layout.h"
 #include "forms/primary_editors_list.h"
 #include "forms/rik83p/rik83p.h"
 
 namespace tesk {
 
 PrimaryEditorDef rik83p_primary_editor() {
-    PrimarySectionDef s = section_page(48, 28, rik83p::checks_01());
+    PrimarySectionDef s = layout::page(48, 28, rik83p::checks_01());
     // Rows 41–48 print column 1 alone.
     s.hidden = {{41, 48, 2, 28}};
     s.tab = "Раздел 1";
