@@ -1,6 +1,5 @@
 #include "report/sections.h"
 
-#include "office/files.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
@@ -245,16 +244,7 @@ void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx
 
 ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col) {
-    std::filesystem::path file = job.templates / name_of_file_report;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        throw office::Error("Не найден шаблон отчета " + file.string() + ".");
-    ReportDocument doc;
-    doc.program = OfficeProgram::WordProcessor;
-    const std::string form = template_form(name_of_file_report);
-    const std::string form_name = name_of_form(job.database(), form_code(form));
-    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, job.ctx.current_year}) + ".doc";
-    doc.text = job.session.document_from(file);
+    ReportDocument doc = open_report_document(job, OfficeProgram::WordProcessor, "", name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
     std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
