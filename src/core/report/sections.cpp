@@ -1,6 +1,7 @@
 #include "report/sections.h"
 
-#include "office/files.h"
+#include <functional>
+
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
@@ -182,26 +183,36 @@ void Print_language(ReportDocument& doc, const Database& db, const Context& ctx,
     }
 }
 
-void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
-                        const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col) {
+namespace {
+
+// Every section of the form with the rows `load` gives for it (the context at
+// that form and section) at the given offsets; a section without rows is left
+// as the template has it.
+void print_loaded_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
+                           int shift_of_raz, int shift_of_str, int shift_of_col,
+                           const std::function<ReportRows(const Context&)>& load) {
+    Context c = ctx;
+    c.current_form = form_code(cform);
     const int count = Get_count_of_razdel(db, cform);
     for (int i = 1; i <= count; ++i) {
-        const std::string raz = Get_razdel_str(i);
-        ReportRows rows;
-        if (csum == "region") {
-            Context section = ctx;
-            section.current_form = form_code(cform);
-            section.current_raz = raz;
-            rows = region_total_of_institutions(db, section);
-        } else {
-            rows = Load_Report_PerForm(db, csum, ctx.current_year, ctx.current_reg, ctx.current_subreg,
-                                       ctx.current_teachunit, form_code(cform), ctx.current_type_of_place, raz);
-        }
+        c.current_raz = Get_razdel_str(i);
+        const ReportRows rows = load(c);
         if (rows.empty()) continue;
-        Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, raz),
-                                    Get_count_of_col_on_razdel(db, cform, raz), shift_of_raz, shift_of_str,
+        Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, c.current_raz),
+                                    Get_count_of_col_on_razdel(db, cform, c.current_raz), shift_of_raz, shift_of_str,
                                     shift_of_col);
     }
+}
+
+}  // namespace
+
+void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
+                        const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    print_loaded_sections(doc, db, ctx, cform, shift_of_raz, shift_of_str, shift_of_col, [&](const Context& c) {
+        if (csum == "region") return region_total_of_institutions(db, c);
+        return Load_Report_PerForm(db, csum, c.current_year, c.current_reg, c.current_subreg, c.current_teachunit,
+                                   c.current_form, c.current_type_of_place, c.current_raz);
+    });
 }
 
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
@@ -225,16 +236,9 @@ Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Con
         if (csum == "summary") job.total = ReportTotal::Region;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
                                 29, 24, 0);
-        Context c = ctx;
-        c.current_form = form_code(cform);
-        const int count = Get_count_of_razdel(db, cform);
-        for (int i = 1; i <= count; ++i) {
-            c.current_raz = Get_razdel_str(i);
-            ReportRows rows = csum == "summary" ? Load_Report(db, c) : Load_Report_terr(db, c, "", 0).value_or(ReportRows{});
-            if (rows.empty()) continue;
-            Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, c.current_raz),
-                                        Get_count_of_col_on_razdel(db, cform, c.current_raz), 1, 20, 15);
-        }
+        print_loaded_sections(doc, db, ctx, cform, 1, 20, 15, [&](const Context& c) {
+            return csum == "summary" ? Load_Report(db, c) : Load_Report_terr(db, c, "", 0).value_or(ReportRows{});
+        });
     });
 }
 
@@ -245,16 +249,7 @@ void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx
 
 ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col) {
-    std::filesystem::path file = job.templates / name_of_file_report;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        throw office::Error("Не найден шаблон отчета " + file.string() + ".");
-    ReportDocument doc;
-    doc.program = OfficeProgram::WordProcessor;
-    const std::string form = template_form(name_of_file_report);
-    const std::string form_name = name_of_form(job.database(), form_code(form));
-    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, job.ctx.current_year}) + ".doc";
-    doc.text = job.session.document_from(file);
+    ReportDocument doc = open_report_document(job, OfficeProgram::WordProcessor, "", name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
     std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));

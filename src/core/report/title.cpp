@@ -76,30 +76,39 @@ bool title_has_prefix(std::string_view name) {
 
 std::string template_form(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
+ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                    const std::string& name_of_file_report) {
+    const fs::path file = job.templates / name_of_file_report;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
+    const std::string form = template_form(name_of_file_report);
+    ReportDocument doc;
+    doc.program = program;
+    const bool word = program == OfficeProgram::WordProcessor;
+    const std::string form_name = name_of_form(job.database(), form_code(form));
+    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, cname, job.ctx.current_year}) +
+                    (word ? ".doc" : ".xls");
+    if (word)
+        doc.text = job.session.document_from(file);
+    else
+        doc.book = job.session.workbook_from(file);
+    return doc;
+}
+
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int /*nreserve5*/) {
     fs::path file = job.templates / name_of_file_report;
     const Database& db = job.database();
     ensure_report_template(job.session, db, job.templates, name_of_file_report);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     const std::string form = template_form(name_of_file_report);
 
-    ReportDocument doc;
-    doc.program = program;
-    const bool word = program == OfficeProgram::WordProcessor;
-    std::string form_name = name_of_form(db, form_code(form));
-    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, cname, job.ctx.current_year}) +
-                    (word ? ".doc" : ".xls");
-
-    if (word) {
-        doc.text = job.session.document_from(file);
+    ReportDocument doc = open_report_document(job, program, cname, name_of_file_report);
+    if (program == OfficeProgram::WordProcessor) {
         doc.text->write_cell(nreserve2, nreserve3, nreserve4, cname);
         return doc;
     }
 
-    doc.book = job.session.workbook_from(file);
     office::Workbook& book = *doc.book;
     const int sheet = nreserve1;
     const bool department = Get_pr_departnent(db, form) == "0";

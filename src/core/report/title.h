@@ -32,8 +32,15 @@ bool title_has_prefix(std::string_view template_name);
 inline constexpr const char* title_prefix = "Наименование отчитывающейся организации:    ";
 
 // Opens the report document from the template `name_of_file_report` of the
-// templates folder (made first when the folder lacks it and the program can
-// make it, ensure_report_template) and writes its title sheet:
+// templates folder as it stands, named as every printed report: the form's
+// name (the template's where the directory has none), cname where given and
+// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"). Throws
+// office::Error when the template is missing.
+ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                    const std::string& name_of_file_report);
+
+// The same, the template made first when the folder lacks it and the program
+// can make it (ensure_report_template), and writes its title sheet:
 // - spreadsheet program and office suite: the title at sheet nreserve1, row
 //   nreserve3, column nreserve4 (the suite with title_prefix where the template
 //   takes it); a protected sheet is unprotected with the template kind's

@@ -9,11 +9,11 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 
-#include "db/schema.h"
+#include "batch/batch_run.h"
 #include "office/current_office.h"
 #include "proc/lookups.h"
-#include "proc/store.h"
 #include "report/map_documents.h"
 #include "shell/start.h"
 #include "util/text.h"
@@ -131,12 +131,10 @@ int run_named_window(const std::vector<std::string>& words, const fs::path& prog
     if (name == "for_rep") {
         window.reset(make_for_rep());
     } else {
-        try {
-            db.emplace(open_tesk(data_folder));
-        } catch (const DbError& e) {
-            return e.not_a_database() ? fail(format_refused_message, 3) : fail(e.what(), 7);
-        }
-        if (!format_accepted(read_about_ver(*db), product_version())) return fail(format_refused_message, 3);
+        std::ostringstream why;
+        bool refused = false;
+        db = open_for_command(data_folder, why, refused);
+        if (!db) return fail(trim(why.str()), refused ? batch::exit_refused_format : batch::exit_database_error);
         Context ctx;
         ctx.current_form = form_code(words.at(1));
         ctx.current_type_of_place = words.size() > 2 ? words[2] : "1";

@@ -1,6 +1,5 @@
 #include "report/chooser/printouts.h"
 
-#include "office/files.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "report/chooser/maps.h"
@@ -94,17 +93,6 @@ bool made_by_program(ReportJob& job, const std::string& name) {
     return book->read(1, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label);
 }
 
-ReportDocument open_untitled(ReportJob& job, const std::string& name, const std::string& district) {
-    const fs::path file = job.templates / name;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
-    ReportDocument doc;
-    doc.program = OfficeProgram::WordProcessor;
-    doc.file_name = office::safe_file_name(template_form(name) + "-" + district, 120) + office::unique_suffix() + ".doc";
-    doc.text = job.session.document_from(file);
-    return doc;
-}
-
 void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSections& sections,
                     std::vector<ReportDocument>& docs) {
     const bool word = p.program == OfficeProgram::WordProcessor;
@@ -134,7 +122,7 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
             doc = Init_Titul_Report(job, p.program, district, name, word ? 1 : t.table, word ? t.table : 1, t.row,
                                     t.col, 0);
         } else {
-            doc = open_untitled(job, name, district);
+            doc = open_report_document(job, OfficeProgram::WordProcessor, district, name);
         }
         cells.flush(doc);
         docs.push_back(std::move(doc));
