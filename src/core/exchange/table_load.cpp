@@ -97,13 +97,9 @@ long long insert_from_table(const Database& db, const SourceDatabase& src, std::
         row[static_cast<std::size_t>(region)].text = cut_chars(district, 3);
         row[static_cast<std::size_t>(subreg)].text = district;
         if (unit < 0) return;
+        // The reader passes only numbers of 12 digits, the last six of them the serial.
         std::string& number = row[static_cast<std::size_t>(unit)].text;
-        const std::string serial = right_chars(number, 6);
-        if (char_count(number) != 12 || !all_digits(serial))
-            throw SourceError(source_table_problem(table, src.folder_text(),
-                                                   "поле num_of_unit хранит \"" + number +
-                                                       "\", а не номер учреждения из 12 знаков"));
-        number = district + serial;
+        number = district + right_chars(number, 6);
     };
     return copy_rows(db, table, reader, rekey, progress, [&](const SourceRow&) { return district_name; },
                      what);

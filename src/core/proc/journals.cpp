@@ -24,7 +24,7 @@ Result Write_jornform(const Database& db, const Context& ctx) {
 }
 
 void write_jornform_row(const Database& db, const Context& ctx) {
-    auto st = db.prepare(
+    Statement& st = db.cached(
         "INSERT INTO jornform (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, "
         "date_in, priz) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 1) "
         "ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz) DO NOTHING");
