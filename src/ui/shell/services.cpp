@@ -23,7 +23,6 @@
 #include "report/sections.h"
 #include "report/ot_group.h"
 #include "registers/registers_windows.h"
-#include "report/sections.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "shell/windows.h"
@@ -106,10 +105,12 @@ ShellServices defaults() {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
+        // In mode "summary" the window shows the region's total.
+        const bool summary = !args.empty() && args.front() == "summary";
         if (def->def().district_document) {
             // "Отчет" prints the district's document the window shows (in mode
             // "summary" the region's total) into a workbook.
-            const std::string csum = !args.empty() && args.front() == "summary" ? "summary" : "";
+            const std::string csum = summary ? "summary" : "";
             open_primary_editor(w, app.db(), app.ctx, editor, args, [&app, csum](QWidget* parent, const std::string&) {
                 Shown shown;
                 QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -119,8 +120,7 @@ ShellServices defaults() {
             });
             return;
         }
-        // In mode "summary" the window shows the region's total: that is printed, titled for the territory.
-        const bool summary = !args.empty() && args.front() == "summary";
+        // In mode "summary" the region's total is printed, titled for the territory.
         const PrimaryReport kind = def->def().report_kind;
         const bool whole = kind != PrimaryReport::ReportWindow;
         // The stored document is printed as it is stored, whatever the window shows.
