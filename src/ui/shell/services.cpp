@@ -1,6 +1,5 @@
 #include "shell/services.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -88,10 +87,9 @@ ShellServices defaults() {
     s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
     s.print_all_performs = [](QWidget* w, application& app, const std::string& mode, const std::string& form) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Shown shown = Print_All_PerForms(report_window_hooks().place(app), app.db(), app.ctx, mode, form);
-        QApplication::restoreOverrideCursor();
-        show_outcome(w, app, shown);
+        print_waiting(w, app, [&](const OfficePlace& place) {
+            return Print_All_PerForms(place, app.db(), app.ctx, mode, form);
+        });
     };
     s.between_form_correction = [](QWidget* w, application& app) {
         between_form_correction_click(w, app.db(), app.ctx);
@@ -112,11 +110,9 @@ ShellServices defaults() {
             // "summary" the region's total) into a workbook.
             const std::string csum = summary ? "summary" : "";
             open_primary_editor(w, app.db(), app.ctx, editor, args, [&app, csum](QWidget* parent, const std::string&) {
-                Shown shown;
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                shown = Print_All_AllForms(report_window_hooks().place(app), app.db(), app.ctx, csum, app.ctx.current_form);
-                QApplication::restoreOverrideCursor();
-                show_outcome(parent, app, shown);
+                print_waiting(parent, app, [&](const OfficePlace& place) {
+                    return Print_All_AllForms(place, app.db(), app.ctx, csum, app.ctx.current_form);
+                });
             });
             return;
         }
