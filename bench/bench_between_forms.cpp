@@ -51,22 +51,13 @@ std::set<std::string> forms_read() {
 // that differ from cell to cell (many formulas fail), or all zeros.
 void store_documents(const Database& db, const Context& c, bool faulty) {
     Result r = in_transaction(db, [&] {
-        for (const std::string& code : forms_read()) {
-            const FormInfo& form = *find_form(code);
+        for (const std::string& code : forms_read())
             for (const char* place : places)
-                for (std::size_t s = 0; s < form.sections.size(); ++s) {
-                    AllformsKey key{c.current_year, c.current_reg, c.current_subreg, code, place,
-                                    Get_razdel_str(static_cast<int>(s) + 1)};
-                    for (int row = 1; row <= form.sections[s].rows; ++row) {
-                        Astr a{Get_row_str(row), {}};
-                        for (int col = 1; col <= form.sections[s].cols; ++col)
-                            a.figures.push_back(faulty ? Figure::from_whole((static_cast<int>(s) * 7 + row * 3 + col +
-                                                                             (code[0] == '7' ? 40 : 0)) % 60)
-                                                       : Figure());
-                        write_allforms_row(db, key, a);
-                    }
-                }
-        }
+                bench::store_form_document(
+                    db, {c.current_year, c.current_reg, c.current_subreg, code, place, ""}, [&](int s, int row, int col) {
+                        return faulty ? Figure::from_whole((s * 7 + row * 3 + col + (code[0] == '7' ? 40 : 0)) % 60)
+                                      : Figure();
+                    });
     });
     if (!r) std::abort();
 }

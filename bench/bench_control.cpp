@@ -43,19 +43,10 @@ constexpr int districts = 5;
 // Every section of the document: faulty, with figures that differ from cell
 // to cell (most formulas fail), or all zeros (every formula holds).
 void store_document(const Database& db, const Context& c, bool faulty) {
-    const FormInfo& form = *find_form("76rik ");
     Result r = in_transaction(db, [&] {
-        for (std::size_t s = 0; s < form.sections.size(); ++s) {
-            AllformsKey key{c.current_year, c.current_reg, c.current_subreg, c.current_form, c.current_type_of_place,
-                            Get_razdel_str(static_cast<int>(s) + 1)};
-            for (int row = 1; row <= form.sections[s].rows; ++row) {
-                Astr a{Get_row_str(row), {}};
-                for (int col = 1; col <= form.sections[s].cols; ++col)
-                    a.figures.push_back(faulty ? Figure::from_whole((static_cast<int>(s) * 13 + row * 5 + col) % 50)
-                                               : Figure());
-                write_allforms_row(db, key, a);
-            }
-        }
+        bench::store_form_document(
+            db, {c.current_year, c.current_reg, c.current_subreg, c.current_form, c.current_type_of_place, ""},
+            [&](int s, int row, int col) { return faulty ? Figure::from_whole((s * 13 + row * 5 + col) % 50) : Figure(); });
     });
     if (!r) std::abort();
 }

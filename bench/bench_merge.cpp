@@ -33,17 +33,9 @@ const std::string year = "2010";
 // that differ from cell to cell and from document to document.
 void store_document(const Database& db, const std::string& region, const std::string& district,
                     const std::string& form, const std::string& place, int seed) {
-    const FormInfo* info = find_form(form);
-    if (!info) std::abort();
-    for (std::size_t s = 0; s < info->sections.size(); ++s) {
-        AllformsKey key{year, region, district, form, place, Get_razdel_str(static_cast<int>(s) + 1)};
-        for (int row = 1; row <= info->sections[s].rows; ++row) {
-            Astr a{Get_row_str(row), {}};
-            for (int col = 1; col <= info->sections[s].cols; ++col)
-                a.figures.push_back(Figure::from_hundredths((seed * 31 + static_cast<int>(s) * 7 + row * 5 + col) % 997));
-            write_allforms_row(db, key, a);
-        }
-    }
+    bench::store_form_document(db, {year, region, district, form, place, ""}, [&](int s, int row, int col) {
+        return Figure::from_hundredths((seed * 31 + s * 7 + row * 5 + col) % 997);
+    });
 }
 
 std::string district_code(const std::string& region, int n) { return region + Get_row_str(n).substr(1); }

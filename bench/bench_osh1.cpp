@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -66,14 +65,8 @@ bool holds(Figure a, Rel r, Figure b) {
 
 const char* sign(Rel r) { return r == Rel::Eq ? "=" : r == Rel::Le ? "<=" : ">="; }
 
-void put(std::string& s, Figure f) {
-    char buf[24];
-    char* end = std::to_chars(buf, buf + sizeof buf, f.rounded()).ptr;
-    if (end - buf <= 10)
-        s.append(buf, end);
-    else
-        s += check::value_text(f);
-}
+// A figure as the values texts write it.
+void put(std::string& s, Figure f) { check::append_value_text(s, f); }
 
 struct HandResult {
     bool correction_ok = true;

@@ -161,13 +161,12 @@ QWidget* grid_window::build_headings() {
         for (int c = 1; c < col; ++c) x += grid_->columnWidth(c - 1);
         return x;
     };
-    // The level a heading reaches down to: the first one below it with a heading over its columns.
-    auto bottom_of = [&](const GridHeading& h) {
-        int bottom = levels;
+    // The level each heading reaches down to: the first one below it with a heading over its columns.
+    std::vector<int> bottom(hs.size(), levels);
+    for (std::size_t i = 0; i < hs.size(); ++i)
         for (const GridHeading& g : hs)
-            if (g.level > h.level && g.first <= h.last && g.last >= h.first) bottom = std::min(bottom, g.level);
-        return bottom;
-    };
+            if (g.level > hs[i].level && g.first <= hs[i].last && g.last >= hs[i].first)
+                bottom[i] = std::min(bottom[i], g.level);
     std::vector<QLabel*> labels;
     for (std::size_t i = 0; i < hs.size(); ++i) {
         auto* label = new QLabel(qs(hs[i].text), area);
@@ -198,16 +197,15 @@ QWidget* grid_window::build_headings() {
     std::vector<std::size_t> order(hs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return bottom_of(hs[a]) - hs[a].level < bottom_of(hs[b]) - hs[b].level;
+        return bottom[a] - hs[a].level < bottom[b] - hs[b].level;
     });
     for (std::size_t i : order) {
         const GridHeading& h = hs[i];
-        const int bottom = bottom_of(h);
         const int width = x_of(h.last + 1) - x_of(h.first) + 1;
         const int need = labels[i]->heightForWidth(width) + 2;
         int have = 0;
-        for (int l = h.level; l < bottom; ++l) have += height[static_cast<std::size_t>(l)];
-        if (need > have) height[static_cast<std::size_t>(bottom - 1)] += need - have;
+        for (int l = h.level; l < bottom[i]; ++l) have += height[static_cast<std::size_t>(l)];
+        if (need > have) height[static_cast<std::size_t>(bottom[i] - 1)] += need - have;
     }
     auto y_of = [&](int level) {
         int y = 0;
@@ -217,7 +215,7 @@ QWidget* grid_window::build_headings() {
     for (std::size_t i = 0; i < hs.size(); ++i) {
         const GridHeading& h = hs[i];
         labels[i]->setGeometry(x_of(h.first), y_of(h.level), x_of(h.last + 1) - x_of(h.first) + 1,
-                               y_of(bottom_of(h)) - y_of(h.level) + 1);
+                               y_of(bottom[i]) - y_of(h.level) + 1);
     }
     area->setFixedHeight(y_of(levels) + 2);
     area->setMinimumWidth(x_of(fixed_cols + model_.def().figures + 1) + 2);

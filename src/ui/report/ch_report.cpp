@@ -194,6 +194,15 @@ void show_outcome(QWidget* parent, application& app, const Shown& shown) {
         message_box(parent, Icon::Information, qs(app.caption()), qs(shown.note));
 }
 
+void print_waiting(QWidget* parent, application& app, const std::function<Shown(const OfficePlace&)>& make) {
+    Shown shown;
+    {
+        Waiting wait;
+        shown = make(report_window_hooks().place(app));
+    }
+    show_outcome(parent, app, shown);
+}
+
 void open_ch_report(QWidget* parent, application& app, const ReportArgs& args) {
     ch_report w(parent, app, args);
     w.exec();

@@ -65,11 +65,9 @@ public:
     // printout of the chooser's district document; a name without a
     // printout is declined with a message. The context stays as it was.
     Q_INVOKABLE void otchet(const QString& name) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Shown shown = call_chooser_printout(report_window_hooks().place(app_), app_.db(), app_.ctx, ss(name),
-                                            app_.last_choice.bar);
-        QApplication::restoreOverrideCursor();
-        show_outcome(this, app_, shown);
+        print_waiting(this, app_, [&](const OfficePlace& place) {
+            return call_chooser_printout(place, app_.db(), app_.ctx, ss(name), app_.last_choice.bar);
+        });
     }
 
 private:

@@ -1,6 +1,5 @@
 #include "shell/services.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -23,7 +22,6 @@
 #include "report/sections.h"
 #include "report/ot_group.h"
 #include "registers/registers_windows.h"
-#include "report/sections.h"
 #include "shell/application.h"
 #include "shell/messages.h"
 #include "shell/windows.h"
@@ -89,10 +87,9 @@ ShellServices defaults() {
     s.ch_place = &open_ch_place;
     s.ot_group = [](QWidget* w, application& app, const std::string& kind) { open_ot_group(w, app, kind); };
     s.print_all_performs = [](QWidget* w, application& app, const std::string& mode, const std::string& form) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        Shown shown = Print_All_PerForms(report_window_hooks().place(app), app.db(), app.ctx, mode, form);
-        QApplication::restoreOverrideCursor();
-        show_outcome(w, app, shown);
+        print_waiting(w, app, [&](const OfficePlace& place) {
+            return Print_All_PerForms(place, app.db(), app.ctx, mode, form);
+        });
     };
     s.between_form_correction = [](QWidget* w, application& app) {
         between_form_correction_click(w, app.db(), app.ctx);
@@ -106,21 +103,20 @@ ShellServices defaults() {
             not_built_yet(w, "Редактор первичной формы " + editor);
             return;
         }
+        // In mode "summary" the window shows the region's total.
+        const bool summary = !args.empty() && args.front() == "summary";
         if (def->def().district_document) {
             // "Отчет" prints the district's document the window shows (in mode
             // "summary" the region's total) into a workbook.
-            const std::string csum = !args.empty() && args.front() == "summary" ? "summary" : "";
+            const std::string csum = summary ? "summary" : "";
             open_primary_editor(w, app.db(), app.ctx, editor, args, [&app, csum](QWidget* parent, const std::string&) {
-                Shown shown;
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                shown = Print_All_AllForms(report_window_hooks().place(app), app.db(), app.ctx, csum, app.ctx.current_form);
-                QApplication::restoreOverrideCursor();
-                show_outcome(parent, app, shown);
+                print_waiting(parent, app, [&](const OfficePlace& place) {
+                    return Print_All_AllForms(place, app.db(), app.ctx, csum, app.ctx.current_form);
+                });
             });
             return;
         }
-        // In mode "summary" the window shows the region's total: that is printed, titled for the territory.
-        const bool summary = !args.empty() && args.front() == "summary";
+        // In mode "summary" the region's total is printed, titled for the territory.
         const PrimaryReport kind = def->def().report_kind;
         const bool whole = kind != PrimaryReport::ReportWindow;
         // The stored document is printed as it is stored, whatever the window shows.
