@@ -15,6 +15,7 @@
 #include "proc/store.h"
 #include "report/reg_rep_window.h"
 #include "shell/application.h"
+#include "shell/display.h"
 #include "shell/russian_locale.h"
 #include "shell/start.h"
 
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
         const tesk::dev::DevCommandLine line = tesk::dev::parse_dev_command(argc, argv);
         if (tesk::dev::names_window(line)) {
             tesk::ui::prepare_russian_locale();
-            QApplication app(argc, argv);
-            tesk::ui::install_russian(app);
+            auto app = tesk::ui::windowed_application(argc, argv);
+            tesk::ui::install_russian(*app);
             return tesk::ui::run_named_window(line.words, program_folder(), tesk::default_data_folder(program_folder()));
         }
         QCoreApplication app(argc, argv);
@@ -58,9 +59,10 @@ int main(int argc, char** argv) {
                                       tesk::batch::program_services(), std::cerr);
     }
 
+    // The interactive run: its windows need a display; without one it says so and ends here.
     tesk::ui::prepare_russian_locale();
-    QApplication app(argc, argv);
-    tesk::ui::install_russian(app);
+    auto app = tesk::ui::windowed_application(argc, argv);
+    tesk::ui::install_russian(*app);
     tesk::ui::application tesk_app(program_folder(), tesk::default_data_folder(program_folder()));
     if (!tesk_app.Init(tesk::main_caption(tesk::product_version()), "tesk.ico", 0))
         return tesk::batch::exit_database_error;

@@ -162,24 +162,26 @@ TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {
     EnvVar display("DISPLAY", ":99"), path("PATH", (tmp / "bin").string());
     Settings s;
     s.set("office_headless", "0");
+    // Not opened: where the document is, and in one line that nothing opens it,
+    // whatever the opener wrote.
+    const std::string not_opened = "Документ сохранен в файле " + file.string() + ".\n" + office::no_program_to_open;
     // No opener on the desktop.
     office::Showing none = office::show_document(file, s);
     EXPECT_FALSE(none.opened);
-    EXPECT_EQ(office::saved_note(file, none),
-              "Документ сохранен в файле " + file.string() + ".\n" + none.why);
-    EXPECT_NE(none.why.find("xdg-open"), std::string::npos);
-    // Openers that fail (with their word, or only their status), take the
-    // document, or run on with the viewer they started.
+    EXPECT_EQ(office::saved_note(file, none), not_opened);
+    // Openers that fail (with many lines of their own, or only their status),
+    // take the document, or run on with the viewer they started.
     struct Case {
         const char* script;
         bool opened;
-        const char* why;  // a part of the reason
     };
     const std::vector<Case> cases{
-        {"echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false, "no method available"},
-        {"exit 4", false, "код 4"},
-        {"exit 0", true, ""},
-        {"exec /bin/sleep 3", true, ""},
+        {"i=0; while [ $i -lt 12 ]; do echo \"xdg-open: line $i: no method available for opening '$1' and more words "
+         "to make the line long\" >&2; i=$((i+1)); done; exit 3",
+         false},
+        {"echo out; exit 4", false},
+        {"exit 0", true},
+        {"echo viewer; echo viewer >&2; exec /bin/sleep 3", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -189,9 +191,7 @@ TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {
         office::Showing shown = office::show_document(file, s, std::chrono::milliseconds(400));
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
         EXPECT_EQ(shown.opened, c.opened);
-        EXPECT_NE(shown.why.find(c.why), std::string::npos) << shown.why;
-        EXPECT_EQ(office::saved_note(file, shown),
-                  c.opened ? "" : "Документ сохранен в файле " + file.string() + ".\n" + shown.why);
+        EXPECT_EQ(office::saved_note(file, shown), c.opened ? "" : not_opened);
     }
     // Only saved, by the setting.
     s.set("office_headless", "1");

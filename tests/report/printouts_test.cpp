@@ -122,6 +122,7 @@ TEST_F(Report, TheTitleAndKeyNameWhatTheDocumentStandsFor) {
         bool region_total;
         const char* key;  // without the date
         const char* kind;
+        const char* region = "001";  // "000": the federal level, whose districts are the regions
     };
     const std::vector<Case> cases{
         {"Terr", false, "201076rik 1001001001000000000000", "Документ района (городского округа)"},
@@ -130,11 +131,18 @@ TEST_F(Report, TheTitleAndKeyNameWhatTheDocumentStandsFor) {
         {"district", false, "201076rik 1001000000000000000000", "Итог по федеральному округу"},
         {"All", false, "201076rik 1001000000000000000000", "Итог по всем объектам наблюдения"},
         {"Terr", true, "2010osh9  1001000000000000000000", "Итог по региону"},
+        {"Terr", false, "201076rik 1000000001000000000000", "Документ субъекта Российской Федерации", "000"},
+        {"Total", false, "201076rik 1000000000000000000000", "Итог по Российской Федерации", "000"},
+        {"district", false, "201076rik 1000000000000000000000", "Итог по федеральному округу", "000"},
+        {"All", false, "201076rik 1000000000000000000000", "Итог по всем объектам наблюдения", "000"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.selection) + (c.region_total ? " region total" : ""));
+        SCOPED_TRACE(std::string(c.selection) + (c.region_total ? " region total" : "") + " of region " + c.region);
         ReportWindow w = window(c.region_total ? "osh9  " : "76rik ", c.selection);
         w.region_total = c.region_total;
+        const bool federal = std::string(c.region) == "000";
+        ctx.current_reg = c.region;
+        ctx.current_subreg = federal ? "000001" : "001001";
         ctx.current_teachunit = "001001000007";
         Shown shown = make_report(place(), db, ctx, w, program_calc);
         ASSERT_TRUE(shown.result) << shown.result.message();
@@ -143,6 +151,8 @@ TEST_F(Report, TheTitleAndKeyNameWhatTheDocumentStandsFor) {
         EXPECT_EQ(doc->at(1, 25, 24), c.kind);
         EXPECT_EQ(doc->at(1, 31, 24), shown_date(today));
     }
+    ctx.current_reg = "001";
+    ctx.current_subreg = "001001";
     // Named by form, territory and year; made again, the same file.
     for (const auto& e : std::filesystem::directory_iterator(out)) std::filesystem::remove(e.path());
     ReportWindow w1 = window("76rik "), w2 = window("76rik ");

@@ -21,6 +21,7 @@ inline constexpr int exit_failed_import = 4;
 inline constexpr int exit_failed_upload = 5;
 inline constexpr int exit_failed_control = 6;
 inline constexpr int exit_database_error = 7;
+inline constexpr int exit_no_display = 10;  // a run with windows where no display can be opened
 
 // The import's answer: 64 done, 16 not done.
 inline constexpr int import_done = 64;

@@ -1,5 +1,6 @@
 #include "office/files.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -225,33 +226,18 @@ void sleep_ms(long ms) {
     }
 }
 
-// What the opener wrote, as one trimmed line or two.
-std::string opener_said(int fd) {
-    std::string text(2048, '\0');
-    ssize_t n = ::pread(fd, text.data(), text.size(), 0);
-    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return cut_chars(trim(text), 400);
-}
-
 }  // namespace
 
 Showing show_document(const fs::path& file, const Settings& settings, std::chrono::milliseconds wait) {
     if (headless(settings)) return {};
-    // What the opener writes goes to a file of its own, unnamed, which it may
-    // keep writing into after the wait.
-    std::string pattern = (temp_root() / "tesk-opener-XXXXXX").string();
-    int said = ::mkstemp(pattern.data());
-    if (said >= 0) ::unlink(pattern.c_str());
     std::string path = file.string();
     char arg0[] = "xdg-open";
     char* argv[] = {arg0, path.data(), nullptr};
+    // What the opener and the viewer it starts write is theirs, not the program's.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (said >= 0) {
-        posix_spawn_file_actions_adddup2(&actions, said, 1);
-        posix_spawn_file_actions_adddup2(&actions, said, 2);
-    }
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const long limit = static_cast<long>(wait.count());
     // A child starts the opener and waits a moment for it: an opener that
     // fails does so at once, one that runs on has started the viewer. The
@@ -264,29 +250,19 @@ Showing show_document(const fs::path& file, const Settings& settings, std::chron
         if (::posix_spawnp(&opener, "xdg-open", &actions, nullptr, argv, environ) != 0) ::_exit(127);
         for (long waited = 0; waited < limit; waited += 20) {
             int status = 0;
-            if (::waitpid(opener, &status, WNOHANG) == opener)
-                ::_exit(WIFEXITED(status) ? (WEXITSTATUS(status) == 127 ? 126 : WEXITSTATUS(status)) : 125);
+            if (::waitpid(opener, &status, WNOHANG) == opener) ::_exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1);
             sleep_ms(20);
         }
         ::_exit(0);
     }
     posix_spawn_file_actions_destroy(&actions);
-    if (pid < 0) {
-        if (said >= 0) ::close(said);
-        return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
-    }
+    if (pid < 0) return {false, std::string("Открыть его не удалось: ") + std::strerror(errno) + "."};
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 125;
-    std::string text = said >= 0 ? opener_said(said) : std::string();
-    if (said >= 0) ::close(said);
-    if (code == 0) return {true, {}};
-    if (code == 127)
-        return {false, "Открыть его нечем: не установлена программа xdg-open, которой рабочий стол открывает документы."};
-    std::string why = "Рабочий стол не открыл его";
-    why += text.empty() ? " (xdg-open, код " + std::to_string(code) + ")." : ": " + text;
-    return {false, why};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, {}};
+    // No opener on the desktop, or one that knows no program for the document.
+    return {false, no_program_to_open};
 }
 
 }  // namespace tesk::office

@@ -72,12 +72,17 @@ bool headless(const Settings& settings);
 // What became of showing a saved document.
 struct Showing {
     bool opened = false;
-    std::string why;  // why the desktop could not open it; empty when opened or headless
+    std::string why;  // why the desktop could not open it, one line; empty when opened or headless
 };
+
+// Why a document was not opened when the desktop has no opener or its opener
+// fails.
+inline constexpr const char* no_program_to_open = "Не найдена программа, которой можно его открыть.";
 
 // "Makes the window visible": opens the saved file with the desktop's handler
 // (xdg-open), unless headless, waiting at most `wait` for the handler to
-// fail (one that runs longer has started a viewer). The file stays where it is.
+// fail (one that runs longer has started a viewer). The file stays where it
+// is; what the handler writes is not shown.
 inline constexpr std::chrono::milliseconds opener_wait{2000};
 Showing show_document(const std::filesystem::path& file, const Settings& settings,
                       std::chrono::milliseconds wait = opener_wait);

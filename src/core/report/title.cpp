@@ -48,11 +48,16 @@ std::string document_key_code(const Context& ctx, std::string_view today_iso, bo
            fixed(date, 8, '0');
 }
 
-std::string report_kind_text(ReportTotal total, bool summary_form) {
+std::string report_kind_text(ReportTotal total, bool summary_form, std::string_view region) {
+    // At the federal level the districts are the regions and the region is the country.
+    const bool federal = region == "000";
     switch (total) {
-        case ReportTotal::None: return summary_form ? "Документ района (городского округа)" : "Документ учреждения";
-        case ReportTotal::District: return "Итог по району (городскому округу)";
-        case ReportTotal::Region: return "Итог по региону";
+        case ReportTotal::None:
+            if (!summary_form) return "Документ учреждения";
+            return federal ? "Документ субъекта Российской Федерации" : "Документ района (городского округа)";
+        case ReportTotal::District:
+            return federal ? "Итог по субъекту Российской Федерации" : "Итог по району (городскому округу)";
+        case ReportTotal::Region: return federal ? "Итог по Российской Федерации" : "Итог по региону";
         case ReportTotal::FederalDistrict: return "Итог по федеральному округу";
         case ReportTotal::Everything: return "Итог по всем объектам наблюдения";
     }
@@ -140,7 +145,7 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
         one.at(1, 1) = office::Cell::of(std::move(text));
         book.write(sheet, row, year_col, one);
     };
-    beside(kind_row, kind_label, report_kind_text(job.total, summary));
+    beside(kind_row, kind_label, report_kind_text(job.total, summary, job.ctx.current_reg));
     beside(year_row, year_label, job.ctx.current_year);
     beside(made_row, made_label, shown_date(job.today_iso));
 

@@ -20,8 +20,10 @@ namespace tesk {
 std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form,
                               ReportTotal total = ReportTotal::None);
 
-// What the title sheet says the document is ("Документ района", "Итог по региону" …).
-std::string report_kind_text(ReportTotal total, bool summary_form);
+// What the title sheet says the document is ("Документ района", "Итог по региону" …),
+// for the territory of the region code: at the federal level ("000") a
+// district's document is a region's and the region's total the country's.
+std::string report_kind_text(ReportTotal total, bool summary_form, std::string_view region);
 
 // The setting that holds the sheet-protection password of a template, chosen by
 // the template's file name.

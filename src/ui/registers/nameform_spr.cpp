@@ -10,6 +10,7 @@
 #include "registers/registers_windows.h"
 #include "shell/application.h"
 #include "shell/choosers.h"
+#include "shell/escape_closes.h"
 #include "shell/messages.h"
 #include "shell/services.h"
 #include "util/text.h"
@@ -41,6 +42,7 @@ public:
         setObjectName("nameform_spr");
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Формирование отчета по формулам логического контроля");
+        close_on_escape(this);
         forms_ = directory_forms(app_.db(), FormFilter::All, FormOrder::AsStored);
         auto* layout = new QVBoxLayout(this);
         auto* line = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "registers/unit_form.h"
 
+#include <vector>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -84,26 +86,37 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
             if (on_user_change) on_user_change(n);
         });
     }
+    // Every list of the register has its place: the languages of instruction and the languages
+    // studied in their frames where the register has them, the owner last, every other list
+    // in its order beside its caption. Tab follows the same order, the order on screen.
+    const bool languages_framed = !def_.languages_caption.empty();
+    auto framed = [&](int n) {
+        return (languages_framed && (n == 3 || n == 4)) || (def_.studied_languages && n >= 14 && n <= 19) ||
+               n == 20;
+    };
+    std::vector<QWidget*> tab_order{text1_, edit1_, text2_, list1_};
     auto* lists = new QGridLayout;
     int row = 0;
-    // Place and kind, then the classifier lists, in their order, each beside its caption.
-    for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13})
-        if (const UnitList* l = def_.list(n)) {
-            auto* caption = new QLabel(qs(unit_list_caption(l->field)), this);
-            caption->setObjectName(QString("Label%1").arg(n));
-            caption->setBuddy(combo(n));
-            caption->setHidden(true);
-            captions_[static_cast<std::size_t>(n)] = caption;
-            lists->addWidget(caption, row, 0);
-            lists->addWidget(combo(n), row++, 1);
-        }
-    if (!def_.languages_caption.empty()) {
+    for (const UnitList& l : def_.lists) {
+        if (framed(l.number)) continue;
+        const int n = l.number;
+        auto* caption = new QLabel(qs(unit_list_caption(l.field)), this);
+        caption->setObjectName(QString("Label%1").arg(n));
+        caption->setBuddy(combo(n));
+        caption->setHidden(true);
+        captions_[static_cast<std::size_t>(n)] = caption;
+        lists->addWidget(caption, row, 0);
+        lists->addWidget(combo(n), row++, 1);
+        tab_order.push_back(combo(n));
+    }
+    if (languages_framed) {
         auto* frame = new QGroupBox(qs(def_.languages_caption), this);
         frame->setObjectName("languages");
         auto* f = new QFormLayout(frame);
         for (int n : {3, 4}) {
             f->addRow(line_caption(n - 2), combo(n));
             captions_[static_cast<std::size_t>(n)] = qobject_cast<QLabel*>(f->labelForField(combo(n)));
+            tab_order.push_back(combo(n));
         }
         lists->addWidget(frame, row++, 0, 1, 2);
     }
@@ -116,16 +129,22 @@ UnitForm::UnitForm(QWidget* parent, const Database& db, const UnitRegisterDef& d
         for (int n = 14; n <= 19; ++n) {
             f->addRow(line_caption(n - 11), combo(n));
             captions_[static_cast<std::size_t>(n)] = qobject_cast<QLabel*>(f->labelForField(combo(n)));
+            tab_order.push_back(combo(n));
         }
         h->addLayout(f);
         lists->addWidget(frame, row++, 0, 1, 2);
     }
-    if (!def_.owner_caption.empty()) {
-        auto* caption = new QLabel(qs(def_.owner_caption), this);
+    if (def_.list(20)) {
+        const UnitList* owner = def_.list(20);
+        auto* caption =
+            new QLabel(qs(def_.owner_caption.empty() ? unit_list_caption(owner->field) : def_.owner_caption), this);
         caption->setBuddy(combo(20));
+        captions_[20] = caption;
         lists->addWidget(caption, row, 0);
         lists->addWidget(combo(20), row++, 1);
+        tab_order.push_back(combo(20));
     }
+    for (std::size_t i = 1; i < tab_order.size(); ++i) QWidget::setTabOrder(tab_order[i - 1], tab_order[i]);
     layout->addLayout(lists);
 
     QObject::connect(text1_, &QLineEdit::textEdited, this, [this] {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,8 +54,11 @@ public:
         list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         list_->setMinimumWidth(std::max(360, fontMetrics().horizontalAdvance(windowTitle()) + 80));
+        // Nothing is selected at the opening, but the first row is current, so
+        // that Enter and "Выбрать" choose it; a click makes another row current.
         list_->clearSelection();
-        list_->setCurrentCell(-1, -1);
+        if (list_->rowCount() > 0)
+            list_->selectionModel()->setCurrentIndex(list_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { choose(); });
         layout->addWidget(list_);
 
@@ -75,10 +79,11 @@ public:
     void reject() override {}
 
 private:
+    // On the current row.
     void choose() {
-        const auto rows = list_->selectionModel()->selectedRows();
-        if (rows.isEmpty()) return;
-        const FederalDistrict& d = content_[static_cast<std::size_t>(rows.front().row())];
+        const int row = list_->currentRow();
+        if (row < 0 || row >= static_cast<int>(content_.size())) return;
+        const FederalDistrict& d = content_[static_cast<std::size_t>(row)];
         current_name_ = trim(d.name_of_fd);
         current_num_ = d.num_of_fd;
         Context& ctx = app_.ctx;

@@ -15,6 +15,7 @@
 #include "office/current_office.h"
 #include "proc/lookups.h"
 #include "report/map_documents.h"
+#include "shell/escape_closes.h"
 #include "shell/start.h"
 #include "util/text.h"
 
@@ -44,6 +45,7 @@ RegRepWindow::RegRepWindow(const Database& db, Context ctx, fs::path data_folder
     : QWidget(parent, Qt::Window), db_(db), ctx_(std::move(ctx)), data_folder_(std::move(data_folder)) {
     setObjectName(otchet ? "otchet" : "reg_rep");
     setWindowTitle(qs(ctx_.current_name_of_form));
+    close_on_escape(this);
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     list_->setObjectName("List_of_region");
@@ -117,6 +119,7 @@ QWidget* make_for_rep(QWidget* parent) {
     auto* w = new QWidget(parent, Qt::Window);
     w->setObjectName("for_rep");
     w->setWindowTitle("Form1");
+    close_on_escape(w);
     return w;
 }
 

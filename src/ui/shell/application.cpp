@@ -140,6 +140,12 @@ void application::run_command(Command command, QWidget* parent) {
     }
 }
 
+void application::take_stored_level() {
+    ctx.version = setup().level;  // the federal level for region "000"
+    refresh_statusbar();
+    if (window_) window_->refresh_enabling();
+}
+
 // The folder shown is the data folder, where the database is: the program's
 // own folder says nothing of which database the program works on.
 void application::refresh_statusbar() {

@@ -60,6 +60,10 @@ public:
     const std::filesystem::path& program_dir() const { return program_dir_; }
     const std::filesystem::path& data_folder() const { return data_folder_; }
 
+    // After a region or a period is stored: the working level as the settings
+    // now give it, and the status bar and the menu's enabled entries for it.
+    void take_stored_level();
+
     // The status bar: region, period and the program's folder.
     void refresh_statusbar();
     void set_statusbar_visible(bool visible);

@@ -13,7 +13,8 @@ int caption_width(const QString& caption);
 
 // From now on every window and dialog, when it is shown and when its caption
 // changes, is made at least as wide as its caption needs (unless its width is
-// fixed below that). Installing it again changes nothing.
+// fixed below that); a message box, which fixes its size to its text, sizes
+// itself to its caption too. Installing it again changes nothing.
 void keep_captions_whole();
 
 // The same once, for one window.

@@ -60,8 +60,7 @@ private:
             message_box(this, Icon::Critical, qs(app_.caption()), qs(r.message()));
             return;
         }
-        app_.ctx.version = app_.setup().level;  // the federal level for region "000"
-        app_.refresh_statusbar();
+        app_.take_stored_level();
         accept();
     }
 
@@ -109,8 +108,7 @@ private:
             return;
         }
         app_.ctx.current_year = text;
-        app_.ctx.version = app_.setup().level;  // the federal level for region "000"
-        app_.refresh_statusbar();
+        app_.take_stored_level();
         accept();
     }
 

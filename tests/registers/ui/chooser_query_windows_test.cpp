@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -314,6 +315,17 @@ TEST_F(RegistersUi, TheFormulaListPagesTheFormsAndPreviewsTheShownFormsMessages)
     click(w, "report");
     EXPECT_EQ(previews[1].second, html);  // the same again
     click(w, "close");
+
+    // Escape closes it as its close box does.
+    choose_in_menu("SERVICE", bar("SERVICE", "Формулы"));
+    QPointer<QWidget> again;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "nameform_spr" && t->isVisible()) again = t;
+    ASSERT_NE(again, nullptr);
+    again->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    QTest::keyClick(again->focusWidget() ? again->focusWidget() : again.data(), Qt::Key_Escape);
+    EXPECT_TRUE(again.isNull() || !again->isVisible());
 }
 
 TEST_F(RegistersUi, TheListCommandsExportTheirListsAndSayWhatWentWrong) {

@@ -1,5 +1,8 @@
 // The district and institution register windows driven through the menu: adding, renaming,
 // changing, the unsaved-change question, the deletion guard, a writer held by another copy.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -292,6 +295,89 @@ TEST_F(RegistersUi, TheInstitutionCardCaptionsItsListsAndTheEditWindowSaysItEdit
             .when("pr_input again", [] { return modal("pr_input"); }, [] { click(modal("pr_input"), "exit"); })
             .when("form_ch again", [] { return modal("form_ch"); }, [] { click(modal("form_ch"), "exit"); });
         run(s, [&] { choose_in_menu("SERVICE", bar("SERVICE", entry)); });
+    }
+}
+
+// What a card shows: its captions, boxes, lists and buttons, each with its
+// place in the window (the inner parts of a control are not counted).
+struct Placed {
+    QWidget* widget;
+    QRect at;
+};
+std::vector<Placed> controls_of(QWidget* w) {
+    auto control = [](QWidget* c) {
+        return qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+               qobject_cast<QAbstractItemView*>(c) || qobject_cast<QComboBox*>(c) ||
+               qobject_cast<QAbstractButton*>(c) || qobject_cast<QGroupBox*>(c);
+    };
+    std::vector<Placed> all;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->window() != w || !control(c)) continue;
+        bool inner = false;
+        for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
+            if (control(p) && !qobject_cast<QGroupBox*>(p)) inner = true;
+        if (!inner) all.push_back({c, QRect(c->mapTo(w, QPoint(0, 0)), c->size())});
+    }
+    return all;
+}
+std::string named(QWidget* c) {
+    const QString text = qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString();
+    return (c->objectName().isEmpty() ? std::string(c->metaObject()->className()) : ss(c->objectName())) +
+           (text.isEmpty() ? "" : " \"" + ss(text) + "\"");
+}
+
+// No control of an institution card lies over another, and Tab goes through
+// the card as it reads: top to bottom, left to right, round to the first.
+TEST_F(RegistersUi, TheInstitutionCardsLayTheirControlsApartAndTabAsTheyRead) {
+    start_registers();
+    for (const char* form : {"do1pr", "od1pr", "osh1", "osh5"}) unit(form, "001001", "Учреждение");
+    struct Card {
+        const char* window;
+        const char* form;
+    } cards[] = {
+        {"add_unit", "do1pr"},   {"add_unit", "od1pr"},   {"add_unit", "osh1"},    {"add_unit", "osh5"},
+        {"add_unit", "osh9"},    {"add_unit", "d3"},      {"edit_unit", "do1pr"},  {"edit_unit", "od1pr"},
+        {"edit_unit", "osh1"},   {"edit_unit", "osh5"},
+    };
+    for (const Card& k : cards) {
+        SCOPED_TRACE(std::string(k.window) + " " + k.form);
+        Script s;
+        s.when(k.window, [&] { return modal(k.window); },
+               [&] {
+                   QWidget* w = modal(k.window);
+                   const std::vector<Placed> shown = controls_of(w);
+                   EXPECT_GE(shown.size(), 8u);
+                   for (std::size_t i = 0; i < shown.size(); ++i)
+                       for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                           const Placed &a = shown[i], &b = shown[j];
+                           if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
+                           EXPECT_FALSE(a.at.intersects(b.at)) << named(a.widget) << " and " << named(b.widget);
+                       }
+                   // The order on screen of what takes the focus by Tab.
+                   std::vector<Placed> reading;
+                   for (const Placed& c : shown)
+                       if ((c.widget->focusPolicy() & Qt::TabFocus) && c.widget->isEnabled()) reading.push_back(c);
+                   std::stable_sort(reading.begin(), reading.end(), [](const Placed& a, const Placed& b) {
+                       return a.at.top() != b.at.top() ? a.at.top() < b.at.top() : a.at.left() < b.at.left();
+                   });
+                   ASSERT_GE(reading.size(), 6u);
+                   std::vector<std::string> want, went;
+                   for (const Placed& c : reading) want.push_back(named(c.widget));
+                   reading.front().widget->setFocus();
+                   for (std::size_t i = 0; i < reading.size(); ++i) {
+                       went.push_back(named(w->focusWidget()));
+                       QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+                   }
+                   EXPECT_EQ(went, want);
+                   EXPECT_EQ(w->focusWidget(), reading.front().widget);  // round to the first
+                   click(w, "cancel");
+               });
+        run(s, [&] {
+            if (std::string(k.window) == "add_unit")
+                open_add_unit(app->main_window(), *app, k.form);
+            else
+                open_edit_unit(app->main_window(), *app, k.form, 1);
+        });
     }
 }
 

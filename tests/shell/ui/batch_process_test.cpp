@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,12 +21,14 @@ struct Outcome {
     QString err;
 };
 
-// Runs the program with no display of any kind.
-Outcome run_program(const test::TempFolder& dir, const QStringList& args) {
+// Runs the program with no display of any kind (or with the settings given).
+Outcome run_program(const test::TempFolder& dir, const QStringList& args,
+                    const std::vector<std::pair<QString, QString>>& settings = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
     env.insert("TESK_DATA", QString::fromStdString((dir / "data").string()));
+    for (const auto& [name, value] : settings) env.insert(name, value);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
     p.start(TESK_BINARY, args);
@@ -71,6 +75,35 @@ TEST(BatchProgram, TheStatisticsCommandsRunWithoutADisplayToo) {
     Outcome empty = run_program(dir, {"export-76rik-text", "goskom76_3"});
     EXPECT_EQ(empty.status, exit_nothing_found) << empty.err.toStdString();  // a new database holds nothing
     EXPECT_FALSE(std::filesystem::exists(dir / "76rikp1.txt"));
+}
+
+// Without a display the program with windows says that it needs one and what
+// runs without, and ends at once with its own status; the windowless commands run.
+TEST(InteractiveProgram, WithoutADisplaySaysItNeedsOneAndEndsAtOnce) {
+    test::TempFolder dir;
+    struct Case {
+        const char* what;
+        QStringList args;
+        std::vector<std::pair<QString, QString>> settings;
+    };
+    const std::vector<Case> cases{
+        {"no display", {}, {}},
+        {"the X platform named", {}, {{"QT_QPA_PLATFORM", "xcb"}}},
+        {"a display that does not answer", {}, {{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", "xcb"}}},
+        {"the Wayland platform named", {}, {{"QT_QPA_PLATFORM", "wayland"}}},
+        {"a developer's window", {"dev", "for_rep"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome o = run_program(dir, c.args, c.settings);
+        EXPECT_EQ(o.status, batch::exit_no_display) << o.err.toStdString();
+        EXPECT_TRUE(o.err.contains("нужен графический рабочий стол")) << o.err.toStdString();
+        EXPECT_TRUE(o.err.contains("пакетный запуск") && o.err.contains("tesk dev")) << o.err.toStdString();
+        EXPECT_FALSE(o.err.contains("Reinstalling")) << o.err.toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "tesk.db"));  // nothing ran before
+    }
+    Outcome list = run_program(dir, {"dev", "--list"});
+    EXPECT_EQ(list.status, batch::exit_done) << list.err.toStdString();
 }
 
 }  // namespace

@@ -196,8 +196,16 @@ TEST_F(ShellUi, TheFirstStartOffersTheFederalLevel) {
     EXPECT_EQ(app->ctx.current_reg, "000");
     EXPECT_EQ(app->setup().level, 0);
     EXPECT_EQ(app->ctx.version, 0);
-    app->main_window()->refresh_enabling();
+    // The menu follows the level at once, before any pad is opened.
     EXPECT_TRUE(app->main_window()->pad_action("GENERAL")->isEnabled());  // "Общее"
+    EXPECT_TRUE(app->main_window()->bar_action("GENERAL", 1)->isEnabled());
+    EXPECT_FALSE(app->main_window()->bar_action("SERVICE", 1)->isEnabled());  // "Выбор региона": regional
+    MainWindow* main = app->main_window();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::sendKeyEvent(QTest::Click, main, Qt::Key_O, "o", Qt::AltModifier);  // Alt+O
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->popup_menu("GENERAL")->isVisible(); }, 1000));
+    main->popup_menu("GENERAL")->close();
     EXPECT_FALSE(app->main_window()->pad_action("GENERAL")->menu()->actions().isEmpty());
     // Every region of the federal level has the codes the statistics office's files need.
     auto st = app->db().prepare("SELECT COUNT(*) FROM subreg WHERE num_of_region = '000' AND kobl BETWEEN 1 AND 99");

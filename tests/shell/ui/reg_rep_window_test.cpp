@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "proc/store.h"
@@ -156,7 +157,29 @@ TEST_F(RegRep, EachMissingPartIsSaidAndNoDocumentMadeForIt) {
 TEST_F(RegRep, ForRepIsAnEmptyWindow) {
     std::unique_ptr<QWidget> w(make_for_rep());
     EXPECT_EQ(w->windowTitle(), "Form1");
-    EXPECT_TRUE(w->children().isEmpty());
+    EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty());
+}
+
+// Escape closes the three windows as their close box does.
+TEST_F(RegRep, EscapeClosesTheWindows) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+    } cases[] = {
+        {"reg_rep", [&] { return new RegRepWindow(db, context("83rik "), tmp / "data", false); }},
+        {"otchet", [&] { return new RegRepWindow(db, context("83rik "), tmp / "data", true); }},
+        {"for_rep", [] { return make_for_rep(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> w(c.make());
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(office.documents.empty());
+    }
 }
 
 }  // namespace tesk::ui::test

@@ -280,11 +280,10 @@ TEST_F(ReportWindows, GroupWindowHandsTheFormOnPrintsD9ItselfAndRunsZoneKinds) {
                ASSERT_EQ(list->rowCount(), 2);
                EXPECT_EQ(list->item(0, 0)->text(), QString("Федеральный округ"));
                EXPECT_EQ(list->item(1, 1)->text(), QString("02"));
+               // Nothing is selected, but the first row is current: Enter chooses it.
                EXPECT_TRUE(list->selectedItems().isEmpty());
-               click(w, "choose");  // nothing chosen: nothing happens
-               EXPECT_EQ(QApplication::activeModalWidget(), w);
-               list->selectRow(0);
-               click(w, "choose");
+               EXPECT_EQ(list->currentRow(), 0);
+               QTest::keyClick(list, Qt::Key_Return);
            })
         .when("ch_report", [] { return modal("ch_report"); },
               [&] {

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/windows.h"
 #include "shell/about.h"
+#include "shell/caption_fit.h"
 #include "util/text.h"
 #include "shell_fixture.h"
 
@@ -75,6 +76,39 @@ TEST_F(ShellUi, EntriesOfWindowsNotBuiltYetSaySo) {
                answer(QMessageBox::Ok);
            });
     run(s, [&] { shell_services().menu_command(app->main_window(), *app, Command::BookStock, choice); });
+}
+
+// A message box is as wide as its caption needs, however short its text: the
+// program's messages, its questions and a box of a window's own alike.
+TEST_F(ShellUi, MessageBoxesShowTheirCaptionsWhole) {
+    prepare([](const Database& db) { db.exec("UPDATE setup SET visible = 0"); });
+    start();
+    const QString main = qs(app->caption());
+    struct Case {
+        const char* what;
+        std::function<void(QWidget*)> show;
+    } cases[] = {
+        {"message", [&](QWidget* p) { message_box(p, Icon::Information, main, "Готово."); }},
+        {"question", [&](QWidget* p) { ask_yes_no(p, "Да?"); }},
+        {"a window's own box",
+         [&](QWidget* p) {
+             QMessageBox box(QMessageBox::Warning, main + " - Отчет", "Нет.", QMessageBox::Ok, p);
+             box.exec();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script s;
+        s.when("the box", [] { return message_box_up(); },
+               [] {
+                   QMessageBox* b = message_box_up();
+                   EXPECT_GE(b->width(), caption_width(b->windowTitle())) << ss(b->windowTitle());
+                   // The text stays within the box.
+                   EXPECT_GE(b->width(), b->sizeHint().width());
+                   answer(b->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No);
+               });
+        run(s, [&] { c.show(app->main_window()); });
+    }
 }
 
 // "Отчет по сводным формам ФГСН" previews the documents of the current
