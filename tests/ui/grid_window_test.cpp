@@ -288,6 +288,63 @@ TEST_F(GridWindow, CancelKeepsTheWindowAndNoStoresNothing) {
     EXPECT_EQ(figures(), before);
 }
 
+// What is typed as soon as the window has opened goes into the first row's
+// first figure, not over the row's name.
+TEST_F(GridWindow, KeysTypedAtOnceGoIntoTheFirstFigure) {
+    store_section();
+    for (const char* name : {"ed_8_4", "d_8_4"}) {
+        SCOPED_TRACE(name);
+        QPointer<grid_window> w = open(name);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(QApplication::focusWidget(), w->Grid1());
+        QAbstractItemModel* m = w->Grid1()->model();
+        const QString row_name = m->index(0, 0).data().toString();
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), "5");
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+        QTest::qWait(0);
+        EXPECT_EQ(m->index(0, 0).data().toString(), row_name);
+        EXPECT_EQ(m->index(0, 2).data().toString(), "5");
+        BoxSeen seen;
+        ModalAnswer no(answer_box(seen, QMessageBox::No));
+        w->Command1()->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    }
+}
+
+// "Выход" asks "Сохранить данные ?" only when storing would change what is
+// stored; otherwise it closes as on No: the editor records the check of the
+// stored figures, nothing is stored.
+TEST_F(GridWindow, LeavingAsksOnlyWhenThereIsSomethingToStore) {
+    struct Case {
+        const char* name;
+        bool stored, keyed, asks;
+    } cases[] = {
+        {"ed_8_4", true, false, false}, {"ed_8_4", true, true, true}, {"d_8_4", true, false, false},
+        {"d_8_4", true, true, true},
+        {"d_8_4", false, false, true},  // a section not stored yet: Yes would store it
+    };
+    for (const Case& x : cases) {
+        SCOPED_TRACE(std::string(x.name) + (x.stored ? " stored" : "") + (x.keyed ? " keyed" : ""));
+        db.exec("DELETE FROM allforms; DELETE FROM jorncorr; DELETE FROM jornform;");
+        if (x.stored) store_section();
+        std::vector<long long> before = figures();
+        QPointer<grid_window> w = open(x.name);
+        ASSERT_TRUE(w);
+        if (x.keyed) key(*w, 2, 4, "55");
+        BoxSeen seen;
+        ModalAnswer no(answer_box(seen, QMessageBox::No));
+        w->Command1()->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+        EXPECT_EQ(seen.seen, x.asks);
+        if (x.asks) {
+            EXPECT_EQ(seen.text, "Сохранить данные ?");
+        }
+        EXPECT_EQ(figures(), before);
+        EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jorncorr"), std::string(x.name) == "ed_8_4" ? 1 : 0);
+        EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jornform"), 0);
+    }
+}
+
 TEST_F(GridWindow, CorrectionPreviewsTheProtocol) {
     store_section();
     QPointer<grid_window> w = open("ed_8_4");

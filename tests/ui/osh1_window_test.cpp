@@ -164,7 +164,7 @@ TEST_F(Osh1Window, AYesNoCellAppliesItsRuleThenTheCheck) {
 
 TEST_F(Osh1Window, FiguresNotStoredAreAskedAbout) {
     expect_leaving_asks(eight, 2, 5, 1, 299);
-    // The close box asks the same; with nothing keyed nothing is asked.
+    // A close from the window manager (Alt+F4) asks the same; with nothing keyed nothing is asked.
     auto w = open(EditMode::Edit);
     key(*w, 2, 5, 1, "5");
     leave();

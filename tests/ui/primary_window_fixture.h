@@ -12,11 +12,23 @@
 
 #include "editor/notice.h"
 #include "editor/primary_form_window.h"
+#include "support/context.h"
 #include "support/primary_fixture.h"
 #include "ui/primary_window_driver.h"
 #include "ui/ui_support.h"
 
 namespace tesk::test {
+
+// The document of an institution of the district 001001 in the editor's form,
+// with the names the window's caption shows.
+inline Context institution_context(const PrimaryEditor& e) {
+    Context k = context("001", "001001", e.form(), "1", "01");
+    k.current_teachunit = "001001000001";
+    k.current_name_of_form = "Форма " + e.name();
+    k.current_name_of_subreg = "Первый район";
+    k.current_name_of_teachunit = "Школа № 1";
+    return k;
+}
 
 class PrimaryWindowFixture : public PrimaryFixture {
 protected:
@@ -43,6 +55,11 @@ protected:
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
+    }
+    // The window of the editor named `name` on the document of institution_context.
+    std::unique_ptr<ui::primary_form_window> open(const char* name, EditMode mode) {
+        const PrimaryEditor& e = *find_primary_editor(name);
+        return open(e, institution_context(e), mode);
     }
     using PrimaryFixture::stored;
     // The stored figure of the window's document.

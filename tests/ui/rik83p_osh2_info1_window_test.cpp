@@ -31,20 +31,7 @@ using test::leave;
 
 class PrimaryWindows : public test::PrimaryWindowFixture {
 protected:
-    PrimaryWindows() : PrimaryWindowFixture("83rikp", context_of(*find_primary_editor("83rikp"))) {}
-
-    static Context context_of(const PrimaryEditor& e) {
-        Context k = test::context("001", "001001", e.form(), "1", "01");
-        k.current_teachunit = "001001000001";
-        k.current_name_of_form = "Форма " + e.name();
-        k.current_name_of_subreg = "Первый район";
-        k.current_name_of_teachunit = "Школа № 1";
-        return k;
-    }
-    std::unique_ptr<primary_form_window> open(const char* name, EditMode mode) {
-        const PrimaryEditor& e = *find_primary_editor(name);
-        return PrimaryWindowFixture::open(e, context_of(e), mode);
-    }
+    PrimaryWindows() : PrimaryWindowFixture("83rikp", test::institution_context(*find_primary_editor("83rikp"))) {}
 };
 
 // ---------------------------------------------------------------- 83-РИК первичная

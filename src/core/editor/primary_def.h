@@ -160,7 +160,9 @@ struct PrimaryEditorDef {
     // opens for it checks it (its formulas and their messages are that
     // editor's; none when it has none).
     bool section_editor_checks = false;
-    bool close_box = true;                 // false: the window closes only through that command
+    // Whether the window has a close box too; without one it closes only
+    // through that command (or by itself after an unattended check).
+    bool close_box = false;
     // A prototype of an editor: found by its name only, never as its form's
     // editor, and its formulas give the directory of messages no wording (it
     // shows the messages stored for the form).

@@ -1,6 +1,7 @@
 #include "editor/primary_form_window.h"
 
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -133,6 +134,8 @@ Result primary_form_window::Activate() {
     show_all();
     paint();
     update_buttons();
+    // Figures typed as soon as the window is open go to the first open cell of its page.
+    focus_first_open(pages_->currentIndex());
     return r;
 }
 
@@ -245,6 +248,17 @@ void primary_form_window::update_buttons() {
 
 void primary_form_window::page_selected(int index) {
     if (auto caption = model_.page_caption(index + 1)) setWindowTitle(qs(*caption));
+    focus_first_open(index);
+}
+
+void primary_form_window::focus_first_open(int index) {
+    primary_page* p = page(index + 1);
+    QWidget* first = p ? p->first_open() : nullptr;
+    if (!first) return;
+    // The page frame may have given the focus to the cell last used on the
+    // page: nothing was keyed there since, so leaving it runs no check.
+    QScopedValueRollback<bool> on_the_way(moving_focus_, true);
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- checks and commands

@@ -57,7 +57,7 @@ public:
     std::function<void(QWidget*, const QString& heading, const std::vector<check::ProtocolRow>&)> preview;
 
     // CellHost
-    bool visible_correction() const override { return model_.visible_correction(); }
+    bool visible_correction() const override { return model_.visible_correction() && !moving_focus_; }
     void correction() override;
     SectionSize section_size(const QWidget* page) const override;
 
@@ -86,6 +86,8 @@ private:
     void paint();
     void update_buttons();
     void page_selected(int index);
+    // The first cell of the page at `index` that takes entry gets the focus (the command page has none).
+    void focus_first_open(int index);
     // Whether the figures not stored may be left unstored: asks, and stores on "Да".
     bool settle_unsaved(const QString& question);
 
@@ -96,6 +98,8 @@ private:
     QPushButton* cancel_;
     QPushButton* correction_button_;
     QPushButton* report_ = nullptr;
+    // While the focus goes to a page's first open cell: the cell it leaves got it on the way, unchanged.
+    bool moving_focus_ = false;
 };
 
 }  // namespace tesk::ui

@@ -225,7 +225,8 @@ QWidget* grid_window::build_headings() {
 Result grid_window::Init() {
     Result r = model_.open();
     rows_->reset();
-    if (rows_->rowCount() > 0) grid_->setCurrentIndex(rows_->index(0, 0));
+    // On the first row's first figure: what is typed at once is a figure, not a row's name.
+    if (rows_->rowCount() > 0) grid_->setCurrentIndex(rows_->index(0, fixed_cols));
     return r;
 }
 
@@ -253,8 +254,9 @@ void grid_window::Command2_click() {
 
 void grid_window::Command1_click() {
     grid_->commit_edit();
-    // A window that stores nothing (the region's total) has nothing to ask.
-    if (!model_.stores()) {
+    // A window that stores nothing (the region's total), or figures that are
+    // stored as they stand, leave no question: the window closes as on No.
+    if (!model_.stores() || !model_.unsaved()) {
         Release(7);
         return;
     }

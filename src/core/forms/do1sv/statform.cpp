@@ -49,7 +49,6 @@ PrimaryEditorDef do1sv_statform_editor() {
     d.cross_code = "";
 
     d.command_tab = "Page18";
-    d.close_box = false;
     earlier_window(d, {load_do1sv_01, store_do1sv_01});
     return d;
 }

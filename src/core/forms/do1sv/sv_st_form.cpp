@@ -107,6 +107,8 @@ PrimaryEditorDef do1sv_sv_st_form_editor() {
 
     d.command_tab = "Сохр.";
     d.command_caption = PageCaption::WithoutSection;
+    // Besides "Отмена", its close box closes it.
+    d.close_box = true;
     earlier_window(d, {load_section, store_section});
     return d;
 }

@@ -36,8 +36,6 @@ PrimaryEditorDef info1_primary_editor() {
     d.report_kind = PrimaryReport::WholeForm;
     d.cmust_width = 130;
     d.cis_width = 100;
-    // No close box: only "Отмена" closes the window.
-    d.close_box = false;
     return d;
 }
 

@@ -27,7 +27,6 @@ PrimaryEditorDef nd1_primary_editor() {
     d.district_document = true;
     d.section_editor_checks = true;
     d.cancel_caption = "Отмена";
-    d.close_box = false;
     // The protocol's fields are those of the section editors.
     d.cmust_width = 254;
     d.cis_width = 254;

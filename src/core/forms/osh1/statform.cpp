@@ -68,7 +68,6 @@ PrimaryEditorDef osh1_statform_editor() {
     d.sections[15].table = statform_checks_16();
     d.sections[16].table = statform_checks_17();
     d.cross = statform_cross_checks();
-    d.close_box = false;
     // Empty cells count as 0 and stay empty.
     d.blanks_to_zero = false;
     d.cmust_width = 130;

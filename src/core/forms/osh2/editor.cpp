@@ -31,8 +31,6 @@ PrimaryEditorDef osh2_primary_editor() {
     d.command_tab = "7";
     d.cmust_width = 250;
     d.cis_width = 250;
-    // No close box: only "Выход" closes the window.
-    d.close_box = false;
     return d;
 }
 

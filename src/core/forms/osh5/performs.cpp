@@ -59,7 +59,6 @@ PrimaryEditorDef osh5_performs_editor() {
 
     d.command_tab = "Сохранить";
     d.cancel_caption = "Отмена";
-    d.close_box = false;
     d.report_at_start = true;
     d.report_kind = PrimaryReport::StoredDocument;
     d.cmust_width = 100;

@@ -21,8 +21,6 @@ PrimaryEditorDef osh9_primary_editor() {
     // The protocol's message and values texts.
     d.cmust_width = 230;
     d.cis_width = 200;
-    // No close box: only "Выход" closes the window.
-    d.close_box = false;
     return d;
 }
 

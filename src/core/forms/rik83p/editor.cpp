@@ -20,8 +20,6 @@ PrimaryEditorDef rik83p_primary_editor() {
     d.form = "83rikp";
     d.sections = {s};
     d.command_page = false;
-    // No close box: "Выход" is the one way out of the window.
-    d.close_box = false;
     d.cmust_width = 254;
     d.cis_width = 254;
     return d;
