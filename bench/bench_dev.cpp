@@ -104,8 +104,10 @@ private:
 };
 
 std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string s(fs::file_size(file), '\0');
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, s.data(), s.size()) != static_cast<ssize_t>(s.size()) || ::close(fd) != 0)
+        fail("read " + file.string());
     return s;
 }
 
