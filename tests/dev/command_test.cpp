@@ -117,3 +117,43 @@ TEST_F(DevCommand, TheEarlyPrintoutSaysWhichSumTablesAreShortBeforeTheOfficeIsAs
     EXPECT_EQ(err.find("sumrik7602"), std::string::npos) << err;
     EXPECT_EQ(err.find("soffice"), std::string::npos) << err;
 }
+
+TEST_F(DevCommand, AWindowForAFormItCannotPrintAndAListWithMoreWordsAreBadParameters) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool window;  // opened by the windows' part of the program
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {{"reg_rep", "83rik"}, true, ""},
+        {{"otchet", "pt5sv", "1"}, true, ""},
+        {{"reg_rep", "d13", "2"}, true, ""},
+        {{"reg_rep", "d4"}, false, "d4"},
+        {{"otchet", "no_such_form"}, false, "no_such_form"},
+        {{"reg_rep", "83rik", "7"}, false, "7"},
+        {{"reg_rep", "pt1sv", "x"}, false, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argv.front() + std::string(" ") + c.argv[1]);
+        std::vector<const char*> argv{"tesk", "dev"};
+        argv.insert(argv.end(), c.argv.begin(), c.argv.end());
+        const dev::DevCommandLine line = dev::parse_dev_command(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(dev::names_window(line), c.window);
+        if (c.window) continue;
+        std::vector<std::string> words(c.argv.begin(), c.argv.end());
+        EXPECT_EQ(run(words), 2);
+        EXPECT_NE(err.find(std::string("\"") + c.said + "\""), std::string::npos) << err;
+    }
+    for (std::vector<const char*> argv : {std::vector<const char*>{"tesk", "dev", "--list", "x"},
+                                          std::vector<const char*>{"tesk", "dev", "--list", "q"},
+                                          std::vector<const char*>{"tesk", "dev", "--yes", "--list"}}) {
+        SCOPED_TRACE(argv.back());
+        std::istringstream in;
+        std::ostringstream o, e;
+        EXPECT_EQ(dev::run_dev_command(dev::parse_dev_command(static_cast<int>(argv.size()), argv.data()), data,
+                                       settings, {in, false, o, e}),
+                  2);
+        EXPECT_EQ(o.str(), "");
+        EXPECT_NE(e.str().find("tesk dev --list"), std::string::npos) << e.str();
+    }
+}

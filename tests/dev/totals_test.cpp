@@ -127,3 +127,61 @@ TEST_F(Totals, ReplaceSumRekeysOnlyTheTableItIsGiven) {
     EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 1);
     EXPECT_EQ(run({"replace_sum", (tmp / "none.csv").string()}), dev::exit_failed);
 }
+
+TEST_F(Totals, AddFromRefusesAWorkTableWithABadKeyAndStoresNothing) {
+    stored("2000", "000", "000001", "d9    ", "1", "01", "0001", {{"col_03", "1"}});
+    stored("2000", "000", "000002", "d9    ", "1", "02", "0002", {{"col_04", "2"}});
+    ok({"sum_d9"});
+    stored("1999", "001", "001001", "d4    ", "1", "01", "0001", {{"col_03", "9"}});  // stays as it is
+    const fs::path file = dev::table_file(work, "cSumAllforms1");
+    const dev::ResultSet good = table(work, "cSumAllforms1");
+    ASSERT_EQ(good.rows.size(), 2u);
+    const std::string year = test::texts_of(good)[0][0];
+    auto stored_rows = [&] {
+        std::string s;
+        Statement st = db.prepare("SELECT * FROM allforms ORDER BY rowid");
+        while (st.step())
+            for (int c = 0; c < st.column_count(); ++c) s += st.text(c) + "|";
+        return s;
+    };
+    const std::string unchanged = stored_rows();
+    struct Case {
+        const char* what;
+        std::size_t column;
+        dev::Value value;
+        const char* said;  // in the refusal, beside the field's name (allforms' own for the district)
+    };
+    const std::vector<Case> cases{
+        {"a year of SQL", 0, std::string("x'); DROP TABLE allforms;--"), "x'); DROP TABLE allforms;--"},
+        {"a region of two digits", 1, std::string("00"), "\"00\""},
+        {"a region of four digits", 1, std::string("0000"), "\"0000\""},
+        {"a region not in UTF-8", 1, std::string("0\xFF\xFE"), "0\\xFF\\xFE"},
+        {"a district cut short", 2, std::string("00001"), "\"00001\""},
+        {"an over-long district", 2, std::string("0000017"), "\"0000017\""},
+        {"a district of digits and a blank", 2, std::string("00001 "), "\"00001 \""},
+        {"a form of no directory", 3, std::string("d99   "), "\"d99   \""},
+        {"a form without its blanks", 3, std::string("d9"), "\"d9\""},
+        {"a place of none", 4, std::string("7"), "\"7\""},
+        {"a section the form lacks", 5, std::string("99"), "\"99\""},
+        {"a row code with a NUL byte", 6, std::string("00\0" "01", 5), "00\\x0001"},
+        {"a row code of three digits", 6, std::string("001"), "\"001\""},
+        {"a figure that is text", 9, std::string("12"), "col_05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dev::ResultSet bad = good;
+        bad.rows[1][c.column] = c.value;
+        ASSERT_TRUE(dev::write_table_file(bad, file));
+        EXPECT_EQ(run({"add_from"}), dev::exit_failed);
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        const std::string field = c.column == 2 ? "num_of_subreg" : bad.columns[c.column];
+        EXPECT_NE(err.find("поле " + field), std::string::npos) << err;
+        EXPECT_NE(err.find("строке 3"), std::string::npos) << err;
+        EXPECT_NE(err.find("Ничего не изменено"), std::string::npos) << err;
+        EXPECT_EQ(stored_rows(), unchanged);
+    }
+    // The same table with its keys sound is stored.
+    ASSERT_TRUE(dev::write_table_file(good, file));
+    ok({"add_from"});
+    EXPECT_EQ(total(year, "d9    ", "1", "02", "0002", "col_04"), "2.00");
+}

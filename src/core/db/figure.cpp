@@ -55,10 +55,28 @@ std::int64_t Figure::rounded() const {
 std::string Figure::whole_text() const { return std::to_string(rounded()); }
 
 std::string Figure::text2() const {
-    std::int64_t a = h_ < 0 ? -h_ : h_;
-    std::string frac = std::to_string(a % 100);
-    if (frac.size() < 2) frac.insert(0, 1, '0');
-    return (h_ < 0 ? "-" : "") + std::to_string(a / 100) + "." + frac;
+    std::string s;
+    append_text2(s);
+    return s;
+}
+
+void Figure::append_text2(std::string& out) const {
+    // Written from the end: two decimals, the point, the whole part, the sign.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    std::uint64_t a = h_ < 0 ? 0 - static_cast<std::uint64_t>(h_) : static_cast<std::uint64_t>(h_);
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+    *--p = static_cast<char>('0' + a % 10);
+    a /= 10;
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + a % 10);
+        a /= 10;
+    } while (a != 0);
+    if (h_ < 0) *--p = '-';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 }  // namespace tesk

@@ -33,6 +33,8 @@ public:
     std::string whole_text() const;
     // Two decimals with a point: "1234.50", "-0.05".
     std::string text2() const;
+    // The same, added to the end of `out`.
+    void append_text2(std::string& out) const;
 
     constexpr Figure operator-() const { return Figure(-h_); }
     constexpr Figure& operator+=(Figure o) { h_ += o.h_; return *this; }

@@ -1,6 +1,7 @@
 #include "dev/cell_select.h"
 
 #include "db/older_tables.h"
+#include "db/text_prefix.h"
 #include "util/text.h"
 
 namespace tesk::dev {
@@ -54,8 +55,7 @@ ResultSet select_cells(Run& run, std::string name, const Cells& cells, const std
         sql += " WHERE a.code_of_form = ?";
         binds.push_back(form_code(cells.form));
     } else {
-        sql += " WHERE substr(a.code_of_form, 1, length(?)) = ?";
-        binds.insert(binds.end(), {cells.form, cells.form});
+        sql += " WHERE " + begins_with("a.code_of_form", cells.form, binds);
     }
     sql += " AND (";
     for (std::size_t i = 0; i < cells.parts.size(); ++i) {

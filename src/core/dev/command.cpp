@@ -9,6 +9,7 @@
 #include "dev/registry.h"
 #include "office/files.h"
 #include "office/uno_office.h"
+#include "report/reg_rep.h"
 #include "shell/start.h"
 #include "util/text.h"
 
@@ -71,6 +72,26 @@ bool confirmed(const Program& p, const std::string& details, const DevCommandLin
     return true;
 }
 
+// Why the window cannot be opened with these arguments (they are counted
+// already); "" when it can. The older report window prints only the forms
+// its dispatch gives a printout for, in the places 1 to 4 (4: all places).
+std::string window_refusal(const Program& p, const std::vector<std::string>& args) {
+    if (p.name != "reg_rep" && p.name != "otchet") return {};
+    const std::string& form = args.at(0);
+    const std::string place = args.size() > 1 ? args[1] : "1";
+    if (place.size() != 1 || place[0] < '1' || place[0] > '4')
+        return "Места \"" + excerpt(place) + "\" нет: место 1, 2, 3 или 4 (сумма по всем местам).";
+    const std::string code = form_code(form);
+    if (char_count(form) > 6 || (reg_rep_method(code, place, false).empty() && reg_rep_method(code, place, true).empty()))
+        return "Формы \"" + excerpt(form) + "\" окно " + p.name +
+               " не печатает: оно печатает формы, коды которых начинаются с 83rik (места 1–4), d13, pt1sv, pt5sv.";
+    return {};
+}
+
+bool arguments_fit(const Program& p, std::size_t args) {
+    return static_cast<int>(args) >= p.min_args && static_cast<int>(args) <= p.max_args;
+}
+
 }  // namespace
 
 bool is_dev_command(int argc, const char* const* argv) { return argc >= 2 && argv[1] && std::string(argv[1]) == "dev"; }
@@ -92,12 +113,17 @@ DevCommandLine parse_dev_command(int argc, const char* const* argv) {
 bool names_window(const DevCommandLine& line) {
     if (line.list || line.words.empty()) return false;
     const Program* p = find_program(line.words.front());
-    const int args = static_cast<int>(line.words.size()) - 1;
-    return p && p->family == Family::Windows && args >= p->min_args && args <= p->max_args;
+    const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
+    return p && p->family == Family::Windows && arguments_fit(*p, args.size()) && window_refusal(*p, args).empty();
 }
 
 int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, const Settings& settings, DevConsole c) {
     if (line.list) {
+        // The list takes nothing more.
+        if (!line.words.empty() || line.yes) {
+            c.err << usage;
+            return batch::exit_bad_parameters;
+        }
         list_programs(c.out);
         return batch::exit_done;
     }
@@ -113,14 +139,24 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
     for (const std::string& w : settings.warnings()) c.err << w << "\n";
     if (settings.refused()) return batch::exit_bad_parameters;
     const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
-    if (static_cast<int>(args.size()) < p->min_args || static_cast<int>(args.size()) > p->max_args || !p->run) {
+    if (arguments_fit(*p, args.size()))
+        if (const std::string why = window_refusal(*p, args); !why.empty()) {
+            c.err << why << "\n";
+            return batch::exit_bad_parameters;
+        }
+    if (!arguments_fit(*p, args.size()) || !p->run) {
         c.err << "Использование: tesk dev " << p->name << (p->arguments.empty() ? "" : " " + p->arguments) << "\n  "
               << p->summary << "\n";
         return batch::exit_bad_parameters;
     }
-    bool refused = false;
-    const std::optional<Database> opened = open_for_command(data_folder, c.err, refused);
-    if (!opened) return refused ? batch::exit_refused_format : batch::exit_database_error;
+    std::optional<Database> opened;
+    if (p->uses_database) {
+        bool refused = false;
+        opened = open_for_command(data_folder, c.err, refused);
+        if (!opened) return refused ? batch::exit_refused_format : batch::exit_database_error;
+    } else {
+        opened.emplace();  // not open: the program reads and writes files only
+    }
     const Database& db = *opened;
     const Folders folders = Folders::from(settings, data_folder);
     std::unique_ptr<office::UnoOffice> office;
@@ -133,9 +169,11 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
     const bool changes = !p->changes.empty();
     try {
         if (changes) {
+            // What the question says is looked up only when it is asked.
             std::string details;
-            if (p->details) {
-                ReadTransaction read(db);
+            if (p->details && !line.yes && c.terminal) {
+                std::optional<ReadTransaction> read;
+                if (p->uses_database) read.emplace(db);
                 if (Result r = p->details(run, details); !r) {
                     c.err << r.message() << "\nНичего не изменено.\n";
                     return exit_failed;
@@ -145,12 +183,12 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
             if (!confirmed(*p, details, line, c, status)) return status;
         }
         Result done;
-        if (changes) {
+        if (!p->uses_database || p->family == Family::Printouts) {
+            done = p->run(run);
+        } else if (changes) {
             WriteTransaction tx(db);
             done = p->run(run);
             if (done) tx.commit();
-        } else if (p->family == Family::Printouts) {
-            done = p->run(run);
         } else {
             ReadTransaction read(db);
             done = p->run(run);

@@ -37,23 +37,22 @@ const std::vector<CopiedSection>& rik76i_sections() {
 }
 
 // Copies the records of one section, in stored order (all of them, or the first only),
-// into allforms; the figures the section does not copy are 0.
+// into allforms; the figures the section does not copy are 0. A row of an earlier copy
+// is replaced.
 void copy_section(Run& run, const std::string& form, const CopiedSection& s, bool first_only = false) {
     const OlderTable& t = *older_table(s.table);
-    std::string sql = "SELECT " + t.keys.front() + ", " + t.keys.back();
-    for (int c = s.first_col; c <= s.last_col; ++c) sql += ", " + numbered_field(c);
-    sql += " FROM " + sql_name(s.table) + " ORDER BY rowid";
-    if (first_only) sql += " LIMIT 1";
-    Statement st = run.db.prepare(sql);
-    while (st.step()) {
-        ++run.report.read;
-        AllformsRow row{copy_year, st.text(0), no_district, form, no_place, s.razdel, st.text(1), {}};
-        for (int c = s.first_col; c <= s.last_col; ++c) row.col[static_cast<std::size_t>(c - 3)] = st.figure(c - s.first_col + 2);
-        if (put_allforms_row(run.db, row))
-            ++run.report.replaced;
-        else
-            ++run.report.written;
+    std::string select = "SELECT ?1, " + t.keys.front() + ", ?2, ?3, ?4, ?5, " + t.keys.back();
+    std::vector<std::string> figures;
+    for (int c = s.first_col; c <= s.last_col; ++c) {
+        figures.push_back(numbered_field(c));
+        select += ", CAST(" + numbered_field(c) + " AS INTEGER)";
     }
+    select += " FROM " + sql_name(s.table) + " WHERE true ORDER BY rowid";
+    if (first_only) select += " LIMIT 1";
+    const Copied c = copy_into_allforms(run.db, select, {copy_year, no_district, form, no_place, s.razdel}, figures);
+    run.report.read += c.read;
+    run.report.written += c.added;
+    run.report.replaced += c.replaced;
 }
 
 Result copy_form(Run& run, const std::string& form, const std::vector<CopiedSection>& sections) {
@@ -61,26 +60,31 @@ Result copy_form(Run& run, const std::string& form, const std::vector<CopiedSect
     return {};
 }
 
-// Three rows of zeros, 0017 to 0019, for every region the table holds; a row that is there already stays.
+// Three rows of zeros, 0017 to 0019, for every region the table holds, region by region in
+// ascending order; a row that is there already stays. One pass over the table finds which
+// of the three each region has.
 Result rik10302add(Run& run) {
-    Statement regions = run.db.prepare("SELECT DISTINCT num_of_region FROM rik10302 ORDER BY num_of_region");
-    std::vector<std::string> list;
-    while (regions.step()) list.push_back(regions.text(0));
-    Statement count = run.db.prepare("SELECT COUNT(*) FROM rik10302");
-    count.step();
-    run.report.read += count.integer(0);
-    for (const std::string& region : list)
-        for (const char* row : {"0017", "0018", "0019"}) {
-            Statement& there = run.db.cached("SELECT 1 FROM rik10302 WHERE num_of_region = ?1 AND num_of_row = ?2");
-            there.bind(1, region).bind(2, row);
-            const bool found = there.step();
-            there.reset();
-            if (found) {
+    constexpr const char* added[] = {"0017", "0018", "0019"};
+    Statement regions = run.db.prepare(
+        "SELECT num_of_region, COUNT(*), MAX(num_of_row = '0017'), MAX(num_of_row = '0018'), MAX(num_of_row = '0019') "
+        "FROM rik10302 GROUP BY num_of_region ORDER BY num_of_region");
+    Statement& add = run.db.cached("INSERT INTO rik10302 (num_of_region, num_of_row) VALUES (?1, ?2)");
+    struct Region {
+        std::string code;
+        bool has[3];
+    };
+    std::vector<Region> list;
+    while (regions.step()) {
+        run.report.read += regions.integer(1);
+        list.push_back({regions.text(0), {regions.integer(2) != 0, regions.integer(3) != 0, regions.integer(4) != 0}});
+    }
+    for (const Region& r : list)
+        for (int k = 0; k < 3; ++k) {
+            if (r.has[k]) {
                 ++run.report.kept;
                 continue;
             }
-            Statement& add = run.db.cached("INSERT INTO rik10302 (num_of_region, num_of_row) VALUES (?1, ?2)");
-            add.bind(1, region).bind(2, row).run();
+            add.bind(1, r.code).bind(2, added[k]).run();
             ++run.report.written;
         }
     return {};

@@ -68,6 +68,9 @@ struct Program {
     // What the question adds to `changes` once it has looked (rows and
     // documents it will replace); a failure ends the run before the question.
     std::function<Result(Run&, std::string& details)> details = {};
+    // Whether it works on the database: one that only rewrites a table file
+    // runs with none opened (its Run's database is not open).
+    bool uses_database = true;
 };
 
 }  // namespace tesk::dev

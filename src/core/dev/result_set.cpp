@@ -1,11 +1,10 @@
 #include "dev/result_set.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 
+#include "dev/table_reader.h"
 #include "util/files.h"
 #include "util/text.h"
 
@@ -47,72 +46,48 @@ fs::path table_file(const fs::path& folder, std::string_view name) { return fold
 
 namespace {
 
-std::string quote(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 std::string shown(const Value& v) {
     if (const auto* s = std::get_if<std::string>(&v)) return *s;
     if (const auto* f = std::get_if<Figure>(&v)) return f->text2();
     return {};
 }
 
-// The fields of one CSV record from `pos` on; false at the end of the text.
-bool next_record(const std::string& text, std::size_t& pos, std::vector<std::pair<std::string, bool>>& fields,
-                 std::string& why) {
-    fields.clear();
-    if (pos >= text.size()) return false;
-    while (true) {
-        std::string field;
-        bool quoted = false;
-        if (pos < text.size() && text[pos] == '"') {
-            quoted = true;
-            ++pos;
-            while (true) {
-                if (pos >= text.size()) {
-                    why = "незакрытые кавычки";
-                    return false;
-                }
-                if (text[pos] == '"') {
-                    if (pos + 1 < text.size() && text[pos + 1] == '"') {
-                        field += '"';
-                        pos += 2;
-                        continue;
-                    }
-                    ++pos;
-                    break;
-                }
-                field += text[pos++];
-            }
-        } else {
-            while (pos < text.size() && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n') field += text[pos++];
-        }
-        fields.emplace_back(std::move(field), quoted);
-        if (pos < text.size() && text[pos] == ',') {
-            ++pos;
-            continue;
-        }
-        if (pos < text.size() && text[pos] == '\r') ++pos;
-        if (pos < text.size() && text[pos] == '\n') ++pos;
-        return true;
-    }
-}
-
 }  // namespace
 
-std::string csv_text(const ResultSet& set) {
+void append_csv_text(std::string& out, std::string_view s) {
+    out += '"';
+    for (std::size_t i = 0;;) {
+        const std::size_t q = s.find('"', i);
+        if (q == std::string_view::npos) {
+            out.append(s.substr(i));
+            break;
+        }
+        out.append(s.substr(i, q + 1 - i));
+        out += '"';
+        i = q + 1;
+    }
+    out += '"';
+}
+
+void append_csv_value(std::string& out, const Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v))
+        append_csv_text(out, *s);
+    else if (const auto* f = std::get_if<Figure>(&v))
+        f->append_text2(out);
+}
+
+std::string csv_header(const std::vector<std::string>& columns) {
     std::string out;
-    for (std::size_t c = 0; c < set.columns.size(); ++c) out += (c ? "," : "") + set.columns[c];
-    out += "\r\n";
+    for (std::size_t c = 0; c < columns.size(); ++c) (out += c ? "," : "") += columns[c];
+    return out + "\r\n";
+}
+
+std::string csv_text(const ResultSet& set) {
+    std::string out = csv_header(set.columns);
     for (const auto& row : set.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (c) out += ',';
-            if (const auto* s = std::get_if<std::string>(&row[c]))
-                out += quote(*s);
-            else if (const auto* f = std::get_if<Figure>(&row[c]))
-                out += f->text2();
+            append_csv_value(out, row[c]);
         }
         out += "\r\n";
     }
@@ -125,48 +100,38 @@ Result write_table_file(const ResultSet& set, const fs::path& file) {
     return write_file_whole(file, csv_text(set), 0666, "таблицу");
 }
 
+std::optional<Value> table_value(const TableField& f) {
+    if (f.quoted) return Value(std::string(f.text));
+    if (f.text.empty()) return Value();
+    if (auto x = Figure::parse(f.text)) return Value(*x);
+    return std::nullopt;
+}
+
 std::optional<ResultSet> read_table_file(const fs::path& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "нет файла " + file.string();
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    ResultSet set{file.stem().string(), {}, {}};
-    std::size_t pos = 0;
-    std::vector<std::pair<std::string, bool>> fields;
-    if (!next_record(text, pos, fields, why)) {
-        why = "файл " + file.string() + " не таблица" + (why.empty() ? "" : ": " + why);
-        return std::nullopt;
-    }
-    for (auto& [name, quoted] : fields) set.columns.push_back(name);
-    int line = 1;
-    while (next_record(text, pos, fields, why)) {
-        ++line;
+    auto reader = TableReader::open(file, why);
+    if (!reader) return std::nullopt;
+    ResultSet set{file.stem().string(), reader->columns(), {}};
+    std::vector<TableField> fields;
+    while (reader->next(fields)) {
+        const std::string where = "в строке " + std::to_string(reader->line()) + " файла " + file.string();
         if (fields.size() != set.columns.size()) {
-            why = "в строке " + std::to_string(line) + " файла " + file.string() + " не " +
-                  std::to_string(set.columns.size()) + " полей";
+            why = where + " не " + std::to_string(set.columns.size()) + " полей";
             return std::nullopt;
         }
         std::vector<Value> row;
-        for (auto& [field, quoted] : fields) {
-            if (quoted) {
-                row.emplace_back(std::move(field));
-            } else if (field.empty()) {
-                row.emplace_back();
-            } else if (auto f = Figure::parse(field)) {
-                row.emplace_back(*f);
-            } else {
-                why = "в строке " + std::to_string(line) + " файла " + file.string() + " не число: " + field;
+        row.reserve(fields.size());
+        for (const TableField& f : fields) {
+            auto v = table_value(f);
+            if (!v) {
+                why = where + " не число: " + excerpt(f.text);
                 return std::nullopt;
             }
+            row.push_back(std::move(*v));
         }
         set.rows.push_back(std::move(row));
     }
-    if (!why.empty()) {
-        why = "файл " + file.string() + ": " + why;
+    if (!reader->why().empty()) {
+        why = reader->why();
         return std::nullopt;
     }
     return set;

@@ -12,6 +12,7 @@
 
 #include "db/database.h"
 #include "db/figure.h"
+#include "dev/table_reader.h"
 
 namespace tesk::dev {
 
@@ -43,11 +44,18 @@ std::filesystem::path table_file(const std::filesystem::path& folder, std::strin
 // texts in double quotes (blanks kept), figures with two decimals and a point,
 // an empty value as nothing. Lines end with CR LF.
 std::string csv_text(const ResultSet& set);
+// Its parts: the header line, a text field, a value of any kind.
+std::string csv_header(const std::vector<std::string>& columns);
+void append_csv_text(std::string& out, std::string_view text);
+void append_csv_value(std::string& out, const Value& v);
 // Writes the table file whole, replacing one of that name; returns the file.
 Result write_table_file(const ResultSet& set, const std::filesystem::path& file);
+// A field of a table file as a value: quoted, a text; unquoted, a figure, or
+// empty when it is empty; nothing when it is neither.
+std::optional<Value> table_value(const TableField& field);
 // Reads a table file back: its columns by the header, quoted fields as texts,
 // unquoted ones as figures (empty as empty). Nothing and the reason when the
-// file is missing or not such a file.
+// file is missing, refused (TableReader) or not such a file.
 std::optional<ResultSet> read_table_file(const std::filesystem::path& file, std::string& why);
 
 // The set as a list on screen: the column names, then the rows, in columns

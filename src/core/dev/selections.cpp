@@ -3,6 +3,8 @@
 #include "db/older_tables.h"
 #include "dev/cell_select.h"
 #include "dev/set_ops.h"
+#include "dev/table_values.h"
+#include "util/input_file.h"
 
 namespace tesk::dev {
 
@@ -319,11 +321,15 @@ Result vibor25102001_3(Run& run) {
 // Every district of region "000" (the regions of the country) with val1 of c1, which
 // vibor25102001_3 left in the working folder.
 Result districts_with_c1(Run& run, ResultSet& out) {
+    const std::filesystem::path file = table_file(run.folders.work, "c1");
+    if (!stands_at(file))
+        return Result::failure("Нет результата c1 (нет файла " + file.string() + "): сначала запустите vibor25102001_3.");
     std::string why;
-    auto c1 = read_table_file(table_file(run.folders.work, "c1"), why);
-    if (!c1) return Result::failure("Нет результата c1 (" + why + "): сначала запустите vibor25102001_3.");
+    auto c1 = read_table_file(file, why);
+    if (!c1) return Result::failure("Результат c1 не прочитан: " + why + ".");
     if (c1->column("num_of_subreg") < 0 || c1->column("val1") < 0)
         return Result::failure("В результате c1 нет полей num_of_subreg и val1: запустите vibor25102001_3 снова.");
+    if (Result r = check_values(*c1, file, known_codes(run.db), {"val1"}); !r) return r;
     run.report.read += static_cast<std::int64_t>(c1->rows.size());
     Statement st = run.db.prepare(
         "SELECT num_of_area, num_of_subreg, name_of_subreg FROM subreg WHERE num_of_region = '000' AND deleted = 0 "

@@ -1,10 +1,12 @@
 #include "dev/totals.h"
 
-#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "db/older_tables.h"
 #include "dev/allforms_rows.h"
+#include "dev/table_values.h"
+#include "util/files.h"
 #include "util/text.h"
 
 namespace tesk::dev {
@@ -51,7 +53,6 @@ const std::vector<Total>& totals() {
 }
 
 constexpr const char* work_table = "cSumAllforms1";
-constexpr int allforms_fields = 7 + allforms_figure_columns;
 
 // The sum of the form over the districts of region "000" (the total's own
 // document left out, so that a rerun replaces it instead of adding it in),
@@ -83,14 +84,15 @@ Result run_total(Run& run, const Total& t) {
     return {};
 }
 
-// The table file a program names: the path as given when it is a file, else
-// the table of that name in the working folder, then in the totals folder.
+// The table file a program names: the path as given when something stands
+// there, else the table of that name in the working folder, then in the
+// totals folder. What stands there, a link or a pipe included, is then read
+// or refused as it is, never passed over.
 std::optional<fs::path> named_table(const Run& run, const std::string& name) {
-    std::error_code ec;
-    if (fs::is_regular_file(name, ec)) return fs::path(name);
+    if (stands_at(name)) return fs::path(name);
     for (const fs::path& folder : {run.folders.work, run.folders.totals}) {
         const fs::path f = fs::path(name).extension() == ".csv" ? folder / name : table_file(folder, name);
-        if (fs::is_regular_file(f, ec)) return f;
+        if (stands_at(f)) return f;
     }
     return std::nullopt;
 }
@@ -108,7 +110,7 @@ Result work_table_file(const Run& run, fs::path& file) {
     std::optional<fs::path> best;
     for (const fs::path& folder : {run.folders.work, run.folders.totals}) {
         const fs::path f = table_file(folder, work_table);
-        if (!fs::is_regular_file(f, ec)) continue;
+        if (!stands_at(f)) continue;
         if (!best || fs::last_write_time(f, ec) > fs::last_write_time(*best, ec)) best = f;
     }
     if (!best)
@@ -118,67 +120,23 @@ Result work_table_file(const Run& run, fs::path& file) {
     return {};
 }
 
-// The rows of a table file laid out as allforms: seven texts, then 38 figures.
-Result allforms_rows_of(const ResultSet& set, const fs::path& file, std::vector<AllformsRow>& rows) {
-    if (static_cast<int>(set.columns.size()) != allforms_fields)
-        return Result::failure("В таблице " + file.string() + " не " + std::to_string(allforms_fields) + " полей allforms.");
-    for (std::size_t i = 0; i < set.rows.size(); ++i) {
-        const auto& r = set.rows[i];
-        AllformsRow row;
-        std::string* keys[] = {&row.cur_year,   &row.num_of_region, &row.num_of_subreg, &row.code_of_form,
-                               &row.place,      &row.razdel,        &row.num_of_row};
-        for (int k = 0; k < 7; ++k) {
-            const auto* s = std::get_if<std::string>(&r[static_cast<std::size_t>(k)]);
-            if (!s)
-                return Result::failure("В строке " + std::to_string(i + 2) + " таблицы " + file.string() + " поле " +
-                                       set.columns[static_cast<std::size_t>(k)] + " не текст.");
-            *keys[k] = *s;
-        }
-        if (row.cur_year.empty() || row.num_of_region.empty() || row.razdel.empty() || row.num_of_row.empty())
-            return Result::failure("В строке " + std::to_string(i + 2) + " таблицы " + file.string() +
-                                   " нет года, региона, раздела или строки.");
-        row.num_of_subreg = pad_right(row.num_of_subreg, 6);
-        for (int j = 0; j < allforms_figure_columns; ++j) {
-            const Value& v = r[static_cast<std::size_t>(7 + j)];
-            if (const auto* f = std::get_if<Figure>(&v)) row.col[static_cast<std::size_t>(j)] = *f;
-        }
-        rows.push_back(std::move(row));
-    }
-    return {};
-}
+Result unread(const std::string& why) { return Result::failure("Таблица не прочитана: " + why + "."); }
 
-struct Loaded {
+// The table add_from stores, every key checked against the directories.
+Result open_work_table(const Run& run, const KnownCodes& known, std::optional<AllformsTable>& table) {
     fs::path file;
-    ResultSet set;
-    std::vector<AllformsRow> rows;
-};
-
-Result load_allforms_table(const Run& run, Loaded& out, bool default_work_table) {
-    if (default_work_table) {
-        if (Result r = work_table_file(run, out.file); !r) return r;
-    } else {
-        auto f = named_table(run, run.args.front());
-        if (!f) return Result::failure("Таблицы " + run.args.front() + " нет.");
-        out.file = *f;
-    }
+    if (Result r = work_table_file(run, file); !r) return r;
     std::string why;
-    auto set = read_table_file(out.file, why);
-    if (!set) return Result::failure("Таблица не прочитана: " + why + ".");
-    out.set = std::move(*set);
-    return allforms_rows_of(out.set, out.file, out.rows);
+    table = AllformsTable::open(file, &known, why);
+    return table ? Result() : unread(why);
 }
 
-// The documents the rows belong to, each once, in the order met.
-std::vector<AllformsRow> documents_of(const std::vector<AllformsRow>& rows) {
-    std::vector<AllformsRow> docs;
-    for (const AllformsRow& r : rows) {
-        auto same = [&](const AllformsRow& d) {
-            return d.cur_year == r.cur_year && d.num_of_region == r.num_of_region && d.num_of_subreg == r.num_of_subreg &&
-                   d.code_of_form == r.code_of_form && d.place == r.place;
-        };
-        if (std::none_of(docs.begin(), docs.end(), same)) docs.push_back(r);
-    }
-    return docs;
+// A document of allforms: year, region, district, form and place.
+std::string document_key(const AllformsRow& r) {
+    std::string k;
+    for (const std::string* f : {&r.cur_year, &r.num_of_region, &r.num_of_subreg, &r.code_of_form, &r.place})
+        (k += *f) += '\x1F';
+    return k;
 }
 
 std::string document_text(const AllformsRow& d) {
@@ -195,57 +153,114 @@ std::int64_t stored_rows(const Database& db, const AllformsRow& d) {
     return st.integer(0);
 }
 
-Result add_from_details(Run& run, std::string& details) {
-    Loaded t;
-    if (Result r = load_allforms_table(run, t, true); !r) return r;
-    details = "Рабочая таблица " + t.file.string() + ", строк: " + std::to_string(t.rows.size()) + ".";
-    for (const AllformsRow& d : documents_of(t.rows)) {
-        details += "\nДокумент " + document_text(d);
-        if (const auto n = stored_rows(run.db, d)) details += ": прежние строки (" + std::to_string(n) + ") будут заменены";
-        details += ".";
+// The documents of the rows, each once, in the order met: it calls `first`
+// for the first row of each.
+class Documents {
+public:
+    template <class First>
+    void meet(const AllformsRow& r, First&& first) {
+        std::string key = document_key(r);
+        if (key == last_) return;
+        if (met_.insert(key).second) first(r);
+        last_ = std::move(key);
     }
+
+private:
+    std::set<std::string> met_;
+    std::string last_;
+};
+
+Result add_from_details(Run& run, std::string& details) {
+    const KnownCodes known = known_codes(run.db);
+    std::optional<AllformsTable> t;
+    if (Result r = open_work_table(run, known, t); !r) return r;
+    std::int64_t rows = 0;
+    std::string documents;
+    Documents docs;
+    while (t->next()) {
+        ++rows;
+        docs.meet(t->row(), [&](const AllformsRow& d) {
+            documents += "\nДокумент " + document_text(d);
+            if (const auto n = stored_rows(run.db, d)) documents += ": прежние строки (" + std::to_string(n) + ") будут заменены";
+            documents += ".";
+        });
+    }
+    if (!t->why().empty()) return unread(t->why());
+    details = "Рабочая таблица " + t->file().string() + ", строк: " + std::to_string(rows) + "." + documents;
     return {};
 }
 
-// Replaces each document of the work table in allforms by its rows.
+// Replaces each document of the work table in allforms by its rows: a
+// document's stored rows go when its first row is met, then its rows are added.
 Result add_from(Run& run) {
-    Loaded t;
-    if (Result r = load_allforms_table(run, t, true); !r) return r;
-    run.report.read += static_cast<std::int64_t>(t.rows.size());
-    for (const AllformsRow& d : documents_of(t.rows)) run.report.replaced += remove_allforms_document(run.db, d);
-    for (const AllformsRow& r : t.rows) {
-        if (put_allforms_row(run.db, r))
-            return Result::failure("В таблице " + t.file.string() + " дважды стоит строка " + r.num_of_row +
+    const KnownCodes known = known_codes(run.db);
+    std::optional<AllformsTable> t;
+    if (Result r = open_work_table(run, known, t); !r) return r;
+    Documents docs;
+    while (t->next()) {
+        const AllformsRow& r = t->row();
+        ++run.report.read;
+        docs.meet(r, [&](const AllformsRow& d) { run.report.replaced += remove_allforms_document(run.db, d); });
+        if (!add_allforms_row(run.db, r))
+            return Result::failure("В таблице " + t->file().string() + " дважды стоит строка " + r.num_of_row +
                                    " раздела " + r.razdel + " документа: " + document_text(r) + ".");
         ++run.report.written;
     }
-    if (t.rows.empty()) run.report.notes.push_back("Рабочая таблица пуста: в allforms ничего не внесено.");
+    if (!t->why().empty()) return unread(t->why());
+    if (run.report.read == 0) run.report.notes.push_back("Рабочая таблица пуста: в allforms ничего не внесено.");
     return {};
 }
 
-// Region "000", district "000001" and form "pt1sv " in every row of the table file given.
-void rekey(ResultSet& set) {
-    for (auto& row : set.rows) {
-        row[1] = std::string(federal);
-        row[2] = std::string("000001");
-        row[3] = form_code("pt1sv");
-    }
+// The table replace_sum re-keys: its layout checked, its keys not (it stores nothing).
+Result open_given_table(const Run& run, std::optional<AllformsTable>& table) {
+    auto f = named_table(run, run.args.front());
+    if (!f) return Result::failure("Таблицы " + run.args.front() + " нет.");
+    std::string why;
+    table = AllformsTable::open(*f, nullptr, why);
+    return table ? Result() : unread(why);
 }
 
 Result replace_sum_details(Run& run, std::string& details) {
-    Loaded t;
-    if (Result r = load_allforms_table(run, t, false); !r) return r;
-    details = "Таблица " + t.file.string() + ", строк: " + std::to_string(t.rows.size()) + ".";
+    std::optional<AllformsTable> t;
+    if (Result r = open_given_table(run, t); !r) return r;
+    std::int64_t rows = 0;
+    while (t->next()) ++rows;
+    if (!t->why().empty()) return unread(t->why());
+    details = "Таблица " + t->file().string() + ", строк: " + std::to_string(rows) + ".";
     return {};
 }
 
+// Region "000", district "000001" and form "pt1sv " in every row of the table
+// file given; every other field written back as it was read.
 Result replace_sum(Run& run) {
-    Loaded t;
-    if (Result r = load_allforms_table(run, t, false); !r) return r;
-    rekey(t.set);
-    if (Result r = write_table_file(t.set, t.file); !r) return r;
-    run.report.read = run.report.replaced = static_cast<std::int64_t>(t.set.rows.size());
-    run.report.files.emplace_back(t.file, static_cast<std::int64_t>(t.set.rows.size()));
+    std::optional<AllformsTable> t;
+    if (Result r = open_given_table(run, t); !r) return r;
+    const std::string form = form_code("pt1sv");
+    std::string out = csv_header(t->columns());
+    out.reserve(t->file_bytes() + t->file_bytes() / 8);
+    std::int64_t rows = 0;
+    while (t->next()) {
+        const auto& f = t->fields();
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (i) out += ',';
+            if (i == 1)
+                append_csv_text(out, federal);
+            else if (i == 2)
+                append_csv_text(out, "000001");
+            else if (i == 3)
+                append_csv_text(out, form);
+            else if (f[i].quoted)
+                append_csv_text(out, f[i].text);
+            else if (!f[i].text.empty())
+                t->row().col[i - 7].append_text2(out);
+        }
+        out += "\r\n";
+        ++rows;
+    }
+    if (!t->why().empty()) return unread(t->why());
+    if (Result r = write_file_whole(t->file(), out, 0666, "таблицу"); !r) return r;
+    run.report.read = run.report.replaced = rows;
+    run.report.files.emplace_back(t->file(), rows);
     return {};
 }
 
@@ -265,7 +280,7 @@ std::vector<Program> totals_programs() {
     v.push_back({"replace_sum", Family::Totals,
                  "в каждой строке данной таблицы: регион 000, район 000001, форма \"pt1sv \" (allforms не затрагивается)",
                  "данную таблицу: регион, район и код формы каждой ее строки", "ТАБЛИЦА", 1, 1, replace_sum,
-                 replace_sum_details});
+                 replace_sum_details, false});
     return v;
 }
 

@@ -11,17 +11,10 @@
 #include <vector>
 
 #include "db/database.h"
-#include "exchange/source_values.h"
+#include "proc/value_check.h"
 
 namespace tesk {
 
-// A field of one of this database's tables: its name and whether it holds
-// text (TEXT) or a whole number (INTEGER); figures are the fields col_NN.
-struct Column {
-    std::string name;
-    bool text = false;
-    bool figure = false;
-};
 // The TEXT and INTEGER fields of a table as this database's schema made them
 // (read from the running database, which is trusted), in their order.
 std::vector<Column> layout_of(const Database& running, std::string_view table);
@@ -38,14 +31,6 @@ class SourceUnreadable : public SourceError {
 public:
     using SourceError::SourceError;
 };
-
-// A value read from a source table, checked against its field: `text` for a
-// TEXT field, `number` for an INTEGER field.
-struct Value {
-    std::string text;
-    std::int64_t number = 0;
-};
-using SourceRow = std::vector<Value>;
 
 class SourceDatabase {
 public:
@@ -111,7 +96,7 @@ public:
     Statement& statement() { return st_; }
     // The next row, or false at the end. Throws SourceError for a value that
     // is not its field's kind, a figure outside N(16,2) or a text this
-    // program would not store (SourceValueCheck), SourceUnreadable when the
+    // program would not store (ValueCheck), SourceUnreadable when the
     // read fails.
     bool next(SourceRow& row);
     const std::vector<Column>& columns() const { return columns_; }
@@ -121,7 +106,7 @@ private:
     std::string table_;
     std::vector<Column> columns_;
     Statement st_;
-    SourceValueCheck check_;
+    ValueCheck check_;
 };
 
 // The field list "a, b, c" of columns.

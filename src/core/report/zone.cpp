@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "db/text_prefix.h"
 #include "office/files.h"
 #include "proc/codes.h"
 #include "proc/store.h"
@@ -69,15 +70,22 @@ const std::vector<Indicator>& indicators() {
 std::map<std::string, Figure> gather(const Database& db, const std::string& year, const Indicator& ind, bool selo) {
     const auto& rows = selo ? ind.selo_rows : ind.sum_rows;
     const std::string col = selo ? ind.selo_col : ind.sum_col;
-    const bool prefix = std::string_view(ind.form).size() < 6;
-    std::string sql = "SELECT num_of_subreg, SUM(" + col + ") FROM allforms WHERE cur_year = ?1 AND razdel = '01' AND " +
-                      std::string(prefix ? "substr(code_of_form, 1, 4) = ?2" : "code_of_form = ?2") +
-                      " AND num_of_row IN (";
-    for (std::size_t i = 0; i < rows.size(); ++i) sql += (i ? ", ?" : "?") + std::to_string(i + 3);
+    // A code written short selects every code that begins with it.
+    std::vector<std::string> values{year};
+    std::string form = "code_of_form = ?";
+    if (std::string_view(ind.form).size() < 6)
+        form = begins_with("code_of_form", ind.form, values);
+    else
+        values.emplace_back(ind.form);
+    std::string sql = "SELECT num_of_subreg, SUM(" + col + ") FROM allforms WHERE cur_year = ? AND razdel = '01' AND " +
+                      form + " AND num_of_row IN (";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        sql += i ? ", ?" : "?";
+        values.emplace_back(rows[i]);
+    }
     sql += ") GROUP BY num_of_subreg";
     auto st = db.prepare(sql);
-    st.bind(1, year).bind(2, ind.form);
-    for (std::size_t i = 0; i < rows.size(); ++i) st.bind(static_cast<int>(i) + 3, rows[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i) + 1, values[i]);
     std::map<std::string, Figure> out;
     while (st.step()) out[st.text(0)] = st.figure(1);
     return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "db/text_prefix.h"
 #include "exchange/statistics/fillers.h"
 #include "exchange/statistics/writers.h"
 #include "proc/lookups.h"
@@ -96,7 +97,10 @@ ExportOutcome export_to_goskomstat(const Database& db, const GoskomstatArgs& in,
 }
 
 std::vector<std::string> vocational_form_codes(const Database& db) {
-    auto st = db.prepare("SELECT code_of_form FROM nameform WHERE substr(code_of_form, 1, 2) = 'pt' ORDER BY rowid");
+    std::vector<std::string> prefix;
+    auto st = db.prepare("SELECT code_of_form FROM nameform WHERE " + begins_with("code_of_form", "pt", prefix) +
+                         " ORDER BY rowid");
+    for (std::size_t i = 0; i < prefix.size(); ++i) st.bind(static_cast<int>(i) + 1, prefix[i]);
     std::vector<std::string> out;
     while (st.step()) {
         std::string code = cut_chars(st.text(0), 5) + " ";

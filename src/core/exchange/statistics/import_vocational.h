@@ -13,6 +13,7 @@
 
 #include "db/database.h"
 #include "db/figure.h"
+#include "util/input_file.h"
 
 namespace tesk {
 
@@ -30,8 +31,8 @@ struct OfficeRecord {
     std::array<Figure, 20> zn{};  // zn3 … zn22
 };
 // An office file is outside input: it is read one line at a time, and these
-// bound it (the workbook readers stop at the same file size).
-inline constexpr std::uintmax_t max_office_file_bytes = 64u << 20;
+// bound it (at the size of every file of outside input).
+inline constexpr std::uintmax_t max_office_file_bytes = max_input_file_bytes;
 inline constexpr std::size_t max_office_line_bytes = 4096;  // a record of 24 fields is far shorter
 // Reads a file strictly, one line at a time, handing each record to `each`:
 // every record with the field count of the first, whole numbers of digits

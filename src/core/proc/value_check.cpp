@@ -1,11 +1,11 @@
-#include "exchange/source_values.h"
+#include "proc/value_check.h"
 
-#include "exchange/source.h"
 #include "util/text.h"
 
 namespace tesk {
 
-KnownCodes::KnownCodes(const Database& running) {
+KnownCodes::KnownCodes(const Database& running, std::initializer_list<std::string_view> more_forms) {
+    for (std::string_view code : more_forms) forms_.insert(form_code(code));
     auto forms = running.prepare("SELECT code_of_form FROM nameform");
     while (forms.step()) {
         const std::string code = form_code(forms.text(0));
@@ -53,14 +53,8 @@ bool plain_text(std::string_view v) {
 
 }  // namespace
 
-SourceValueCheck::SourceValueCheck(const std::vector<Column>& columns, const KnownCodes& known) : known_(known) {
-    struct Named {
-        std::string_view field;
-        Kind kind;
-        std::size_t width;
-        const char* what;
-    };
-    static constexpr Named named[] = {
+const ValueCheck::Named* ValueCheck::named(std::string_view field) {
+    static constexpr Named fields[] = {
         {"cur_year", Kind::Digits, 4, "год из 4 цифр"},
         {"num_of_region", Kind::Digits, 3, "код региона из 3 цифр"},
         {"num_of_subreg", Kind::Digits, 6, "код района из 6 цифр"},
@@ -74,22 +68,26 @@ SourceValueCheck::SourceValueCheck(const std::vector<Column>& columns, const Kno
         {"type_of_unit", Kind::Digits, 2, "код классификатора из 2 цифр"},
         {"date_in", Kind::Date, 10, "дату"},
         {"data_edit", Kind::Date, 10, "дату"},
+        // The classifier codes of the registers (pr_place, pr_lang, pr_owner …).
+        {"pr_", Kind::Digits, 2, "код классификатора из 2 цифр"},
     };
+    for (const Named& n : fields)
+        if (n.field == field || (n.field == "pr_" && starts_with(field, n.field))) return &n;
+    return nullptr;
+}
+
+bool ValueCheck::names_code(std::string_view field) { return named(field) != nullptr; }
+
+ValueCheck::ValueCheck(const std::vector<Column>& columns, const KnownCodes& known, Allowances allow)
+    : known_(&known), allow_(allow) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         if (!c.text) continue;
         Rule r{i, c.name, Kind::Text, 0, "", Within::Nothing};
-        for (const Named& n : named)
-            if (n.field == c.name) {
-                r.kind = n.kind;
-                r.width = n.width;
-                r.what = n.what;
-            }
-        // The classifier codes of the registers (pr_place, pr_lang, pr_owner …).
-        if (r.kind == Kind::Text && starts_with(c.name, "pr_")) {
-            r.kind = Kind::Digits;
-            r.width = 2;
-            r.what = "код классификатора из 2 цифр";
+        if (const Named* n = named(c.name)) {
+            r.kind = n->kind;
+            r.width = n->width;
+            r.what = n->what;
         }
         if (c.name == "num_of_subreg") r.within = Within::Region;
         if (c.name == "num_of_unit") r.within = Within::District;
@@ -100,7 +98,7 @@ SourceValueCheck::SourceValueCheck(const std::vector<Column>& columns, const Kno
     }
 }
 
-std::string SourceValueCheck::problem(const SourceRow& row) const {
+std::string ValueCheck::problem(const SourceRow& row) const {
     for (const Rule& r : rules_)
         if (r.column < row.size()) {
             std::string p = problem_of(r, row);
@@ -109,7 +107,7 @@ std::string SourceValueCheck::problem(const SourceRow& row) const {
     return {};
 }
 
-std::string SourceValueCheck::problem_of(const Rule& r, const SourceRow& row) const {
+std::string ValueCheck::problem_of(const Rule& r, const SourceRow& row) const {
     const std::string& v = row[r.column].text;
     const auto holds = [&](const std::string& instead) {
         return "поле " + r.field + " хранит \"" + excerpt(v) + "\", а не " + instead;
@@ -130,6 +128,13 @@ std::string SourceValueCheck::problem_of(const Rule& r, const SourceRow& row) co
             if (v.empty()) return {};
             [[fallthrough]];
         case Kind::Digits:
+            if (r.within == Within::Region && allow_.total_district) {
+                // The district of a total: its region's code, blanks after it.
+                const std::string* region = at(region_);
+                if (region && region->size() == 3 && all_digits(*region) && v.size() <= r.width &&
+                    v.compare(0, 3, *region) == 0 && v.find_first_not_of(' ', 3) == std::string::npos)
+                    return {};
+            }
             if (v.size() != r.width || !all_digits(v)) return holds(r.what);
             if (r.within == Within::Region) {
                 // A district's code begins with its region's, but in the rows of
@@ -151,7 +156,7 @@ std::string SourceValueCheck::problem_of(const Rule& r, const SourceRow& row) co
             return {};
         case Kind::Form:
             if (v == last_form_) return {};
-            if (!known_.form(v)) return holds(r.what);
+            if (!known_->form(v)) return holds(r.what);
             last_form_ = v;
             return {};
         case Kind::Place:
@@ -162,7 +167,7 @@ std::string SourceValueCheck::problem_of(const Rule& r, const SourceRow& row) co
             const std::string* form = at(form_);
             std::string key = form ? *form + v : v;  // short: no allocation
             if (key == last_section_) return {};
-            if (form ? !known_.section(*form, v) : !(v.size() == 2 && all_digits(v)))
+            if (form ? !known_->section(*form, v) : !(v.size() == 2 && all_digits(v)))
                 return holds(form ? std::string(r.what) + " " + excerpt(trim(*form)) : std::string("код раздела из 2 цифр"));
             last_section_ = std::move(key);
             return {};

@@ -1,0 +1,152 @@
+// The table files the developer programs read: only a regular file of bounded size, never a
+// link, a pipe, a device or a folder, each refused at once without growing the process; a
+// link given to replace_sum is refused and the table behind it stays as it was.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "dev_fixture.h"
+
+using namespace tesk;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t address_space() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+struct TableFiles : test::DevFixture {
+    // A good work table of allforms: the total of Д-9 for 2000, one row.
+    std::string work_table() {
+        stored("2000", "000", "000001", "d9    ", "1", "01", "0001", {{"col_03", "1"}});
+        EXPECT_EQ(run({"sum_d9"}), 0) << err;
+        db.exec("DELETE FROM allforms");
+        return read_all(dev::table_file(work, "cSumAllforms1"));
+    }
+
+    // The command run in a child process whose address space may grow by 64 MB at the
+    // most and which is stopped after 5 s; its exit status (a signal as 100 + its
+    // number), what it said, and how long it took.
+    struct Child {
+        int status = -1;
+        std::string said;
+        double seconds = 0;
+    };
+    Child in_child(const std::vector<std::string>& words) {
+        const fs::path said = tmp / "child.err";
+        db = Database();  // the child opens its own connection
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const rlim_t room = address_space() + (64u << 20);
+            rlimit limit{room, room};
+            ::setrlimit(RLIMIT_AS, &limit);
+            ::alarm(5);
+            int status = 100;
+            try {
+                status = run(words);
+            } catch (...) {
+            }
+            std::ofstream(said) << err;
+            ::_exit(status);
+        }
+        Child c;
+        int raw = 0;
+        ::waitpid(pid, &raw, 0);
+        c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        c.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 100 + WTERMSIG(raw);
+        c.said = read_all(said);
+        db = open_tesk(data);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfBoundedSizeIsRefusedAtOnce) {
+    const std::string good = work_table();
+    const fs::path given = tmp / "given.csv";
+    std::ofstream(tmp / "good.csv", std::ios::binary) << good;
+    struct Program {
+        std::vector<std::string> words;
+        fs::path file;  // where it reads its table
+    };
+    const std::vector<Program> programs{
+        {{"vibor25102001_4"}, dev::table_file(work, "c1")},
+        {{"vibor02112001_1"}, dev::table_file(work, "c1")},
+        {{"add_from"}, dev::table_file(work, "cSumAllforms1")},
+        {{"replace_sum", given.string()}, given},
+    };
+    struct Kind {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const std::vector<Kind> kinds{
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "символическая ссылка"},
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "не обычный файл"},
+        {"a sparse file of 2 GB",
+         [](const fs::path& f) {
+             std::ofstream(f) << "";
+             fs::resize_file(f, std::uintmax_t(2) << 30);
+         },
+         "больше 64 МБ"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "не обычный файл"},
+        {"a link to a good table", [&](const fs::path& f) { fs::create_symlink(tmp / "good.csv", f); },
+         "символическая ссылка"},
+    };
+    for (const Program& p : programs)
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(p.words.front() + ", " + k.what);
+            fs::remove_all(work);
+            fs::create_directories(work);
+            fs::remove(given);
+            k.make(p.file);
+            const Child c = in_child(p.words);
+            EXPECT_EQ(c.status, dev::exit_failed) << c.said;
+            EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
+            EXPECT_NE(c.said.find(p.file.string()), std::string::npos) << c.said;
+            EXPECT_LT(c.seconds, 1.0);
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
+        }
+    EXPECT_EQ(read_all(tmp / "good.csv"), good);
+}
+
+TEST_F(TableFiles, ALineLongerThanAnyTableHoldsIsRefused) {
+    const std::string good = work_table();
+    const fs::path file = dev::table_file(work, "cSumAllforms1");
+    std::ofstream(file, std::ios::binary) << good << "\"" << std::string(1u << 20, 'x') << "\"\r\n";
+    const Child c = in_child({"add_from"});
+    EXPECT_EQ(c.status, dev::exit_failed) << c.said;
+    EXPECT_NE(c.said.find("строка 3"), std::string::npos) << c.said;
+    EXPECT_NE(c.said.find("длиннее"), std::string::npos) << c.said;
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
+}
+
+TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
+    const std::string good = work_table();
+    const fs::path real = tmp / "real.csv", link = tmp / "link.csv";
+    std::ofstream(real, std::ios::binary) << good;
+    fs::create_symlink(real, link);
+    EXPECT_EQ(run({"replace_sum", link.string()}), dev::exit_failed);
+    EXPECT_NE(err.find("символическая ссылка"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read_all(real), good);
+    // The table itself, named as it is, is re-keyed.
+    ASSERT_EQ(run({"replace_sum", real.string()}), 0) << err;
+    EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
+}
