@@ -233,6 +233,35 @@ TEST_F(PerformsDocument, SectionsStoredWithOtherRowCountsAndHiddenFigures) {
     EXPECT_EQ(stored(c, 3, 15, 8), F(7));
 }
 
+// 03(7,6) against 05(1,1) is checked in the printed run only: on screen the
+// mismatch leaves every cell blue and the document passed.
+TEST_F(PerformsDocument, SectionThreeAgainstSectionFiveOnlyInThePrintedCheck) {
+    db.exec("DELETE FROM correct WHERE code_of_form = 'osh5  ' AND razdel = '00' AND num_of_formula = 2;"
+            "INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES ('osh5  ', '00', 2, "
+            "'Всего учащихся')");
+    PrimaryDocument d(db, c, editor, EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    for (auto [r, col] : {std::pair{1, 2}, {1, 6}, {7, 2}, {7, 6}}) ASSERT_TRUE(d.set_figure(3, r, col, F(5)));
+    d.correction();
+    EXPECT_TRUE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_blue);
+    EXPECT_EQ(d.last_run().sections[4].colour(1, 1, 5), check::colour_blue);
+    EXPECT_EQ(d.context().current_raz, "00");
+
+    d.print_correction();
+    EXPECT_FALSE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_red);
+    EXPECT_EQ(d.last_run().sections[4].colour(1, 1, 5), check::colour_red);
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, "Всего учащихся");
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "5=0");
+
+    // The check on screen after the printed one paints the cells blue again.
+    d.correction();
+    EXPECT_TRUE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_blue);
+}
+
 TEST_F(PerformsDocument, TheLanguageLabels) {
     struct Case {
         std::vector<std::string> names;
