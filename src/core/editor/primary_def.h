@@ -25,8 +25,10 @@ enum class CellKind : unsigned char {
     Spinner,  // a whole number stepped between two bounds
 };
 
-// A spinner cell: `low` … `high`, `start` in a new document; any other value
-// it is given (typed, loaded or summed) becomes `outside`.
+// A spinner cell: `low` … `high`, `start` in a new document; a value below
+// `low` or above `high` that it is given (typed, loaded or summed) becomes
+// `outside`. The user types and spins whole numbers only; a value within the
+// bounds that is not whole (a stored 2.5) stays as it is.
 struct SpinnerCell {
     int row = 1, col = 1;
     int low = 1, high = 1, start = 1, outside = 1;
