@@ -28,13 +28,28 @@ Context unit(const std::string& form, const std::string& subreg, const std::stri
     return c;
 }
 
-TEST(PrototypeRegistry, APrototypeIsFoundByItsNameOnlyAndWordsNoMessages) {
-    for (const char* name : {"stat.statform", "stat.performs", "statform.statform", "sv_st_form"}) {
-        const PrimaryEditor* e = find_primary_editor(name);
-        ASSERT_NE(e, nullptr) << name;
-        EXPECT_TRUE(e->def().prototype) << name;
-        EXPECT_NE(find_primary_editor(e->form()), e) << name;
-        EXPECT_TRUE(e->wordings().empty()) << name;
+// The prototypes of ОШ-1 and ОШ-5 show their forms' messages; those of 1-ДО
+// (сводная), whose form has no editor of its own, word theirs under the section
+// they are opened for.
+TEST(PrototypeRegistry, APrototypeIsFoundByItsNameOnlyAndWordsOnlyWhatItsFormLacks) {
+    const struct {
+        const char* name;
+        const char* razdel;  // "" for none
+        std::size_t count;
+    } cases[] = {{"stat.statform", "", 0}, {"stat.performs", "", 0}, {"statform.statform", "01", 150}, {"sv_st_form", "06", 40}};
+    for (const auto& k : cases) {
+        const PrimaryEditor* e = find_primary_editor(k.name);
+        ASSERT_NE(e, nullptr) << k.name;
+        EXPECT_TRUE(e->def().prototype) << k.name;
+        EXPECT_NE(find_primary_editor(e->form()), e) << k.name;
+        const auto wordings = e->wordings();
+        if (*k.razdel == '\0') {
+            EXPECT_TRUE(wordings.empty()) << k.name;
+            continue;
+        }
+        ASSERT_EQ(wordings.size(), 1u) << k.name;
+        EXPECT_EQ(wordings[0].first, k.razdel);
+        EXPECT_EQ(wordings[0].second.size(), k.count) << k.name;
     }
     EXPECT_EQ(find_primary_editor("osh1  ")->name(), "osh1");
     EXPECT_EQ(find_primary_editor("osh5")->name(), "osh5");

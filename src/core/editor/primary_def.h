@@ -92,6 +92,16 @@ struct PrimarySectionDef {
     bool layout_only = false;
 };
 
+// The wordings a prototype gives the directory of messages when its form has
+// no editor of its own to word them: its formulas (the cross-section group,
+// numbered under the section the opener sets) worded as that one section's,
+// under its code ("Раздел 1: стр. 1 гр. 3 = …", the section as the form prints it).
+struct PrototypeWordings {
+    std::string razdel;  // "01"
+    // The графа a cell is printed under, given its page and column; none: the column + 2.
+    check::Rules::ColumnName column = {};
+};
+
 // The check formulas of a section the window has no page for, under its code.
 // They can name only cells the window does not have: guarded (Guard::Present), they hold.
 struct UnpagedSection {
@@ -165,8 +175,9 @@ struct PrimaryEditorDef {
     bool close_box = true;                 // false: the window closes only through that command
     // A prototype of an editor: found by its name only, never as its form's
     // editor, and its formulas give the directory of messages no wording (it
-    // shows the messages stored for the form).
+    // shows the messages stored for the form), unless it has wordings of its own.
     bool prototype = false;
+    std::shared_ptr<const PrototypeWordings> prototype_wordings = nullptr;
     // false: "Сохранить" only stores and enables "Коррекция": no check runs,
     // the mode and live checking stay as they are.
     bool save_checks = true;
