@@ -3,12 +3,11 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace tesk::test {
@@ -16,23 +15,17 @@ namespace tesk::test {
 class SettingsFile {
 public:
     // `lines`: "key = value" lines; the file is readable by its owner only.
-    explicit SettingsFile(const std::string& lines) {
-        std::ofstream(file_) << lines;
-        ::chmod(file_.c_str(), 0600);
-        if (const char* was = std::getenv("TESK_SETTINGS")) before_ = was;
-        ::setenv("TESK_SETTINGS", file_.c_str(), 1);
-    }
-    ~SettingsFile() {
-        if (before_) ::setenv("TESK_SETTINGS", before_->c_str(), 1);
-        else ::unsetenv("TESK_SETTINGS");
-    }
-    SettingsFile(const SettingsFile&) = delete;
-    SettingsFile& operator=(const SettingsFile&) = delete;
+    explicit SettingsFile(const std::string& lines) : env_("TESK_SETTINGS", written(file_, lines)) {}
 
 private:
+    static std::string written(const std::filesystem::path& file, const std::string& lines) {
+        std::ofstream(file) << lines;
+        ::chmod(file.c_str(), 0600);
+        return file.string();
+    }
     TempFolder dir_;
     std::filesystem::path file_ = dir_ / "settings.ini";
-    std::optional<std::string> before_;
+    ScopedEnv env_;
 };
 
 }  // namespace tesk::test
