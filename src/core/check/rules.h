@@ -111,7 +111,8 @@ struct Block {
     // that one number); the count does not move.
     bool again = false;
     // Evaluated in printed runs only: a run without messages leaves its
-    // formulas out altogether (no outcome, no colour, no tool tip).
+    // formulas out altogether (no outcome, no colour). Meant for blocks
+    // without tool tips: a sum passed by would leave its total "Ожидается 0".
     bool printed_only = false;
 };
 
