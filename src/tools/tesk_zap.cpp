@@ -7,6 +7,7 @@
 
 #include "exchange/zap.h"
 #include "proc/store.h"
+#include "util/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Database db = Database::open(file);
+        Database db = Database::open(file, Database::Mode::ReadWrite, Settings::load().lock_wait());
         const std::vector<std::string> tables = mode == "inlist" ? data_tables() : rec_tables(db);
         std::cout << "База данных: " << fs::absolute(file, ec).string() << "\nБудут удалены все строки таблиц:\n";
         for (const std::string& t : tables) {

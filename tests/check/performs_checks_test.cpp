@@ -1,6 +1,6 @@
 // The nine-page ОШ-5 prototype's check run over a whole document: its 63 formulas in groups 03 to 08
 // and 00, the values texts (smaller side first but in section 08), the hidden (6,5) out of its column's
-// total, two decimals rounded in the texts, and cross-section formula 2 in both runs.
+// total, two decimals rounded in the texts, and cross-section formula 2 in the printed run only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,8 +108,9 @@ TEST(PerformsChecks, Sections04To08) {
                    {{{8, 1, 2}, "Ожидается 1"}}}});
 }
 
-// Cross-section formula 2 runs in the check on screen as in the printed one.
-TEST(PerformsChecks, AcrossSectionsInEitherRun) {
+// Cross-section formula 2 runs in the printed check only: on screen a mismatch
+// leaves both cells blue and the run passed.
+TEST(PerformsChecks, AcrossSectionsFormula2InThePrintedRunOnly) {
     const std::vector<Put> only_formula_2 = {{3, 1, 2, "5"}, {3, 1, 6, "5"}, {3, 7, 2, "5"}, {3, 7, 6, "5"}};
     expect_group(performs(), "00",
                  {{"section 05 against section 04",
@@ -117,15 +118,23 @@ TEST(PerformsChecks, AcrossSectionsInEitherRun) {
                    {1},
                    {"0=1+2=3"},
                    {{5, 3, 1}, {4, 4, 1}, {4, 5, 1}}},
-                  {"section 03 against section 05", only_formula_2, {2}, {"5=0"}, {{3, 7, 6}, {5, 1, 1}}, {{3, 1, 6}}}});
+                  {"section 03 against section 05: not on screen", only_formula_2, {}, {}, {}, {{3, 7, 6}, {5, 1, 1}}}});
     DocumentCheck on_screen, printed;
     run_document_check(performs(), test::document(performs(), only_formula_2), nullptr, on_screen);
     DocumentMessages m;
     m["00"][2] = "Всего учащихся равно числу учащихся на начало года";
     run_document_check(performs(), test::document(performs(), only_formula_2), &m, printed);
-    EXPECT_FALSE(on_screen.correction_ok);
+    EXPECT_TRUE(on_screen.correction_ok);
+    EXPECT_EQ(on_screen.sections[2].colour(7, 6, 8), check::colour_blue);
+    EXPECT_EQ(on_screen.sections[4].colour(1, 1, 5), check::colour_blue);
+    EXPECT_EQ(on_screen.formulas.size(), 62u);
+    EXPECT_EQ(on_screen.formulas.back().razdel, "00");
+    EXPECT_EQ(on_screen.formulas.back().outcome.number, 1);
     EXPECT_FALSE(printed.correction_ok);
-    EXPECT_EQ(on_screen.formulas.size(), printed.formulas.size());
+    EXPECT_EQ(printed.sections[2].colour(7, 6, 8), check::colour_red);
+    EXPECT_EQ(printed.sections[4].colour(1, 1, 5), check::colour_red);
+    EXPECT_EQ(printed.sections[2].colour(1, 6, 8), check::colour_blue);
+    EXPECT_EQ(printed.formulas.size(), 63u);
     ASSERT_EQ(printed.protocol.size(), 1u);
     EXPECT_EQ(printed.protocol[0].cmust, "Всего учащихся равно числу учащихся на начало года");
     EXPECT_EQ(printed.protocol[0].cis, "5=0");

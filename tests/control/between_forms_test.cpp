@@ -269,6 +269,11 @@ TEST_F(BetweenForms, FormulasOfTheGroupsAtEveryPlace) {
         {"01/22", {{"d6    ", "1", 4, {{1, 15, "7"}}}, {"76rik ", "1", 2, {{5, 3, "5"}}}}, "01", 22, false, "7<=5"},
         {"01/22 tested on hundredths, written whole", {{"d6    ", "1", 4, {{1, 15, "12.4"}}}, {"76rik ", "1", 2, {{5, 3, "12"}}}},
          "01", 22, false, "12<=12"},
+        {"01/22 eleven digits written whole", {{"d6    ", "1", 4, {{1, 15, "20000000000"}}}}, "01", 22, false,
+         "20000000000<=0"},
+        {"01/4 a long total written whole",
+         {{"d6    ", "1", 2, {{13, 3, "30000000000"}}}, {"76rik ", "1", 1, {{5, 3, "12345678901.5"}, {5, 6, "5"}}}}, "01", 4,
+         false, "30000000000<=12345678902+5=12345678907"},
         {"01/1 in place 2 is 31", {{"d6    ", "2", 1, {{6, 6, "3"}}}}, "01", 31, false, "3<=0+0+0+0=0"},
         {"01/1 in place 1 holds then", {{"d6    ", "2", 1, {{6, 6, "3"}}}}, "01", 1, true, "0<=0+0+0+0=0"},
         {"01/1 in place 3 is 61", {{"d6    ", "3", 1, {{6, 6, "3"}}}, {"76rik ", "3", 1, {{2, 3, "1"}, {4, 6, "1"}}}}, "01",
@@ -503,6 +508,12 @@ TEST_F(BetweenForms, BoardingSchoolsAgainstAllSchoolsCellByCell) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].cis, "8<=0");
     EXPECT_NE(rows[0].cmust.find("строка 04 графа 05\n"), std::string::npos);
+    // A figure of more than ten digits is written whole.
+    db.exec("UPDATE allforms SET col_05 = 12345678901200 WHERE code_of_form = '76rii ' AND place = '2' AND "
+            "num_of_row = '0004'");
+    rows = compare_76rii_with_76rik(db, ctx, "2");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cis, "123456789012<=0");
 }
 
 // The groups read 76-РИК section 1.1 only as wide as its table; the

@@ -1,10 +1,13 @@
 // The command "tesk dev": the question before a program changes data and what each answer
 // does, a failed program that leaves the database as it was, names and arguments it
 // declines, the list, and the table files read back as they were written.
+#include <chrono>
 #include <fstream>
 
+#include "batch/batch_run.h"
 #include "dev/registry.h"
 #include "dev_fixture.h"
+#include "support/settings_file.h"
 
 using namespace tesk;
 
@@ -55,6 +58,23 @@ TEST_F(DevCommand, AFailedWriteLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(run({"add_from"}), dev::exit_failed);
     EXPECT_NE(err.find("Ничего не изменено"), std::string::npos) << err;
     EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms WHERE num_of_subreg = '000   ' AND col_03 = 100"), 1);
+}
+
+// A program that only reads, while another copy holds the database: it waits
+// as long as the setting says and speaks of no write.
+TEST_F(DevCommand, AReadingProgramWaitsAsTheSettingSaysAndSpeaksOfNoWrite) {
+    test::SettingsFile wait("lock_wait_seconds = 0.3\n");
+    db.exec("BEGIN EXCLUSIVE");
+    const auto start = std::chrono::steady_clock::now();
+    const int status = run({"q"});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    db.exec("ROLLBACK");
+    EXPECT_EQ(status, batch::exit_database_error);
+    EXPECT_LT(waited, std::chrono::seconds(3));
+    EXPECT_NE(err.find("занята другой копией"), std::string::npos) << err;
+    EXPECT_EQ(err.find("запис"), std::string::npos) << err;
+    EXPECT_EQ(err.find("изменено"), std::string::npos) << err;
+    EXPECT_EQ(run({"q"}), 0) << err;
 }
 
 TEST_F(DevCommand, UnknownNamesWrongArgumentsAndWindowsAreDeclined) {

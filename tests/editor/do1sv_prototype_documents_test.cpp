@@ -12,6 +12,7 @@
 #include "support/context.h"
 #include "support/count.h"
 #include "support/temp_folder.h"
+#include "util/text.h"
 
 namespace tesk {
 namespace {
@@ -25,6 +26,14 @@ protected:
     long long count(const std::string& sql) const { return test::count(db, sql); }
     // Figure k of row r is k·100 + r; page 1 holds figures 1–21, page 2 figures 22–27.
     static Figure figure(int k, int r) { return F(100 * k + r); }
+    // The directory holds one wording of section `razdel` for each of formulas 1 … n, and no other.
+    void expect_every_formula_worded(const std::string& razdel, const std::string& label, int n) const {
+        const std::string of = "FROM correct WHERE code_of_form = '1dosv ' AND razdel = '" + razdel + "'";
+        EXPECT_EQ(count("SELECT COUNT(DISTINCT num_of_formula) " + of + " AND num_of_formula BETWEEN 1 AND " +
+                        std::to_string(n) + " AND comment LIKE 'Раздел " + label + ": %'"),
+                  n);
+        EXPECT_EQ(count("SELECT COUNT(*) " + of), n);
+    }
 };
 
 class Do1svStatform : public Do1svWindows {
@@ -130,6 +139,8 @@ TEST_F(Do1svStatform, NothingIsWrittenWhenTheStoreFails) {
 }
 
 TEST_F(Do1svStatform, TheProtocolTakesTheMessagesOfTheCurrentSection) {
+    // A directory that holds a message for formula 52 alone.
+    db.exec("DELETE FROM correct WHERE code_of_form = '1dosv ' AND razdel = '01'");
     db.exec("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES "
             "('1dosv ', '01', 52, 'Строка 1: графа 1 больше графы 2'), ('1dosv ', '00', 53, 'не та')");
     PrimaryDocument d(db, c, editor, EditMode::New);
@@ -154,6 +165,37 @@ TEST_F(Do1svStatform, TheProtocolTakesTheMessagesOfTheCurrentSection) {
     std::string text = "0=1234567890";
     for (int r = 3; r <= 11; ++r) text += "+1234567890";
     EXPECT_EQ(wide.cRep_of_cor()[0].cis, text.substr(0, 100));
+}
+
+// A new database words every formula under "1dosv " and section 01, so the
+// protocol lists each failure with its wording.
+TEST_F(Do1svStatform, ANewDatabaseWordsEveryFormula) {
+    expect_every_formula_worded("01", "1", 150);
+    // A section that passes every formula: rows 2–12 of 100, 1, 1 in columns
+    // 1–3, 8 in columns 4 and 5, 1 in columns 6–21 and on page 2; row 1 their totals.
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    for (int r = 1; r <= 12; ++r) {
+        const long long times = r == 1 ? 10 : 1;
+        for (int k = 1; k <= 21; ++k) ASSERT_TRUE(d.set_figure(1, r, k, F(times * (k == 1 ? 100 : k <= 3 ? 1 : k <= 5 ? 8 : 1))));
+        for (int k = 1; k <= 6; ++k) ASSERT_TRUE(d.set_figure(2, r, k, F(times)));
+    }
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "Ошибок нет");
+
+    ASSERT_TRUE(d.set_figure(2, 1, 1, F(11)));  // formula 22: the total of figure 22
+    ASSERT_TRUE(d.set_figure(2, 12, 4, F(8)));  // formula 150: figure 5 of row 12 above figure 25
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 2u);
+    std::string total = "Раздел 1: стр. 1 гр. 26 = стр. 2 гр. 26";
+    for (int r = 3; r <= 11; ++r) total += " + стр. " + std::to_string(r) + " гр. 26";
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, cut_chars(total, 100));
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "11=1+1+1+1+1+1+1+1+1+1=10");
+    EXPECT_EQ(d.cRep_of_cor()[1].cmust, "Раздел 1: стр. 12 гр. 29 < стр. 12 гр. 7");
+    EXPECT_EQ(d.cRep_of_cor()[1].cis, "8<8");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM correct WHERE code_of_form = '1dosv ' AND razdel = '01' AND "
+                    "num_of_formula = 22 AND comment = '" + total + "'"),
+              1);
 }
 
 class SvStForm : public Do1svWindows {
@@ -225,6 +267,8 @@ TEST_F(SvStForm, TheStoredSectionByRowCodeItsOtherColumnsAndRowsKept) {
 }
 
 TEST_F(SvStForm, TheMessagesOfTheSectionTheOpenerSet) {
+    // A directory that holds a message for formula 4 alone.
+    db.exec("DELETE FROM correct WHERE code_of_form = '1dosv ' AND razdel = '06'");
     db.exec("INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES "
             "('1dosv ', '06', 4, 'Итог графы 4')");
     PrimaryDocument d(db, c, editor, EditMode::New);
@@ -240,6 +284,22 @@ TEST_F(SvStForm, TheMessagesOfTheSectionTheOpenerSet) {
     EXPECT_EQ(d.page_caption(4), "Форма № 1-ДО (сводная) Раздел 4 -  (Первый район)");
     EXPECT_EQ(d.page_caption(18), std::nullopt);
     EXPECT_EQ(d.page_caption(19), "Форма № 1-ДО (сводная) -  (Первый район)");
+}
+
+// A new database words the sample window's 40 formulas under "1dosv " and section 06.
+TEST_F(SvStForm, ANewDatabaseWordsEveryFormula) {
+    expect_every_formula_worded("06", "6", 40);
+    // Row 5 and the total row: figure 3 below figures 4–7 (formulas 30 and 34).
+    PrimaryDocument d(db, c, editor, EditMode::New);
+    for (int r : {1, 5}) {
+        const int figures[] = {20, 20, 9, 4, 3, 2, 1};
+        for (int k = 1; k <= 7; ++k) ASSERT_TRUE(d.set_figure(18, r, k, F(figures[k - 1])));
+    }
+    d.print_correction();
+    ASSERT_EQ(d.cRep_of_cor().size(), 2u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, "Раздел 6: стр. 1 гр. 5 >= стр. 1 гр. 6 + стр. 1 гр. 7 + стр. 1 гр. 8 + стр. 1 гр. 9");
+    EXPECT_EQ(d.cRep_of_cor()[1].cmust, "Раздел 6: стр. 5 гр. 5 >= стр. 5 гр. 6 + стр. 5 гр. 7 + стр. 5 гр. 8 + стр. 5 гр. 9");
+    EXPECT_EQ(d.cRep_of_cor()[1].cis, "9>=4+3+2+1=10");
 }
 
 }  // namespace

@@ -28,13 +28,28 @@ Context unit(const std::string& form, const std::string& subreg, const std::stri
     return c;
 }
 
-TEST(PrototypeRegistry, APrototypeIsFoundByItsNameOnlyAndWordsNoMessages) {
-    for (const char* name : {"stat.statform", "stat.performs", "statform.statform", "sv_st_form"}) {
-        const PrimaryEditor* e = find_primary_editor(name);
-        ASSERT_NE(e, nullptr) << name;
-        EXPECT_TRUE(e->def().prototype) << name;
-        EXPECT_NE(find_primary_editor(e->form()), e) << name;
-        EXPECT_TRUE(e->wordings().empty()) << name;
+// The prototypes of ОШ-1 and ОШ-5 show their forms' messages; those of 1-ДО
+// (сводная), whose form has no editor of its own, word theirs under the section
+// they are opened for.
+TEST(PrototypeRegistry, APrototypeIsFoundByItsNameOnlyAndWordsOnlyWhatItsFormLacks) {
+    const struct {
+        const char* name;
+        const char* razdel;  // "" for none
+        std::size_t count;
+    } cases[] = {{"stat.statform", "", 0}, {"stat.performs", "", 0}, {"statform.statform", "01", 150}, {"sv_st_form", "06", 40}};
+    for (const auto& k : cases) {
+        const PrimaryEditor* e = find_primary_editor(k.name);
+        ASSERT_NE(e, nullptr) << k.name;
+        EXPECT_TRUE(e->def().prototype) << k.name;
+        EXPECT_NE(find_primary_editor(e->form()), e) << k.name;
+        const auto wordings = e->wordings();
+        if (*k.razdel == '\0') {
+            EXPECT_TRUE(wordings.empty()) << k.name;
+            continue;
+        }
+        ASSERT_EQ(wordings.size(), 1u) << k.name;
+        EXPECT_EQ(wordings[0].first, k.razdel);
+        EXPECT_EQ(wordings[0].second.size(), k.count) << k.name;
     }
     EXPECT_EQ(find_primary_editor("osh1  ")->name(), "osh1");
     EXPECT_EQ(find_primary_editor("osh5")->name(), "osh5");
@@ -231,6 +246,35 @@ TEST_F(PerformsDocument, SectionsStoredWithOtherRowCountsAndHiddenFigures) {
     EXPECT_EQ(count("SELECT col_03 FROM performs WHERE razdel = '06' AND num_of_row = '0006'"), 6000);
     EXPECT_EQ(stored(c, 3, 6, 5), F(9));
     EXPECT_EQ(stored(c, 3, 15, 8), F(7));
+}
+
+// 03(7,6) against 05(1,1) is checked in the printed run only: on screen the
+// mismatch leaves every cell blue and the document passed.
+TEST_F(PerformsDocument, SectionThreeAgainstSectionFiveOnlyInThePrintedCheck) {
+    db.exec("DELETE FROM correct WHERE code_of_form = 'osh5  ' AND razdel = '00' AND num_of_formula = 2;"
+            "INSERT INTO correct (code_of_form, razdel, num_of_formula, comment) VALUES ('osh5  ', '00', 2, "
+            "'Всего учащихся')");
+    PrimaryDocument d(db, c, editor, EditMode::Edit);
+    ASSERT_TRUE(d.open().ok());
+    for (auto [r, col] : {std::pair{1, 2}, {1, 6}, {7, 2}, {7, 6}}) ASSERT_TRUE(d.set_figure(3, r, col, F(5)));
+    d.correction();
+    EXPECT_TRUE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_blue);
+    EXPECT_EQ(d.last_run().sections[4].colour(1, 1, 5), check::colour_blue);
+    EXPECT_EQ(d.context().current_raz, "00");
+
+    d.print_correction();
+    EXPECT_FALSE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_red);
+    EXPECT_EQ(d.last_run().sections[4].colour(1, 1, 5), check::colour_red);
+    ASSERT_EQ(d.cRep_of_cor().size(), 1u);
+    EXPECT_EQ(d.cRep_of_cor()[0].cmust, "Всего учащихся");
+    EXPECT_EQ(d.cRep_of_cor()[0].cis, "5=0");
+
+    // The check on screen after the printed one paints the cells blue again.
+    d.correction();
+    EXPECT_TRUE(d.correction_ok());
+    EXPECT_EQ(d.last_run().sections[2].colour(7, 6, 8), check::colour_blue);
 }
 
 TEST_F(PerformsDocument, TheLanguageLabels) {

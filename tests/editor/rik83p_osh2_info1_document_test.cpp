@@ -236,6 +236,29 @@ TEST_F(PrimaryForms, Osh2SpinnerAndAnswers) {
     EXPECT_EQ(stored(e, c, 1, 4, 1), F(4));
 }
 
+// A stored code of row 4 of section 1 within 1 … 4 is kept on opening and
+// stored back as it was, whole or not; only one outside becomes 4.
+TEST_F(PrimaryForms, Osh2SpinnerOnOpeningKeepsACodeWithinItsBounds) {
+    const PrimaryEditor& e = editor_of("osh2");
+    Context c = unit(e);
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"2.5", "2.5"}, {"1", "1"}, {"4", "4"}, {"0", "4"}, {"5", "4"}, {"0.99", "4"}, {"4.01", "4"}};
+    PrimaryDocument fresh(db, c, e, EditMode::New);
+    ASSERT_TRUE(fresh.safe().ok());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        auto st = db.prepare("UPDATE performs SET col_03 = ?1 WHERE razdel = '01' AND num_of_row = '0004'");
+        st.bind(1, *Figure::parse(k.stored)).run();
+        PrimaryDocument d(db, c, e, EditMode::Edit);
+        ASSERT_TRUE(d.open().ok());
+        EXPECT_EQ(d.figure(1, 4, 1), *Figure::parse(k.shown));
+        ASSERT_TRUE(d.safe().ok());
+        EXPECT_EQ(stored(e, c, 1, 4, 1), *Figure::parse(k.shown));
+    }
+}
+
 TEST_F(PrimaryForms, Osh2ProtocolZeroPairsAndCrossSections) {
     const PrimaryEditor& e = editor_of("osh2");
     Context c = unit(e);

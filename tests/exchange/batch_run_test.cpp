@@ -13,6 +13,8 @@
 #include "exchange_support.h"
 #include "stalling_proxy.h"
 #include "proc/store.h"
+#include "support/scoped_env.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -93,6 +95,29 @@ TEST_F(BatchRunEndToEnd, AWarehouseThatDoesNotAnswerEndsTheRunWithTheUploadsStat
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
     EXPECT_NE(err.str().find("не ответил за 1 с"), std::string::npos) << err.str();
     EXPECT_EQ(warehouse_calls("delete"), 0);
+}
+
+// A batch run on a machine without any warehouse settings: the document is
+// loaded and checked, and the run ends with the upload's status, saying that
+// no warehouse is configured and which settings name one. No warehouse is needed.
+TEST(BatchRunWithoutAWarehouse, EndsSayingNoWarehouseIsConfigured) {
+    test::TempFolder dir;
+    test::SettingsFile no_settings("");
+    test::ScopedEnv user("ODBCINI", (dir / "odbc.ini").string()), system("ODBCSYSINI", dir.path().string());
+    {
+        Database db = open_tesk(dir / "data");
+        db.exec("UPDATE setup SET cur_year = '2010';"
+                "INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg) VALUES ('000', '000017', 'Область 17')");
+    }
+    std::filesystem::create_directories(dir / "work");
+    std::ostringstream err;
+    StartParameters p{test::fixture("rik76_full.xls").string(), "2010", "000017", "76rik", "1"};
+    EXPECT_EQ(batch::batch_run(p, dir / "data", dir / "work", batch::program_services(), err), batch::exit_failed_upload);
+    EXPECT_NE(err.str().find("Хранилище данных не настроено"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("warehouse_dsn"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("warehouse_region_dsn"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("не зарегистрирован"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "work" / "76rik_017.txt"));
 }
 
 }  // namespace

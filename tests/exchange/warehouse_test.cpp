@@ -14,6 +14,7 @@
 #include "stalling_proxy.h"
 #include "proc/rows.h"
 #include "proc/store.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -285,6 +286,62 @@ TEST_F(Warehouse, ARegionIsRegisteredAndItsIdStored) {
     EXPECT_EQ(st.get_integer(2), 4);
     EXPECT_EQ(st.get_text(3), "Область девяносто три");
     EXPECT_EQ(test::count_of(db, "SELECT dwh_id_region FROM subreg WHERE num_of_subreg = '000093'"), r.region_id);
+}
+
+// Without any warehouse setting, and with no ODBC data source of the default
+// name, nothing is sent and the message names the settings that name a
+// warehouse; any warehouse setting given goes on as before. No warehouse is
+// needed: none is asked.
+class NoWarehouse : public ::testing::Test {
+protected:
+    NoWarehouse() {
+        db.exec("INSERT INTO subreg (num_of_region, num_of_subreg, name_of_subreg, dwh_id_region) VALUES "
+                "('000', '000017', 'Область 17', 0), ('000', '000018', 'Область 18', 5)");
+    }
+    test::TempFolder dir;
+    // No user and no system data source.
+    test::ScopedEnv user{"ODBCINI", (dir / "odbc.ini").string()}, system{"ODBCSYSINI", dir.path().string()};
+    Database db = open_tesk(dir / "data");
+};
+
+TEST_F(NoWarehouse, NothingIsSentAndTheMessageNamesTheSettings) {
+    struct Case {
+        const char* name;
+        const char* key;  // the one setting given, or none
+        const char* subreg;
+        UploadResult::Status status;
+        const char* said;
+    } cases[] = {
+        {"no setting, a district not registered", nullptr, "000017", UploadResult::Status::NotConfigured,
+         "Хранилище данных не настроено"},
+        {"no setting, a registered district", nullptr, "000018", UploadResult::Status::NotConfigured,
+         "Хранилище данных не настроено"},
+        {"a data source given", warehouse_dsn_key, "000017", UploadResult::Status::NotRegistered, "не зарегистрирован"},
+        {"a login given", warehouse_login_key, "000017", UploadResult::Status::NotRegistered, "не зарегистрирован"},
+        {"the registration's data source given", warehouse_region_dsn_key, "000017",
+         UploadResult::Status::NotRegistered, "не зарегистрирован"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Settings settings;
+        if (k.key) settings.set(k.key, "somewhere");
+        UploadResult r = convert_data(db, settings, "2010", k.subreg, "76rik ", "1");
+        EXPECT_EQ(r.status, k.status);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.sent, 0);
+        EXPECT_NE(r.message.find(k.said), std::string::npos) << r.message;
+        if (k.status != UploadResult::Status::NotConfigured) continue;
+        for (const char* key : {warehouse_dsn_key, warehouse_login_key, warehouse_password_key, warehouse_region_dsn_key})
+            EXPECT_NE(r.message.find(key), std::string::npos) << key << ": " << r.message;
+        EXPECT_EQ(r.message.find("dwh"), std::string::npos) << r.message;  // no data source's name
+    }
+}
+
+// A data source of the default name that ODBC knows is a configured warehouse.
+TEST_F(NoWarehouse, TheDefaultDataSourceDefinedToOdbcIsAWarehouse) {
+    std::ofstream(dir / "odbc.ini") << "[DWH]\nDriver = PostgreSQL Unicode\n";
+    UploadResult r = convert_data(db, Settings(), "2010", "000017", "76rik ", "1");
+    EXPECT_EQ(r.status, UploadResult::Status::NotRegistered) << r.message;
 }
 
 }  // namespace

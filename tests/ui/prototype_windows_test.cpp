@@ -251,9 +251,15 @@ TEST_F(PerformsWindow, CtrlSOnlyStoresSaveGoesOnEditing) {
     key(*w, 3, 7, 6, "4");
     leave();
     EXPECT_EQ(w->number(3, 1, 6)->foreColor(), check::colour_blue);
-    // Cross-section formula 2 is checked on screen too: (7,6) of section 03 against (1,1) of section 05.
+    // Cross-section formula 2, (7,6) of section 03 against (1,1) of section 05,
+    // is not checked on screen; the printed check finds it.
+    EXPECT_EQ(w->number(3, 7, 6)->foreColor(), check::colour_blue);
+    EXPECT_EQ(w->number(5, 1, 1)->foreColor(), check::colour_blue);
+    EXPECT_TRUE(w->model().correction_ok());
+    click(*w, w->Correction());
     EXPECT_EQ(w->number(3, 7, 6)->foreColor(), check::colour_red);
     EXPECT_EQ(w->number(5, 1, 1)->foreColor(), check::colour_red);
+    EXPECT_FALSE(w->model().correction_ok());
     key(*w, 5, 1, 1, "4");
     leave();
     key(*w, 5, 1, 2, "4");

@@ -193,7 +193,8 @@ public:
     std::vector<std::pair<int, std::string>> wordings(const std::string& section_label,
                                                       const ColumnName& column_name = {}) const;
     // The same after a prefix of the caller's, naming a cell of another section
-    // "разд. " + section_name(number) ("разд. 4 стр. 18 гр. 4").
+    // "разд. " + section_name(number) ("разд. 4 стр. 18 гр. 4"), or by its row
+    // and графа alone where section_name gives nothing.
     std::vector<std::pair<int, std::string>> wordings(const std::string& prefix,
                                                       const std::function<std::string(int)>& section_name,
                                                       const ColumnName& column_name = {}) const;

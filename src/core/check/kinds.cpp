@@ -136,9 +136,13 @@ void append_words(std::string& out, Side s, const Words& w) {
         }
         const Program::Place at = w.program.place_of(o);
         if (at.section != 0) {
-            out += "разд. ";
-            out += w.section_name ? w.section_name(at.section) : std::to_string(at.section);
-            out += ' ';
+            // A section named with nothing is not named at all.
+            const std::string name = w.section_name ? w.section_name(at.section) : std::to_string(at.section);
+            if (!name.empty()) {
+                out += "разд. ";
+                out += name;
+                out += ' ';
+            }
         }
         out += "стр. ";
         out += std::to_string(at.row);

@@ -110,6 +110,10 @@ struct Block {
     // Its formulas take the number before them again (the block's numbers are
     // that one number); the count does not move.
     bool again = false;
+    // Evaluated in printed runs only: a run without messages leaves its
+    // formulas out altogether (no outcome, no colour). Meant for blocks
+    // without tool tips: a sum passed by would leave its total "Ожидается 0".
+    bool printed_only = false;
 };
 
 using Table = std::vector<Block>;
@@ -340,6 +344,12 @@ inline Block number_again(Block b) {
 // A block whose failures turn no cell red.
 inline Block unpainted(Block b) {
     b.paints = false;
+    return b;
+}
+
+// A block that only the printed run evaluates; the check on screen passes it by.
+inline Block printed_only(Block b) {
+    b.printed_only = true;
     return b;
 }
 

@@ -91,6 +91,7 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
     WholeDigits style(options.whole_digits);
     Run run(p, bases, hidden, options, res);
     for (const Segment& s : p.segments) {
+        if (s.block->printed_only && !options.messages) continue;
         if (s.absent) each_formula(s, p, [&](const Formula& f) { res.formulas.push_back(Outcome{f.number, true, {}}); });
         else if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
         else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });

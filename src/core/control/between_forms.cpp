@@ -31,9 +31,8 @@ void run_group(const Database& db, SectionReads& sections, const BetweenFormsGro
             const Grid* grid = sections.grid(r.form, r.place.empty() ? place : r.place, r.section, nrows, ncols);
             if (grid) doc.emplace(r.key(), *grid);
         }
-        check::RunOptions options;
+        check::RunOptions options = control_run_options(between_forms_width);
         options.messages = &messages;
-        options.width = between_forms_width;
         options.others = &doc;
         options.texts = texts;
         g.rules().run(Grid(), check::CellMask(), options, res);

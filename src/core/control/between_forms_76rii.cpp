@@ -31,6 +31,8 @@ std::vector<check::ProtocolRow> compare_76rii_with_76rik(const Database& db, con
 
 std::vector<check::ProtocolRow> compare_76rii_with_76rik(const Database& db, const std::string& place,
                                                          SectionReads& sections) {
+    // Its figures are written as the groups write theirs: whole digits however long.
+    check::WholeDigits style;
     std::vector<check::ProtocolRow> out;
     const std::string owner = Get_name_of_object(db, "list_pr_owner", "0" + place);
     const int count = Get_count_of_razdel(db, "76rik ");

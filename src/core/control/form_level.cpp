@@ -114,12 +114,14 @@ std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) con
     return out;
 }
 
-check::RunOptions FormLevelMember::options() const {
+check::RunOptions control_run_options(std::size_t width) {
     check::RunOptions o;
-    o.width = def_.width;
+    o.width = width;
     o.whole_digits = true;
     return o;
 }
+
+check::RunOptions FormLevelMember::options() const { return control_run_options(def_.width); }
 
 check::SectionSizes read_sizes(const std::vector<FormLevelRead>& reads, std::string_view form,
                                const std::string& who) {

@@ -63,8 +63,7 @@ public:
     bool reads_section(int section) const;
     // The messages of its numbered formulas for one of its forms, worded from the rules.
     std::vector<CheckMessage> messages(const std::string& form) const;
-    // How its formulas run: texts cut at its width, every figure of a values
-    // text in whole digits however long.
+    // How its formulas run: control_run_options at its width.
     check::RunOptions options() const;
 
 private:
@@ -72,6 +71,11 @@ private:
     check::SectionSizes sizes_;
     check::Rules rules_;
 };
+
+// How the controls over a document's sections run their formulas (the
+// form-level members, the inter-form groups): texts cut at `width`, every
+// figure of a values text in whole digits however long ("0>=20000000000").
+check::RunOptions control_run_options(std::size_t width);
 
 // The sizes of the sections `reads` names (rows × columns of the form
 // directory), under their keys; a read that names no form reads `form`.

@@ -36,15 +36,27 @@ void row_written(void* p, int, const char*, const char* table, sqlite3_int64) {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, int rc, std::string_view what) {
+bool is_busy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What the user is told when another copy held the database for the whole
+// wait: a change that was not made, or (opening, reading, checking the
+// tables) only that the wait ran out.
+constexpr const char* busy_write_message = "База данных занята другой копией программы; запись не выполнена.";
+constexpr const char* busy_wait_message =
+    "База данных занята другой копией программы и не освободилась за время ожидания (настройка lock_wait_seconds).";
+
+// Whether the connection is inside a transaction that writes.
+bool writing_now(sqlite3* db) { return db && sqlite3_txn_state(db, nullptr) == SQLITE_TXN_WRITE; }
+
+// `writing`: the failed step would have changed the database.
+[[noreturn]] void fail(sqlite3* db, int rc, std::string_view what, bool writing) {
+    if (is_busy(rc)) throw DbError(writing || writing_now(db) ? busy_write_message : busy_wait_message, rc);
     std::string msg(what);
-    int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        msg = "База данных занята другой копией программы; запись не выполнена.";
-    } else {
-        msg += ": ";
-        msg += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    }
+    msg += ": ";
+    msg += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     throw DbError(msg, rc);
 }
 
@@ -75,10 +87,7 @@ struct Database::Waiting {
     }
 };
 
-bool DbError::busy() const {
-    int primary = code_ & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
+bool DbError::busy() const { return is_busy(code_); }
 
 bool DbError::not_a_database() const { return (code_ & 0xff) == SQLITE_NOTADB; }
 
@@ -92,7 +101,7 @@ bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNUL
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) fail(db, rc, "Ошибка запроса к базе данных");
+    if (rc != SQLITE_OK) fail(db, rc, "Ошибка запроса к базе данных", false);
 }
 
 Statement::Statement(Statement&& o) noexcept
@@ -111,25 +120,25 @@ Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement& Statement::bind(int i, std::string_view text) {
     int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind_static(int i, std::string_view text) {
     int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind(int i, std::int64_t n) {
     int rc = sqlite3_bind_int64(stmt_, i, n);
-    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind_null(int i) {
     int rc = sqlite3_bind_null(stmt_, i);
-    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса");
+    if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
@@ -137,8 +146,9 @@ bool Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    const bool writing = !sqlite3_stmt_readonly(stmt_);
     sqlite3_reset(stmt_);
-    fail(db_, rc, "Ошибка обращения к базе данных");
+    fail(db_, rc, "Ошибка обращения к базе данных", writing);
 }
 
 void Statement::run() {
@@ -174,9 +184,10 @@ int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 
 // ---------------------------------------------------------------- Database
 
-Database Database::open(const std::filesystem::path& file, Mode mode) {
+Database Database::open(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait) {
     Database d;
     d.file_ = file;
+    d.lock_wait_ = lock_wait;
     d.read_only_ = mode != Mode::ReadWrite;
     int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Serialized: a report's job reads the database on the office's worker
@@ -192,6 +203,7 @@ Database Database::open(const std::filesystem::path& file, Mode mode) {
     sqlite3_extended_result_codes(d.db_, 1);
     d.watch_ = std::make_unique<Watch>();
     sqlite3_update_hook(d.db_, row_written, d.watch_.get());
+    // Before anything reads the file: the settings below already wait for another copy.
     d.set_lock_wait(d.lock_wait_);
     if (d.read_only_) {
         // Another copy's database: its triggers and views are not ours to trust.
@@ -272,16 +284,31 @@ Statement& Database::cached(const std::string& sql) const {
     return *it->second;
 }
 
+// Each statement in turn, as sqlite3_exec runs them, so that a failure knows
+// whether its statement would have written.
 void Database::exec(std::string_view sql) const {
-    std::string s(sql);
-    char* err = nullptr;
-    int rc = sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errstr(rc);
-        sqlite3_free(err);
-        int primary = rc & 0xff;
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) fail(db_, rc, "");
-        throw DbError("Ошибка обращения к базе данных: " + msg, rc);
+    const char* next = sql.data();
+    const char* const end = sql.data() + sql.size();
+    while (next < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        int rc = sqlite3_prepare_v2(db_, next, static_cast<int>(end - next), &st, &tail);
+        bool writing = false;
+        if (rc == SQLITE_OK && st) {
+            writing = !sqlite3_stmt_readonly(st);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) {
+            std::string msg = sqlite3_errmsg(db_);
+            sqlite3_finalize(st);
+            if (is_busy(rc)) fail(db_, rc, "", writing);
+            throw DbError("Ошибка обращения к базе данных: " + msg, rc);
+        }
+        sqlite3_finalize(st);
+        if (!tail || tail <= next) break;
+        next = tail;
     }
 }
 
@@ -333,7 +360,16 @@ void ReadTransaction::end() {
 
 // ---------------------------------------------------------------- WriteTransaction
 
-WriteTransaction::WriteTransaction(const Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+// BEGIN IMMEDIATE reads as a statement that changes nothing; waited for in
+// vain, it is a write not done.
+WriteTransaction::WriteTransaction(const Database& db) : db_(db) {
+    try {
+        db_.exec("BEGIN IMMEDIATE");
+    } catch (const DbError& e) {
+        if (!e.busy()) throw;
+        throw DbError(busy_write_message, e.code());
+    }
+}
 
 WriteTransaction::~WriteTransaction() {
     if (!done_) sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);

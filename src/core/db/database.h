@@ -109,7 +109,10 @@ public:
     enum class Mode { ReadWrite, ReadOnly, Foreign };
 
     // Opens (ReadWrite: creating when missing) the database file. Throws DbError.
-    static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite);
+    // Every wait for another copy, from the first read of the file on, lasts
+    // at most `lock_wait` (set_lock_wait changes it later).
+    static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite,
+                         std::chrono::milliseconds lock_wait = std::chrono::seconds(30));
 
     Database();
     Database(Database&&) noexcept;

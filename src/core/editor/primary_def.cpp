@@ -124,8 +124,16 @@ check::SectionSizes PrimaryEditor::sizes() const { return sizes_of(def_); }
 
 std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> PrimaryEditor::wordings() const {
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> out;
-    // A prototype shows the messages its form has.
-    if (def_.prototype) return out;
+    // A prototype shows the messages its form has; those it words itself are
+    // of its formulas as one section's, the cells named without their pages.
+    if (def_.prototype) {
+        if (const PrototypeWordings* w = def_.prototype_wordings.get()) {
+            const std::string label = Get_razdel_str_Exceptions(form(), Get_razdel_dig(w->razdel), w->razdel);
+            out.emplace_back(w->razdel,
+                             cross_.wordings("Раздел " + label + ": ", [](int) { return std::string(); }, w->column));
+        }
+        return out;
+    }
     // The section editors' formulas have their messages from those editors.
     for (int n = 1; n <= section_count() && !def_.section_editor_checks; ++n)
         if (const check::Rules* r = rules(n)) out.emplace_back(Get_razdel_str(n), r->wordings(std::to_string(n)));

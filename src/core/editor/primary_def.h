@@ -25,8 +25,10 @@ enum class CellKind : unsigned char {
     Spinner,  // a whole number stepped between two bounds
 };
 
-// A spinner cell: `low` … `high`, `start` in a new document; any other value
-// it is given (typed, loaded or summed) becomes `outside`.
+// A spinner cell: `low` … `high`, `start` in a new document; a value below
+// `low` or above `high` that it is given (typed, loaded or summed) becomes
+// `outside`. The user types and spins whole numbers only; a value within the
+// bounds that is not whole (a stored 2.5) stays as it is.
 struct SpinnerCell {
     int row = 1, col = 1;
     int low = 1, high = 1, start = 1, outside = 1;
@@ -88,6 +90,16 @@ struct PrimarySectionDef {
     // counts as no change to store. Only in a form with a store of its own
     // (PrimaryEditorDef::store), which leaves such pages out.
     bool layout_only = false;
+};
+
+// The wordings a prototype gives the directory of messages when its form has
+// no editor of its own to word them: its formulas (the cross-section group,
+// numbered under the section the opener sets) worded as that one section's,
+// under its code ("Раздел 1: стр. 1 гр. 3 = …", the section as the form prints it).
+struct PrototypeWordings {
+    std::string razdel;  // "01"
+    // The графа a cell is printed under, given its page and column; none: the column + 2.
+    check::Rules::ColumnName column = {};
 };
 
 // The check formulas of a section the window has no page for, under its code.
@@ -165,8 +177,9 @@ struct PrimaryEditorDef {
     bool close_box = false;
     // A prototype of an editor: found by its name only, never as its form's
     // editor, and its formulas give the directory of messages no wording (it
-    // shows the messages stored for the form).
+    // shows the messages stored for the form), unless it has wordings of its own.
     bool prototype = false;
+    std::shared_ptr<const PrototypeWordings> prototype_wordings = nullptr;
     // false: "Сохранить" only stores and enables "Коррекция": no check runs,
     // the mode and live checking stay as they are.
     bool save_checks = true;

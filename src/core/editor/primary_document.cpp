@@ -60,8 +60,7 @@ PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const P
 Figure PrimaryDocument::spin(int n, int r, int c, Figure f) const {
     const SpinnerCell* s = editor_.spinner(n, r, c);
     if (!s) return f;
-    if (f.hundredths() % 100 != 0 || f < Figure::from_whole(s->low) || f > Figure::from_whole(s->high))
-        return Figure::from_whole(s->outside);
+    if (f < Figure::from_whole(s->low) || f > Figure::from_whole(s->high)) return Figure::from_whole(s->outside);
     return f;
 }
 

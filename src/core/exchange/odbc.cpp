@@ -2,6 +2,7 @@
 
 #include <sql.h>
 #include <sqlext.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +178,24 @@ Connection::Connection() : h_(std::make_unique<Handles>()) {}
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
+
+bool data_source_defined(const std::string& dsn) {
+    SQLHENV env = SQL_NULL_HENV;
+    if (!ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) return false;
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    bool found = false;
+    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    SQLCHAR description[256];
+    SQLSMALLINT name_len = 0, description_len = 0;
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST; !found; direction = SQL_FETCH_NEXT) {
+        const SQLRETURN rc = SQLDataSources(env, direction, name, sizeof name, &name_len, description,
+                                            sizeof description, &description_len);
+        if (!ok(rc)) break;
+        found = ::strcasecmp(reinterpret_cast<const char*>(name), dsn.c_str()) == 0;
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return found;
+}
 
 Connection Connection::open(const std::string& dsn, const std::string& login, const std::string& password,
                             Timeouts timeouts) {

@@ -35,6 +35,10 @@ struct Timeouts {
 
 class Statement;
 
+// Whether the driver manager knows a data source of this name (its user or
+// system data sources; ODBC names compare without regard to case).
+bool data_source_defined(const std::string& dsn);
+
 class Connection {
 public:
     // Connects through a data source name with a login and a password (either

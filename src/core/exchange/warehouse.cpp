@@ -28,6 +28,14 @@ void say(const UploadProgress& p, const std::string& line) {
     if (p.line) p.line(line);
 }
 
+// Whether a warehouse is configured: a setting of the warehouse given, or
+// a data source of the upload's default name known to ODBC.
+bool warehouse_configured(const Settings& settings) {
+    for (const char* key : {warehouse_dsn_key, warehouse_login_key, warehouse_password_key, warehouse_region_dsn_key})
+        if (settings.given(key)) return true;
+    return odbc::data_source_defined(settings.get(warehouse_dsn_key));
+}
+
 std::optional<std::int64_t> warehouse_id_of(const Database& db, const std::string& cs) {
     auto st = db.prepare("SELECT dwh_id_region FROM subreg WHERE num_of_subreg = ?1 AND deleted = 0 LIMIT 1");
     st.bind(1, cs);
@@ -123,6 +131,15 @@ UploadResult convert_data(const Database& db, const Settings& settings, const st
     const std::string form_sent = trim(form);
     const int dimension = warehouse::dimension_of(form, cplace);
     const int year = Get_row_dig(cy);
+
+    if (!warehouse_configured(settings)) {
+        out.status = UploadResult::Status::NotConfigured;
+        out.message = "Хранилище данных не настроено: в файле настроек не задан источник данных хранилища "
+                      "(warehouse_dsn), а источника данных по умолчанию ODBC не знает. Хранилище называют "
+                      "настройки warehouse_dsn, warehouse_login и warehouse_password (выгрузка) и "
+                      "warehouse_region_dsn (регистрация регионов). В хранилище ничего не выгружено.";
+        return out;
+    }
 
     std::optional<std::int64_t> region_id;
     std::vector<LoadCall> calls;

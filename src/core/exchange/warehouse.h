@@ -31,6 +31,7 @@ struct UploadProgress {
 struct UploadResult {
     enum class Status {
         Done,           // the form's cells of the year were replaced and every load committed
+        NotConfigured,  // no setting names a warehouse and ODBC knows no data source of the default name: nothing was sent
         NotRegistered,  // the district has no warehouse id: nothing was sent
         NoConnection,   // the warehouse could not be reached: nothing changed there
         Failed,         // a statement failed: everything of this run was rolled back

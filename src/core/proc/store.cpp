@@ -163,10 +163,10 @@ void fill_default_database(const Database& db, const std::string& today) {
 
 namespace {
 
+// Every wait of the program's own database, the opening's included, lasts as
+// long as the settings say.
 Database open_checked(const fs::path& file) {
-    Database db = Database::open(file);
-    db.set_lock_wait(Settings::load().lock_wait());
-    return db;
+    return Database::open(file, Database::Mode::ReadWrite, Settings::load().lock_wait());
 }
 
 // "tesk.db.new-<pid>-<random>" and its journal: a database that a run was
@@ -228,9 +228,11 @@ Database open_tesk(const fs::path& data_folder) {
 std::optional<Database> open_prev_data(const fs::path& data_folder) {
     fs::path file = prev_database_file(data_folder);
     if (!fs::exists(file)) return std::nullopt;
-    return Database::open(file, Database::Mode::ReadOnly);
+    return Database::open(file, Database::Mode::ReadOnly, Settings::load().lock_wait());
 }
 
-Database open_foreign(const fs::path& folder) { return Database::open(database_file(folder), Database::Mode::Foreign); }
+Database open_foreign(const fs::path& folder) {
+    return Database::open(database_file(folder), Database::Mode::Foreign, Settings::load().lock_wait());
+}
 
 }  // namespace tesk

@@ -21,6 +21,8 @@ std::filesystem::path prev_database_file(const std::filesystem::path& data_folde
 // database are private to their owner (see private_file_mode). What runs that
 // died while creating a database left in the folder is removed first. A
 // database of another format is opened as it is, unchanged. Throws DbError.
+// This and the two below wait for another copy as long as the setting
+// lock_wait_seconds says, from the first read of the file on.
 Database open_tesk(const std::filesystem::path& data_folder);
 // Opens the previous year's database read-only, or nothing when there is none.
 std::optional<Database> open_prev_data(const std::filesystem::path& data_folder);

@@ -24,6 +24,8 @@ public:
 
     // The value of a key, or its default ("" for a key without one).
     std::string get(const std::string& key) const;
+    // Whether the file (or set) gives the key a value of its own.
+    bool given(const std::string& key) const { return values_.count(key) != 0; }
     void set(const std::string& key, std::string value) { values_[key] = std::move(value); }
     // Writes the file readable and writable by its owner only.
     bool save(const std::filesystem::path& file = default_file()) const;

@@ -44,9 +44,14 @@ PrimaryEditorDef do1sv_statform_editor() {
         d.sections[i].picture = "osh1" + Get_razdel_str(static_cast<int>(i + 1)) + ".bmp";
         d.sections[i].caption = PageCaption::None;
     }
-    // One numbering over both pages, under the section the opener sets.
+    // One numbering over both pages, under the section the opener sets. The
+    // directory words them as section 1's, each figure under its field in
+    // do1sv_01: page 1 column c is графа c + 2 (03 … 23), page 2 column c
+    // графа c + 25 (26 … 31).
     d.cross = statform_checks();
     d.cross_code = "";
+    d.prototype_wordings = std::make_shared<const PrototypeWordings>(
+        PrototypeWordings{"01", [](int page, int col) { return std::to_string(col + (page == 2 ? 25 : 2)); }});
 
     d.command_tab = "Page18";
     earlier_window(d, {load_do1sv_01, store_do1sv_01});

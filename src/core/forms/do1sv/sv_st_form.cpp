@@ -1,6 +1,8 @@
 // 1-ДО (сводная), the sample window `sv_st_form` of one section of a district's document: the
 // section grid of 11 rows and 7 columns stored in allforms, its 40 check formulas, and seventeen
 // layout pages over the pictures of ОШ-1 whose cells nothing reads, colours, stores or checks.
+#include <memory>
+
 #include "editor/primary_layout.h"
 #include "forms/do1sv/statform.h"
 #include "forms/primary_editors_list.h"
@@ -101,9 +103,11 @@ PrimaryEditorDef do1sv_sv_st_form_editor() {
     grid.tab = "Раздел 6";
     grid.caption = PageCaption::None;
     d.first_page = grid_page;
-    // Numbered and looked up under the section the opener sets.
+    // Numbered and looked up under the section the opener sets; the directory
+    // words them as section 6's.
     d.cross = sv_st_form_checks();
     d.cross_code = "";
+    d.prototype_wordings = std::make_shared<const PrototypeWordings>(PrototypeWordings{"06"});
 
     d.command_tab = "Сохр.";
     d.command_caption = PageCaption::WithoutSection;

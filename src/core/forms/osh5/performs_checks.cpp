@@ -68,11 +68,12 @@ Table performs_checks_08() {
     };
 }
 
-// Section 05 against section 04, section 03 against section 05.
+// Section 05 against section 04, section 03 against section 05; the second
+// only in the printed check: on screen a mismatch stays blue.
 Table performs_cross_checks() {
     return {
         cmp("1", "", "s05:(3,1) = s04:(4,1) + s04:(5,1)"),
-        cmp("2", "", "s03:(7,6) = s05:(1,1)"),
+        printed_only(cmp("2", "", "s03:(7,6) = s05:(1,1)")),
     };
 }
 
