@@ -187,11 +187,11 @@ TEST_F(Do1svStatform, ANewDatabaseWordsEveryFormula) {
     ASSERT_TRUE(d.set_figure(2, 12, 4, F(8)));  // formula 150: figure 5 of row 12 above figure 25
     d.print_correction();
     ASSERT_EQ(d.cRep_of_cor().size(), 2u);
-    std::string total = "Раздел 1: стр. 1 гр. 26 = стр. 2 гр. 26";
-    for (int r = 3; r <= 11; ++r) total += " + стр. " + std::to_string(r) + " гр. 26";
+    std::string total = "Раздел 1: стр. 1 гр. 24 = стр. 2 гр. 24";
+    for (int r = 3; r <= 11; ++r) total += " + стр. " + std::to_string(r) + " гр. 24";
     EXPECT_EQ(d.cRep_of_cor()[0].cmust, cut_chars(total, 100));
     EXPECT_EQ(d.cRep_of_cor()[0].cis, "11=1+1+1+1+1+1+1+1+1+1=10");
-    EXPECT_EQ(d.cRep_of_cor()[1].cmust, "Раздел 1: стр. 12 гр. 29 < стр. 12 гр. 7");
+    EXPECT_EQ(d.cRep_of_cor()[1].cmust, "Раздел 1: стр. 12 гр. 27 < стр. 12 гр. 7");
     EXPECT_EQ(d.cRep_of_cor()[1].cis, "8<8");
     EXPECT_EQ(count("SELECT COUNT(*) FROM correct WHERE code_of_form = '1dosv ' AND razdel = '01' AND "
                     "num_of_formula = 22 AND comment = '" + total + "'"),

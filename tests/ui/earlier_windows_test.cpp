@@ -80,7 +80,7 @@ TEST_F(EarlierWindows, TheSection1PrototypeOverItsOlderTable) {
     // Every failure listed with its wording: the total of figure 27 (formula 27)
     // and the 99 comparisons, which 0 against 0 fails.
     ASSERT_EQ(previewed.size(), 100u);
-    EXPECT_EQ(previewed[0].cmust.rfind("Раздел 1: стр. 1 гр. 31 = стр. 2 гр. 31 + стр. 3 гр. 31", 0), 0u)
+    EXPECT_EQ(previewed[0].cmust.rfind("Раздел 1: стр. 1 гр. 29 = стр. 2 гр. 29 + стр. 3 гр. 29", 0), 0u)
         << previewed[0].cmust;
     EXPECT_EQ(previewed[1].cmust, "Раздел 1: стр. 1 гр. 4 < стр. 1 гр. 3");
     EXPECT_EQ(w->number(1, 1, 1)->foreColor(), check::colour_red);  // 0 is not above 0

@@ -45,13 +45,15 @@ PrimaryEditorDef do1sv_statform_editor() {
         d.sections[i].caption = PageCaption::None;
     }
     // One numbering over both pages, under the section the opener sets. The
-    // directory words them as section 1's, each figure under its field in
-    // do1sv_01: page 1 column c is графа c + 2 (03 … 23), page 2 column c
-    // графа c + 25 (26 … 31).
+    // directory words them as section 1's, each figure under its графа in the
+    // section: page 1 column c is figure c, графа c + 2 (3 … 23); page 2
+    // column c is figure 21 + c, графа c + 23 (24 … 29). The older table
+    // do1sv_01 keeps page 2 in fields col_26 … col_31, which does not change
+    // the section's numbering.
     d.cross = statform_checks();
     d.cross_code = "";
     d.prototype_wordings = std::make_shared<const PrototypeWordings>(
-        PrototypeWordings{"01", [](int page, int col) { return std::to_string(col + (page == 2 ? 25 : 2)); }});
+        PrototypeWordings{"01", [](int page, int col) { return std::to_string(col + (page == 2 ? 23 : 2)); }});
 
     d.command_tab = "Page18";
     earlier_window(d, {load_do1sv_01, store_do1sv_01});
