@@ -169,14 +169,19 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     doc->save(file, office::Format::Dot);
 }
 
-void ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder, const ChooserPrintout& p,
-                             int n) {
-    const std::string& name = p.documents[static_cast<std::size_t>(n - 1)].template_name;
+std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
+                                    const ChooserPrintout& p, int n) {
+    const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     std::error_code ec;
-    if (fs::exists(folder / name, ec)) return;
-    if (name == "d9.dot") return ensure_report_template(s, db, folder, name);
-    fs::create_directories(folder, ec);
-    make_chooser_template(s, db, p, n, folder / name);
+    for (const std::string& name : {d.template_name, d.stored_name})
+        if (!name.empty() && fs::exists(folder / name, ec)) return name;
+    if (d.template_name == "d9.dot") {
+        ensure_report_template(s, db, folder, d.template_name);
+    } else {
+        fs::create_directories(folder, ec);
+        make_chooser_template(s, db, p, n, folder / d.template_name);
+    }
+    return d.template_name;
 }
 
 }  // namespace tesk

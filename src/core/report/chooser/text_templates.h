@@ -42,11 +42,12 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
                        const TextTablePlan& plan, const std::string& heading);
 
-// Makes the template of document n of the printout in the folder when it is
-// missing there ("d9.dot" as the report templates make it, serving both Д-9
-// printouts).
-void ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                             const ChooserPrintout& p, int n);
+// The template of document n of the printout in the folder: the user's of
+// the document's name, else the user's of its stored code's name; when
+// neither is there, the one made under the document's name ("d9.dot" as the
+// report templates make it, serving both Д-9 printouts). Returns its file name.
+std::string ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
+                                    const ChooserPrintout& p, int n);
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
                            const std::filesystem::path& file);
 
