@@ -214,13 +214,24 @@ WaitView wait_view(const Activity& activity);
 // The result of a job the user cancelled.
 inline constexpr const char* cancelled_message = "Работа с офисной программой прервана.";
 
+// How a start of the office went. A failure says why, and whether the office
+// program itself is not there (not installed, or not where the setting
+// office_program points) or is there but stopped while it started or did not
+// answer in time.
+struct Started {
+    Result result;
+    bool program_missing = false;
+    explicit operator bool() const { return static_cast<bool>(result); }
+    const std::string& message() const { return result.message(); }
+};
+
 // The office program the system drives: started when first needed, shared by
 // every report and export of the run, ended with the program.
 class Office {
 public:
     virtual ~Office() = default;
-    // Starts the office unless it runs; a failure names what is missing.
-    virtual Result start() = 0;
+    // Starts the office unless it runs.
+    virtual Started start() = 0;
     // Runs a job. When the office dies or stops answering during the job, it is
     // started again and the job is run once more from its beginning, so a job
     // must make its documents anew each time. Errors the job throws end it
