@@ -96,8 +96,12 @@ struct PageSetup {
     bool landscape = false;
     int pages_wide = 1;  // the sheet's width scaled to this many pages (0: as it is)
     int pages_tall = 0;  // its height to this many (0: as many as it takes)
+    int scale = 0;       // with neither fitted: the sheet printed at this percent (0: 100)
     int title_row_first = 0, title_row_last = 0;  // rows printed on every page (0: none)
+    int title_col_first = 0, title_col_last = 0;  // columns printed on every page (0: none)
 };
+// The width an A4 page holds between its margins, in hundredths of a millimetre.
+inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
 
 // A picture found on a sheet: where it stands and its image as PNG.
 struct PlacedPicture {
