@@ -113,7 +113,7 @@ Fixture& fixture() {
 void BM_OfficeStartUp(benchmark::State& state) {
     for (auto _ : state) {
         auto o = std::make_unique<office::UnoOffice>(options());
-        Result r = o->start();
+        office::Started r = o->start();
         if (!r) state.SkipWithError(r.message().c_str());
         state.PauseTiming();
         o.reset();  // the shutdown is not part of the start

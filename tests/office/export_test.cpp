@@ -104,7 +104,7 @@ TEST(Export, WithoutTheOfficeNothingIsMadeAndTheMessageNamesIt) {
     OfficePlace place{none, f.settings, f.templates};
     Shown shown = export_protocol(place, {{"a", "b"}});
     EXPECT_FALSE(shown.result);
-    EXPECT_EQ(shown.result.message().rfind(export_lead, 0), 0u) << shown.result.message();
+    EXPECT_EQ(shown.result.message().rfind(export_lead.missing, 0), 0u) << shown.result.message();
     EXPECT_NE(shown.result.message().find(options.program.string()), std::string::npos);
     EXPECT_TRUE(f.outputs().empty());
     EXPECT_FALSE(fs::exists(f.templates / "result.xlt"));

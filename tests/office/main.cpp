@@ -22,7 +22,7 @@ class OfficeEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         auto o = std::make_unique<office::UnoOffice>(office::OfficeOptions::from(Settings::load()));
-        Result r = o->start();
+        office::Started r = o->start();
         if (r)
             the_office = std::move(o);
         else

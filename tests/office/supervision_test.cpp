@@ -246,7 +246,7 @@ TEST(Supervision, AMissingOfficeOrFileIsNamed) {
     office::OfficeOptions options;
     options.program = tmp / "nowhere" / "soffice.bin";
     office::UnoOffice none(options);
-    Result started = none.start();
+    office::Started started = none.start();
     EXPECT_FALSE(started);
     EXPECT_NE(started.message().find(options.program.string()), std::string::npos) << started.message();
     bool ran = false;

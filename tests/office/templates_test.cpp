@@ -14,6 +14,8 @@
 #include "proc/store.h"
 #include "report/exports.h"
 #include "report/query.h"
+#include "report/chooser/printouts.h"
+#include "report/chooser/text_templates.h"
 #include "report/templates.h"
 #include "util/text.h"
 
@@ -52,6 +54,16 @@ std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
     for (std::sregex_iterator it(info.begin(), info.end(), size), end; it != end; ++it)
         sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     return sizes;
+}
+
+// The heights of the words `word` in a PDF, in points, as pdftotext boxes them.
+std::vector<double> word_heights(const fs::path& pdf, const std::string& word) {
+    const std::string boxes = run_tool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    std::regex box(R"x(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)x" + word + "</word>");
+    std::vector<double> heights;
+    for (std::sregex_iterator it(boxes.begin(), boxes.end(), box), end; it != end; ++it)
+        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    return heights;
 }
 
 bool has_word(const std::string& page, const std::string& word) {
@@ -109,27 +121,30 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             EXPECT_EQ(p.find("Sheet"), std::string::npos) << p;
             EXPECT_EQ(p.find("###"), std::string::npos) << p;
         }
-        // Each section: the form's name, the section's caption and code, all
-        // its графы by the form's numbering on its first page (the width fits
-        // the page), and the widest figure whole, in digit groups, at the
-        // template's own size (a figure that does not fit prints as "###").
+        // Each section: on every one of its pages the form's name, the
+        // section's caption and code and the head; all its графы by the form's
+        // numbering over its pages (a wide one stands on pages side by side),
+        // and the widest figure whole, in digit groups, at the template's own
+        // size (a figure that does not fit prints as "###").
         std::string all;
         for (const std::string& p : pages) all += p;
         for (int n = 1; n <= count; ++n) {
             const std::string raz = Get_razdel_str(n);
             const std::string caption =
                 "Раздел " + Get_razdel_str_Exceptions(form_code(form), n, raz) + " (код раздела " + raz + ")";
-            auto first = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
-                return p.find(caption) != std::string::npos;
-            });
-            ASSERT_NE(first, pages.end()) << caption;
-            EXPECT_NE(first->find(name), std::string::npos) << caption;
-            EXPECT_NE(first->find("Код строки"), std::string::npos) << caption;
-            EXPECT_TRUE(has_word(*first, "01")) << caption;
+            std::string section;
+            for (const std::string& p : pages) {
+                if (p.find(caption) == std::string::npos) continue;
+                EXPECT_NE(p.find(name), std::string::npos) << caption;
+                EXPECT_NE(p.find("Код строки"), std::string::npos) << caption;
+                section += p;
+            }
+            ASSERT_FALSE(section.empty()) << caption;
+            EXPECT_TRUE(has_word(section, "01")) << caption;
             const int cols = Get_count_of_col_on_razdel(db, form, raz);
             for (int c = 1; c <= cols; ++c)
-                EXPECT_TRUE(has_word(*first, "Графа " + std::to_string(c + 2))) << caption << " column " << c;
-            EXPECT_FALSE(has_word(*first, "Графа " + std::to_string(cols + 3))) << caption;
+                EXPECT_TRUE(has_word(section, "Графа " + std::to_string(c + 2))) << caption << " column " << c;
+            EXPECT_FALSE(has_word(section, "Графа " + std::to_string(cols + 3))) << caption;
         }
         std::size_t whole = 0, sevens = 0;
         for (std::size_t at = 0; (at = all.find("-1,234,567,890,123.45", at)) != std::string::npos; ++at) ++whole;
@@ -184,5 +199,123 @@ TEST(MadeTemplates, ExportWorkbooksShowWholeTextsUnderRussianNames) {
         EXPECT_EQ(text.find("Page"), std::string::npos) << text;
         EXPECT_EQ(text.find("###"), std::string::npos) << text;
         for (const std::string& w : c.words) EXPECT_NE(text.find(w), std::string::npos) << w << "\n" << text;
+    }
+}
+
+// A section that runs over a page repeats its heading and head on each: a
+// sheet of 40 rows, which the page's height does not hold, and a text table
+// of 61 rows. A section wider than a page holds at a readable size is printed
+// at 7 points or more over pages side by side, its row codes on each.
+TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) {
+    REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    db.exec("UPDATE razdel SET count_of_row = 40, count_of_col = 6 WHERE code_of_form = '76rik ' AND razdel = '02';"
+            "DELETE FROM \"row\" WHERE code_of_form = '76rik ' AND razdel = '02'");
+    // The head's size printed as it is, to measure the made sheets' heads by.
+    const fs::path unscaled = f.tmp / "unscaled.pdf";
+    test::in_office([&](office::Session& s) {
+        auto wb = s.new_workbook();
+        office::Block b(1, 1);
+        b.at(1, 1) = Cell::of("Графа");
+        wb->write(1, 1, 1, b);
+        office::CellStyle head;
+        head.font_size = 8;
+        head.bold = true;
+        wb->style(1, 1, 1, 1, 1, head);
+        wb->save(unscaled, office::Format::Pdf);
+    });
+    ASSERT_EQ(word_heights(unscaled, "Графа").size(), 1u);
+    const double eight_points = word_heights(unscaled, "Графа").front();
+
+    struct Case {
+        const char* form;
+        int section;
+        int pages_at_least;
+    };
+    for (const Case& c : {Case{"76rik ", 2, 2}, Case{"83rikp", 1, 4}}) {
+        SCOPED_TRACE(c.form);
+        const fs::path xlt = f.tmp / (trim(c.form) + ".xlt"), pdf = f.tmp / (trim(c.form) + ".pdf");
+        test::in_office([&](office::Session& s) {
+            make_form_template(s, db, c.form, xlt);
+            s.workbook_from(xlt)->save(pdf, office::Format::Pdf);
+        });
+        const std::string raz = Get_razdel_str(c.section);
+        const std::string caption = "Раздел " + Get_razdel_str_Exceptions(form_code(c.form), c.section, raz) +
+                                    " (код раздела " + raz + ")";
+        std::string section;
+        int pages = 0;
+        for (const std::string& p : pdf_pages(pdf)) {
+            if (p.find(caption) == std::string::npos) continue;
+            ++pages;
+            EXPECT_NE(p.find(name_of_form(db, c.form)), std::string::npos) << p;
+            EXPECT_NE(p.find("Код строки"), std::string::npos) << p;
+            EXPECT_NE(p.find("Графа"), std::string::npos) << p;
+            section += p;
+        }
+        EXPECT_GE(pages, c.pages_at_least);
+        const int cols = Get_count_of_col_on_razdel(db, c.form, raz);
+        for (int col = 3; col <= cols + 2; ++col) EXPECT_TRUE(has_word(section, "Графа " + std::to_string(col))) << col;
+        for (double h : word_heights(pdf, "Графа")) EXPECT_GE(h, eight_points * 7 / 8 - 0.01);
+    }
+
+    // The text table of 103-РИК's section 1 (table 7): its head on each of its pages.
+    const ChooserPrintout& p103 = *find_chooser_printout("otchet_103rik");
+    const fs::path dot = f.tmp / "103rik.dot", text_pdf = f.tmp / "103rik.pdf";
+    test::in_office([&](office::Session& s) {
+        make_chooser_template(s, db, p103, 1, dot);
+        s.document_from(dot)->save(text_pdf, office::Format::Pdf);
+    });
+    const auto text_pages = pdf_pages(text_pdf);
+    int with_rows = 0;
+    for (const std::string& p : text_pages)
+        if (has_word(p, "59") || has_word(p, "2")) {
+            ++with_rows;
+            EXPECT_NE(p.find("№ строки"), std::string::npos) << p;
+        }
+    EXPECT_GE(with_rows, 2);
+}
+
+// The made text templates number their figure columns as the form does (the
+// first figure column is графа 3) and hold "№ строки" on one line.
+TEST(MadeTemplates, TextTemplatesNumberTheirColumnsByTheFormsGrafy) {
+    REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    struct Head {
+        int table, row, col;
+        const char* text;
+    };
+    struct Case {
+        const char* printout;
+        std::vector<Head> heads;
+    };
+    const std::vector<Case> cases{
+        {"otchet_76rik", {{7, 2, 2, "№ строки"}, {7, 2, 3, "3"}, {7, 2, 8, "8"}, {9, 4, 3, "3"}}},
+        {"otchet_83rik", {{7, 4, 4, "3"}, {7, 4, 15, "14"}, {8, 4, 4, "15"}, {8, 4, 15, "26"}}},
+        {"otchet_1do_sv", {{7, 4, 3, "3"}, {7, 4, 23, "23"}, {8, 4, 3, "24"}, {8, 4, 8, "29"}}},
+        {"otchet_d9", {{7, 4, 3, "3"}, {8, 4, 3, "10"}, {8, 4, 22, "29"}, {10, 2, 4, "4"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printout);
+        const ChooserPrintout& p = *find_chooser_printout(c.printout);
+        const fs::path dot = f.tmp / "made.dot", pdf = f.tmp / "made.pdf";
+        test::in_office([&](office::Session& s) {
+            if (p.documents.front().template_name == "d9.dot")
+                make_d9_template(s, db, dot);
+            else
+                make_chooser_template(s, db, p, 1, dot);
+            auto doc = s.document_from(dot);
+            for (const Head& h : c.heads)
+                EXPECT_EQ(doc->read_cell(h.table, h.row, h.col), h.text) << h.table << " (" << h.row << ", " << h.col << ")";
+            doc->save(pdf, office::Format::Pdf);
+        });
+        std::string text;
+        for (const std::string& page : pdf_pages(pdf)) text += page;
+        EXPECT_NE(text.find("№ строки"), std::string::npos);
+        EXPECT_FALSE(std::regex_search(text, std::regex("№ *\n"))) << text;
+        EXPECT_FALSE(std::regex_search(text, std::regex("\n *строки"))) << text;
     }
 }

@@ -181,7 +181,7 @@ TEST(ChooserMaps, TheRegistryHoldsThePrintoutsOfTheChooserByName) {
     // The printouts read the codes the editors store.
     EXPECT_EQ(find_chooser_printout("otchet_76rii")->form, "76rii ");
     EXPECT_EQ(find_chooser_printout("otchet_1do_sv")->form, "1dosv ");
-    EXPECT_EQ(find_chooser_printout("otchet_pt11sv")->documents.front().template_name, "pt11s.dot");
+    EXPECT_EQ(find_chooser_printout("otchet_pt11sv")->form, "pt11s ");
     EXPECT_EQ(find_chooser_printout("otchet_pt20sv")->form, "pt20s ");
     EXPECT_EQ(find_chooser_printout("otchet_76rik "), nullptr);
     EXPECT_EQ(find_chooser_printout("76rik"), nullptr);

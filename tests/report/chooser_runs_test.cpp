@@ -64,7 +64,7 @@ TEST_F(ChooserRun, ReadsTheDistrictsDocumentOfItsCodeAndLeavesTheContextAsItWas)
     EXPECT_EQ(office.documents.size(), made);
     store(with("76rii "), 7);
     ASSERT_TRUE(print("otchet_76rii").result);
-    EXPECT_EQ(report()->from, templates / "76rii.dot");
+    EXPECT_EQ(report()->from, templates / "76riki.dot");
     EXPECT_EQ(report()->at(15, 6, 3), text_of(8, 1, 1));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ChooserRun, DocumentsMadeOtherwiseThanOneTitledDocument) {
     store(with("pt11s "), 2);
     ASSERT_TRUE(print("otchet_pt11sv").result);
     auto doc = report();
-    EXPECT_EQ(doc->from, templates / "pt11s.dot");
+    EXPECT_EQ(doc->from, templates / "pt11sv.dot");
     EXPECT_EQ(doc->at(2, 5, 3), text_of(2, 1, 1));
     EXPECT_EQ(doc->at(2, 8, 4), text_of(2, 4, 2));
     EXPECT_EQ(doc->at(1, 7, 2), "");

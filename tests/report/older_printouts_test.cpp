@@ -439,6 +439,6 @@ TEST_F(MadeInOffice, NothingIsSavedWhenATemplateOrACellOrTheOfficeIsMissing) {
 
     office.start_result = Result::failure("нет программы soffice.bin");
     made = make_documents(place(), docs);
-    EXPECT_EQ(made.result.message().rfind(report_lead, 0), 0u);
+    EXPECT_EQ(made.result.message().rfind(report_lead.missing, 0), 0u);
     EXPECT_TRUE(outputs().empty());
 }

@@ -40,11 +40,12 @@ std::map<std::tuple<int, int, int>, std::string> read_recorded_file(const std::f
 
 class RecordingOffice : public office::Office {
 public:
-    Result start() override { return start_result; }
+    office::Started start() override { return {start_result, !start_result && program_missing}; }
     Result run(const office::Job& job) override;
     void cancel() override {}
 
     Result start_result;
+    bool program_missing = true;  // a failed start is for want of the office program
     // Cells a template locks (sheet, row, column); the spreadsheet program leaves them.
     std::set<std::tuple<int, int, int>> locked;
     int table_count = 20;       // of every text document

@@ -96,8 +96,12 @@ struct PageSetup {
     bool landscape = false;
     int pages_wide = 1;  // the sheet's width scaled to this many pages (0: as it is)
     int pages_tall = 0;  // its height to this many (0: as many as it takes)
+    int scale = 0;       // with neither fitted: the sheet printed at this percent (0: 100)
     int title_row_first = 0, title_row_last = 0;  // rows printed on every page (0: none)
+    int title_col_first = 0, title_col_last = 0;  // columns printed on every page (0: none)
 };
+// The width an A4 page holds between its margins, in hundredths of a millimetre.
+inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
 
 // A picture found on a sheet: where it stands and its image as PNG.
 struct PlacedPicture {
@@ -214,13 +218,24 @@ WaitView wait_view(const Activity& activity);
 // The result of a job the user cancelled.
 inline constexpr const char* cancelled_message = "Работа с офисной программой прервана.";
 
+// How a start of the office went. A failure says why, and whether the office
+// program itself is not there (not installed, or not where the setting
+// office_program points) or is there but stopped while it started or did not
+// answer in time.
+struct Started {
+    Result result;
+    bool program_missing = false;
+    explicit operator bool() const { return static_cast<bool>(result); }
+    const std::string& message() const { return result.message(); }
+};
+
 // The office program the system drives: started when first needed, shared by
 // every report and export of the run, ended with the program.
 class Office {
 public:
     virtual ~Office() = default;
-    // Starts the office unless it runs; a failure names what is missing.
-    virtual Result start() = 0;
+    // Starts the office unless it runs.
+    virtual Started start() = 0;
     // Runs a job. When the office dies or stops answering during the job, it is
     // started again and the job is run once more from its beginning, so a job
     // must make its documents anew each time. Errors the job throws end it

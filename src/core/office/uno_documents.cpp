@@ -99,7 +99,7 @@ std::unique_ptr<Workbook> UnoSession::workbook_from(const fs::path& file) {
         close_document(impl_, doc);
         throw Error("Файл " + file.string() + " не является рабочей книгой.");
     }
-    return make_workbook(impl_, doc);
+    return make_workbook(impl_, doc, file);
 }
 
 std::unique_ptr<Workbook> UnoSession::new_workbook() {
@@ -112,7 +112,7 @@ std::unique_ptr<TextDocument> UnoSession::document_from(const fs::path& file) {
         close_document(impl_, doc);
         throw Error("Файл " + file.string() + " не является текстовым документом.");
     }
-    return make_text_document(impl_, doc);
+    return make_text_document(impl_, doc, file);
 }
 
 std::unique_ptr<TextDocument> UnoSession::new_document() {

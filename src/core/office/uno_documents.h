@@ -26,9 +26,13 @@ void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::f
 
 Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what);
 
-// The two kinds of document over a loaded component, which they close when destroyed.
-std::unique_ptr<Workbook> make_workbook(Impl& impl, Reference<css::lang::XComponent> doc);
-std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc);
+// The two kinds of document over a loaded component, which they close when
+// destroyed; one made from a file (`origin`) names it when it lacks a sheet,
+// a table or a cell.
+std::unique_ptr<Workbook> make_workbook(Impl& impl, Reference<css::lang::XComponent> doc,
+                                        const std::filesystem::path& origin = {});
+std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc,
+                                                 const std::filesystem::path& origin = {});
 
 class UnoSession final : public Session {
 public:

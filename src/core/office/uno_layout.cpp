@@ -53,6 +53,7 @@ OUString ou(std::string_view utf8) {
 
 // A4 in hundredths of a millimetre, and the margins of every page.
 constexpr sal_Int32 a4_short = 21000, a4_long = 29700, margin = 1000;
+static_assert(a4_short - 2 * margin == page_width_portrait && a4_long - 2 * margin == page_width_landscape);
 
 css::table::BorderLine2 thin_line() {
     css::table::BorderLine2 l;
@@ -203,10 +204,12 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
     // Sheets of one set-up share its page style; the plain portrait page is
     // the document's default style, which every sheet has unless told otherwise.
     auto styles = page_styles(doc);
+    const bool fitted = page.pages_wide > 0 || page.pages_tall > 0;
     const bool plain = !page.landscape && page.pages_wide == 1 && page.pages_tall == 0;
     OUString name = plain ? OUString("Default")
                           : ou(std::string(page.landscape ? "ТЕСК альбомная " : "ТЕСК книжная ") +
-                               std::to_string(page.pages_wide) + "x" + std::to_string(page.pages_tall));
+                               (fitted ? std::to_string(page.pages_wide) + "x" + std::to_string(page.pages_tall)
+                                       : std::to_string(page.scale > 0 ? page.scale : 100) + "%"));
     bool configured = styles->hasByName(name);
     if (plain) {
         Reference<css::beans::XPropertySet> ps(styles->getByName(name), UNO_QUERY_THROW);
@@ -227,21 +230,35 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
         add_page_props(props, page);
         props.add("PrintGrid", Any(false));
         props.add("PrintHeaders", Any(false));
-        props.add("ScaleToPagesX", Any(static_cast<sal_Int16>(page.pages_wide)));
-        props.add("ScaleToPagesY", Any(static_cast<sal_Int16>(page.pages_tall)));
+        if (fitted) {
+            props.add("ScaleToPagesX", Any(static_cast<sal_Int16>(page.pages_wide)));
+            props.add("ScaleToPagesY", Any(static_cast<sal_Int16>(page.pages_tall)));
+        } else {
+            props.add("PageScale", Any(static_cast<sal_Int16>(page.scale > 0 ? page.scale : 100)));
+        }
         props.set_on(style);
     }
     Reference<css::beans::XPropertySet> sp(sheet, UNO_QUERY_THROW);
     if (sp->getPropertyValue(OUString("PageStyle")).get<OUString>() != name)
         sp->setPropertyValue(OUString("PageStyle"), Any(name));
-    if (page.title_row_first > 0) {
-        Reference<css::sheet::XPrintAreas> areas(sheet, UNO_QUERY_THROW);
+    Reference<css::sheet::XPrintAreas> areas(sheet, UNO_QUERY_THROW);
+    // Rows first … last (from 1) and columns likewise, as the office counts them.
+    auto area = [&](int row, int last_row, int col, int last_col) {
         css::table::CellRangeAddress a;
         a.Sheet = static_cast<sal_Int16>(sheet_index);
-        a.StartRow = page.title_row_first - 1;
-        a.EndRow = std::max(page.title_row_last, page.title_row_first) - 1;
-        areas->setTitleRows(a);
+        a.StartRow = std::max(row, 1) - 1;
+        a.EndRow = std::max(last_row, row) - 1;
+        a.StartColumn = std::max(col, 1) - 1;
+        a.EndColumn = std::max(last_col, col) - 1;
+        return a;
+    };
+    if (page.title_row_first > 0) {
+        areas->setTitleRows(area(page.title_row_first, page.title_row_last, 1, 1));
         areas->setPrintTitleRows(true);
+    }
+    if (page.title_col_first > 0) {
+        areas->setTitleColumns(area(1, 1, page.title_col_first, page.title_col_last));
+        areas->setPrintTitleColumns(true);
     }
 }
 

@@ -277,13 +277,16 @@ void UnoOffice::Impl::start_office() {
     if (alive() && desktop.is()) return;
     kill_office();
     if (::access(options.program.c_str(), X_OK) != 0)
-        throw Error("Офисная программа не найдена: " + options.program.string() +
+        throw ProgramMissing("Офисная программа не найдена: " + options.program.string() +
                     ". Установите LibreOffice (пакеты libreoffice-calc и libreoffice-writer) или "
                     "укажите путь к soffice.bin в настройке office_program.");
     remove_stale_office_files();
     profile = temp_root() / (profile_prefix + std::to_string(::getpid()) + "-" + random_letters(8));
     fs::create_directories(profile);
     ::chmod(profile.c_str(), 0700);
+    // Numbered across the process: an office of another UnoOffice of this
+    // program must never answer on this one's pipe.
+    static std::atomic<int> pipe_serial{0};
     pipe_name = pipe_prefix + std::to_string(::getpid()) + "_" + std::to_string(++pipe_serial);
 
     auto ctx = local_context();
@@ -448,16 +451,18 @@ UnoOffice::~UnoOffice() {
     }
 }
 
-Result UnoOffice::start() {
-    Result r;
+Started UnoOffice::start() {
+    Started r;
     impl_->post([&] {
         try {
             impl_->start_office();
+        } catch (const ProgramMissing& e) {
+            r = {Result::failure(e.what()), true};
         } catch (const Error& e) {
-            r = Result::failure(e.what());
+            r.result = Result::failure(e.what());
         } catch (const css::uno::Exception& e) {
             impl_->kill_office();
-            r = Result::failure("Офисная программа не запускается: " + utf8(e.Message));
+            r.result = Result::failure("Офисная программа не запускается: " + utf8(e.Message));
         }
     }).get();
     return r;

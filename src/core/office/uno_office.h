@@ -33,7 +33,7 @@ public:
     UnoOffice(const UnoOffice&) = delete;
     UnoOffice& operator=(const UnoOffice&) = delete;
 
-    Result start() override;
+    Started start() override;
     // While the job runs, the waiter (when one is set) is told how it goes.
     Result run(const Job& job) override;
     void cancel() override;

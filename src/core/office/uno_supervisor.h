@@ -61,7 +61,6 @@ struct UnoOffice::Impl {
     // and temporary files there.
     std::set<std::filesystem::path> saved_folders;
     std::string pipe_name;
-    int pipe_serial = 0;
     uno::css::uno::Reference<uno::css::uno::XComponentContext> remote;
     uno::css::uno::Reference<uno::css::frame::XDesktop2> desktop;
 

@@ -62,4 +62,10 @@ struct OfficeDied {
 // The user cancelled the job.
 struct Cancelled {};
 
+// The office program is not where the options say.
+class ProgramMissing : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace tesk::office::uno

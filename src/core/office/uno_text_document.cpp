@@ -6,6 +6,7 @@
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -25,7 +26,8 @@ namespace {
 
 class UnoTextDocument final : public TextDocument {
 public:
-    UnoTextDocument(Impl& impl, Reference<css::lang::XComponent> doc) : impl_(impl), doc_(std::move(doc)) {
+    UnoTextDocument(Impl& impl, Reference<css::lang::XComponent> doc, fs::path origin)
+        : impl_(impl), doc_(std::move(doc)), origin_(std::move(origin)) {
         impl_.call([&] { Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW); });
     }
     ~UnoTextDocument() override { close_document(impl_, doc_); }
@@ -45,15 +47,14 @@ public:
         if (texts.empty() || texts.front().empty()) return;
         const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
         impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
-            Reference<css::table::XCellRange> all(table_of(table), UNO_QUERY_THROW);
+            auto t = table_of(table);
+            Reference<css::table::XCellRange> all(t, UNO_QUERY_THROW);
             Reference<css::table::XCellRange> range;
             try {
                 range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
             } catch (const css::lang::IndexOutOfBoundsException&) {
-                throw Error("В таблице " + std::to_string(table) + " нет ячеек (" + std::to_string(row) + ", " +
-                            std::to_string(col) + ") … (" + std::to_string(row + rows - 1) + ", " +
-                            std::to_string(col + cols - 1) + ").");
             }
+            if (!range.is()) no_cell(table, t, row, col, cols);
             Sequence<Sequence<Any>> data(rows);
             auto* out = data.getArray();
             for (int r = 0; r < rows; ++r) {
@@ -133,32 +134,56 @@ private:
         return t;
     }
 
+    std::string of_file() const { return origin_.empty() ? std::string() : " из файла " + origin_.string(); }
+
     Reference<css::text::XTextTable> table_of(int table) {
         auto all = tables();
         if (table < 1 || table > all->getCount())
-            throw Error("В документе нет таблицы " + std::to_string(table) + ".");
+            throw Error("В документе" + of_file() + " нет таблицы " + std::to_string(table) + " (таблиц в нем: " +
+                        std::to_string(all->getCount()) + ").");
         Reference<css::text::XTextTable> t(all->getByIndex(table - 1), UNO_QUERY_THROW);
         return t;
     }
 
-    Reference<css::table::XCell> cell(int table, int row, int col) {
-        Reference<css::table::XCellRange> range(table_of(table), UNO_QUERY_THROW);
-        try {
-            return range->getCellByPosition(col - 1, row - 1);
-        } catch (const css::lang::IndexOutOfBoundsException&) {
-            throw Error("В таблице " + std::to_string(table) + " нет ячейки (" + std::to_string(row) + ", " +
-                        std::to_string(col) + ").");
+    // A block of `cols` columns from (row, col) does not fit the table: names
+    // its first cell, row by row, that the table lacks.
+    [[noreturn]] void no_cell(int table, const Reference<css::text::XTextTable>& t, int row, int col, int cols) {
+        const int have_rows = static_cast<int>(t->getRows()->getCount());
+        const int have_cols = static_cast<int>(t->getColumns()->getCount());
+        int r = row, c = col;  // the block's first cell, unless the table holds it
+        if (row <= have_rows && col <= have_cols) {
+            if (col + cols - 1 > have_cols)
+                c = have_cols + 1;
+            else
+                r = have_rows + 1;
         }
+        throw Error("В таблице " + std::to_string(table) + " документа" + of_file() + " нет ячейки (" +
+                    std::to_string(r) + ", " + std::to_string(c) + "): строк в таблице " + std::to_string(have_rows) +
+                    ", столбцов " + std::to_string(have_cols) + ".");
+    }
+
+    Reference<css::table::XCell> cell(int table, int row, int col) {
+        auto t = table_of(table);
+        Reference<css::table::XCellRange> range(t, UNO_QUERY_THROW);
+        Reference<css::table::XCell> c;
+        try {
+            c = range->getCellByPosition(col - 1, row - 1);
+        } catch (const css::lang::IndexOutOfBoundsException&) {
+        }
+        if (!c.is()) no_cell(table, t, row, col, 1);
+        return c;
     }
 
     Impl& impl_;
     Reference<css::lang::XComponent> doc_;
+    fs::path origin_;
 };
 
 }  // namespace
 
-std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc) {
-    return std::make_unique<UnoTextDocument>(impl, std::move(doc));
+std::unique_ptr<TextDocument> make_text_document(Impl& impl, Reference<css::lang::XComponent> doc,
+                                                 const fs::path& origin) {
+    return std::make_unique<UnoTextDocument>(impl, std::move(doc), origin);
 }
 
 }  // namespace tesk::office::uno

@@ -52,7 +52,8 @@ std::string writing(int sheet) { return "Запись ячеек на лист "
 
 class UnoWorkbook final : public Workbook {
 public:
-    UnoWorkbook(Impl& impl, Reference<css::lang::XComponent> doc) : impl_(impl), doc_(std::move(doc)) {
+    UnoWorkbook(Impl& impl, Reference<css::lang::XComponent> doc, fs::path origin)
+        : impl_(impl), doc_(std::move(doc)), origin_(std::move(origin)) {
         impl_.call([&] {
             Reference<css::sheet::XSpreadsheetDocument> sd(doc_, UNO_QUERY_THROW);
             sheets_ = sd->getSheets();
@@ -317,7 +318,9 @@ public:
 private:
     Reference<css::sheet::XSpreadsheet> sheet_of(int n) {
         if (n < 1 || n > index_->getCount())
-            throw Error("В рабочей книге нет листа " + std::to_string(n) + ".");
+            throw Error("В рабочей книге" + (origin_.empty() ? std::string() : " из файла " + origin_.string()) +
+                        " нет листа " + std::to_string(n) + " (листов в ней: " + std::to_string(index_->getCount()) +
+                        ").");
         Reference<css::sheet::XSpreadsheet> s(index_->getByIndex(n - 1), UNO_QUERY_THROW);
         return s;
     }
@@ -369,14 +372,15 @@ private:
 
     Impl& impl_;
     Reference<css::lang::XComponent> doc_;
+    fs::path origin_;
     Reference<css::sheet::XSpreadsheets> sheets_;
     Reference<css::container::XIndexAccess> index_;
 };
 
 }  // namespace
 
-std::unique_ptr<Workbook> make_workbook(Impl& impl, Reference<css::lang::XComponent> doc) {
-    return std::make_unique<UnoWorkbook>(impl, std::move(doc));
+std::unique_ptr<Workbook> make_workbook(Impl& impl, Reference<css::lang::XComponent> doc, const fs::path& origin) {
+    return std::make_unique<UnoWorkbook>(impl, std::move(doc), origin);
 }
 
 }  // namespace tesk::office::uno

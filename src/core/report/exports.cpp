@@ -40,9 +40,8 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
                                                std::to_string(section) + ".");
-    Result started = place.office.start();
-    if (!started)
-        return fail(SectionExport::NoOffice, office_missing_message(report_lead, started.message()));
+    office::Started started = place.office.start();
+    if (!started) return fail(SectionExport::NoOffice, office_missing_message(report_lead, started));
 
     const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
                                     static_cast<int>(total.size()));

@@ -17,9 +17,9 @@ MadeDocuments make_documents(const OfficePlace& place, const std::vector<Planned
             return made;
         }
     if (documents.empty()) return made;
-    Result started = place.office.start();
+    office::Started started = place.office.start();
     if (!started) {
-        made.result = Result::failure(office_missing_message(report_lead, started.message()));
+        made.result = Result::failure(office_missing_message(report_lead, started));
         return made;
     }
     std::vector<fs::path> saved;
@@ -39,7 +39,7 @@ MadeDocuments make_documents(const OfficePlace& place, const std::vector<Planned
                     for (const auto& [at, text] : d.cells) cells.add_text(1, at.first, at.second, text);
                     cells.flush(doc);
                 } catch (const office::Error& e) {
-                    throw office::Error("Шаблон " + d.template_name + ": " + e.what());
+                    throw office::Error("Шаблон " + (place.templates / d.template_name).string() + ": " + e.what());
                 }
                 const fs::path file =
                     folder / (fs::path(d.template_name).stem().string() + office::unique_suffix() + ".doc");

@@ -68,7 +68,8 @@ using ExportTable = std::vector<std::vector<office::Cell>>;
 // cTotal as a cursor: the list's fields, then Val_01.
 ExportTable total_table(ItemList::Layout layout, const std::vector<TotalRow>& total);
 
-inline constexpr const char* export_lead = "Экспорт не возможен! Электронные таблицы не установлены!";
+inline constexpr NoOfficeLead export_lead{"Экспорт не возможен! Электронные таблицы не установлены!",
+                                          "Экспорт не возможен! LibreOffice не запустился."};
 
 // Exports into a new workbook from the template (made first when it is one of
 // the program's own and missing): `fill` writes its first sheet; the workbook

@@ -30,11 +30,11 @@ fs::path save_report(ReportDocument& doc, const fs::path& folder) {
     return file;
 }
 
-std::string office_missing_message(std::string_view lead, std::string_view why) {
-    return std::string(lead) + "\n" + std::string(why);
+std::string office_missing_message(const NoOfficeLead& lead, const office::Started& started) {
+    return std::string(started.program_missing ? lead.missing : lead.failed) + "\n" + started.message();
 }
 
-Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
                     const ReportBody& body) {
     return make_and_show_all(place, db, ctx, lead, [&](ReportJob& job, std::vector<ReportDocument>& docs) {
         docs.resize(1);
@@ -42,10 +42,10 @@ Shown make_and_show(const OfficePlace& place, const Database* db, const Context&
     });
 }
 
-Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
                         const ReportBodies& body) {
-    Result started = place.office.start();
-    if (!started) return {Result::failure(office_missing_message(lead, started.message())), {}, {}};
+    office::Started started = place.office.start();
+    if (!started) return {Result::failure(office_missing_message(lead, started)), {}, {}};
     std::vector<fs::path> saved;
     Result done = place.office.run([&](office::Session& session) {
         saved.clear();

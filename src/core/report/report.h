@@ -63,11 +63,21 @@ struct ReportDocument {
 // workbook, "MS Word 97" for a text) and returns the file.
 std::filesystem::path save_report(ReportDocument& doc, const std::filesystem::path& folder);
 
-// The office could not be started: the lead text, then on a line of its own what is missing.
-std::string office_missing_message(std::string_view lead, std::string_view why);
+// What a report or export says when the office it needs did not start:
+// `missing` when the office program is not there, `failed` when it is there
+// but stopped while it started or did not answer.
+struct NoOfficeLead {
+    const char* missing;
+    const char* failed;
+};
 
-// The message of a report that cannot be made without the office.
-inline constexpr const char* report_lead = "Формирование отчета не возможно! LibreOffice не установлен!";
+// The office could not be started: the lead text for why, then on a line of
+// its own what the office layer told.
+std::string office_missing_message(const NoOfficeLead& lead, const office::Started& started);
+
+// The messages of a report that cannot be made without the office.
+inline constexpr NoOfficeLead report_lead{"Формирование отчета не возможно! LibreOffice не установлен!",
+                                          "Формирование отчета не возможно! LibreOffice не запустился."};
 
 // The outcome of a report or export that ends with a document for the user.
 struct Shown {
@@ -83,11 +93,11 @@ struct Shown {
 // gives office_missing_message(lead, …); a failure of the job its own message,
 // and nothing saved.
 using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;
-Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
                     const ReportBody& body);
 // The same for a report of several documents, each saved and shown, in order.
 using ReportBodies = std::function<void(ReportJob&, std::vector<ReportDocument>&)>;
-Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, std::string_view lead,
+Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
                         const ReportBodies& body);
 
 }  // namespace tesk

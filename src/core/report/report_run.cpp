@@ -114,9 +114,9 @@ BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ct
         out.result = Result::failure(no_printout_message(db, w.form_for_print));
         return out;
     }
-    Result started = place.office.start();
+    office::Started started = place.office.start();
     if (!started) {
-        out.result = Result::failure(office_missing_message(report_lead, started.message()));
+        out.result = Result::failure(office_missing_message(report_lead, started));
         return out;
     }
     const bool institutions = batch_by_institution(ctx.current_form);

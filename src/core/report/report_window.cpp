@@ -168,12 +168,23 @@ void SingleFigures::flush(ReportDocument& doc) {
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         return std::tie(a.target, a.c1, a.c2, a.row) < std::tie(b.target, b.c1, b.c2, b.row);
     });
-    const bool word = doc.program == OfficeProgram::WordProcessor;
+    // Written in the order of their first cells, so that a template that
+    // lacks cells fails on the first of them.
+    std::vector<std::pair<std::size_t, std::size_t>> rects;  // runs i … j - 1
     for (std::size_t i = 0; i < runs.size();) {
         std::size_t j = i + 1;
         while (j < runs.size() && runs[j].target == runs[i].target && runs[j].c1 == runs[i].c1 &&
                runs[j].c2 == runs[i].c2 && runs[j].row == runs[j - 1].row + 1)
             ++j;
+        rects.emplace_back(i, j);
+        i = j;
+    }
+    std::sort(rects.begin(), rects.end(), [&](const auto& a, const auto& b) {
+        const Run &x = runs[a.first], &y = runs[b.first];
+        return std::tie(x.target, x.row, x.c1) < std::tie(y.target, y.row, y.c1);
+    });
+    const bool word = doc.program == OfficeProgram::WordProcessor;
+    for (auto [i, j] : rects) {
         const int rows = static_cast<int>(j - i), cols = runs[i].c2 - runs[i].c1 + 1;
         if (word) {
             std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(rows));
@@ -191,7 +202,6 @@ void SingleFigures::flush(ReportDocument& doc) {
             else
                 doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
         }
-        i = j;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "report/templates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -23,8 +24,6 @@ namespace {
 
 // Lengths in hundredths of a millimetre.
 constexpr long mm = 100;
-// What an A4 page holds between margins of 1 cm.
-constexpr long portrait_width = 190 * mm;
 
 CellStyle font(double size, bool bold = false) {
     CellStyle s;
@@ -54,6 +53,9 @@ constexpr int language_col = 12, name_col = 14, number_col = 15, head_row = 20;
 // A figure column holds the widest figure, "-1 234 567 890 123,45", whole at
 // the figures' size in the widest usual font (DejaVu Sans: 11.5 em of 9 points).
 constexpr double figure_points = 9;
+// The smallest text of a section's sheet (the head's), and the least size it
+// may be printed at.
+constexpr double head_points = 8, readable_points = 7;
 constexpr long figure_width = 40 * mm, number_width = 24 * mm, name_width = 70 * mm, language_width = 35 * mm;
 // Figures: digit groups, whole ones without decimals, fractions with theirs.
 constexpr const char* figure_format = "#,##0.##";
@@ -139,6 +141,27 @@ SectionPlan plan_section(const Database& db, const std::string& form, int n) {
     return p;
 }
 
+// The printed page of a section's sheet `total` wide, its columns from
+// `left`: portrait when it fits, else landscape, scaled to the page's width
+// while its text stays readable; a wider section is printed at the least
+// readable size over pages side by side, the columns before its figures (the
+// row codes, and the names and languages where it has them) on each. A
+// section that runs over a page repeats its heading and head on every page.
+office::PageSetup section_page(long total, int left) {
+    office::PageSetup page;
+    page.landscape = total > office::page_width_portrait;
+    const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
+    if (static_cast<double>(width) * head_points < static_cast<double>(total) * readable_points) {
+        page.pages_wide = 0;
+        page.scale = static_cast<int>(std::ceil(100 * readable_points / head_points));
+        page.title_col_first = left;
+        page.title_col_last = number_col;
+    }
+    page.title_row_first = 1;
+    page.title_row_last = head_row;
+    return page;
+}
+
 void section_sheet(office::Workbook& wb, const Database& db, const std::string& form, const std::string& form_name,
                    int n, const std::string& sheet_name) {
     const int sheet = n + 1;
@@ -190,7 +213,7 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
     wb.write(sheet, head_row, left, table);
     // Lines round every cell of the head and the rows, in one go.
     wb.style(sheet, head_row, left, last_row - head_row + 1, width, with(font(9), CellStyle::Align::Keep, false, true));
-    wb.style(sheet, head_row, left, 1, width, with(font(8, true), CellStyle::Align::Center, true));
+    wb.style(sheet, head_row, left, 1, width, with(font(head_points, true), CellStyle::Align::Center, true));
     wb.set_row_height(sheet, head_row, 1, 10 * mm);
 
     // The rows of the section: lines round every cell, the figures open for writing.
@@ -222,14 +245,7 @@ void section_sheet(office::Workbook& wb, const Database& db, const std::string& 
         // The names of the languages (ОШ-1: rows 21 to 31).
         if (p.languages) wb.set_locked(sheet, first_row, language_col, std::max(body, 11), 1, false);
     }
-    office::PageSetup page;
-    page.landscape = total > portrait_width;
-    // A section longer than a page repeats its heading and head on every page.
-    if (p.rows > 40) {
-        page.title_row_first = 1;
-        page.title_row_last = head_row;
-    }
-    wb.set_page(sheet, page);
+    wb.set_page(sheet, section_page(total, left));
 }
 
 // ------------------------------------------------------------------ Д-9's word-processor template
@@ -265,12 +281,22 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
                             {8, 17, 22, "Раздел 1 (часть 2)"},
                             {9, 18, 23, "Раздел 1 (часть 3)"},
                             {10, 16, 4, "Раздел 2 (сумма по федеральному округу)"}};
-    // The records each table row holds, for its first column.
+    // The records each table row holds, for its first column; and how far
+    // the figures of most of a table's rows stand from their columns
+    // (figure NN is графа NN), for the head.
     std::map<std::pair<int, int>, std::string> records;
+    std::map<int, std::map<int, int>> shifts;  // table -> column - figure -> how often
     for (const D9Line& l : d9_map()) {
         std::string& s = records[{l.table, l.row}];
         s += (s.empty() ? "" : ", ") + std::to_string(l.record);
+        for (auto [nn, col] : l.figures) ++shifts[l.table][col - nn];
     }
+    auto shift_of = [&](int table) {
+        const auto& counts = shifts[table];
+        auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        return most == counts.end() ? 0 : most->first;
+    };
     for (Shape s : shapes) {
         const TextTablePlan* other = chooser.count(s.table) ? &chooser.at(s.table) : nullptr;
         if (other) {
@@ -284,7 +310,10 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
         labels[0].assign(static_cast<std::size_t>(s.cols), "");
         labels[0][0] = other ? "№ строки (округ)" : "№ строки";
         if (other) labels[0][1] = "№ строки (район)";
-        for (int c = 3; c <= s.cols; ++c) labels[0][static_cast<std::size_t>(c - 1)] = std::to_string(c - 2);
+        const int shift = shift_of(s.table);
+        const int last_graph = Get_count_of_col_on_razdel(db, "d9    ", s.table == 10 ? "02" : "01") + 2;
+        for (int c = 3; c <= s.cols; ++c)
+            if (c - shift <= last_graph) labels[0][static_cast<std::size_t>(c - 1)] = std::to_string(c - shift);
         for (int r = head + 1; r <= s.rows; ++r) {
             auto it = records.find({s.table, r});
             auto& line = labels[static_cast<std::size_t>(r - head)];
@@ -304,7 +333,8 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
     }
     for (int t : {11, 12})
         if (chooser.count(t))
-            add_planned_table(doc, db, chooser_d9->form, t, chooser.at(t), table_heading(*chooser_d9, chooser, t));
+            add_planned_table(doc, db, chooser_d9->form, t, chooser.at(t), table_heading(*chooser_d9, chooser, t),
+                              office::page_width_landscape);
 }
 
 // ------------------------------------------------------------------ the export workbooks

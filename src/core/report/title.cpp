@@ -82,16 +82,17 @@ bool title_has_prefix(std::string_view name) {
 std::string template_form(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
 ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                    const std::string& name_of_file_report) {
+                                    const std::string& name_of_file_report, const std::string& form_of_document) {
     const fs::path file = job.templates / name_of_file_report;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
-    const std::string form = template_form(name_of_file_report);
+    const std::string stem = template_form(name_of_file_report);
+    const std::string form = form_of_document.empty() ? stem : trim(form_of_document);
     ReportDocument doc;
     doc.program = program;
     const bool word = program == OfficeProgram::WordProcessor;
     const std::string form_name = name_of_form(job.database(), form_code(form));
-    doc.file_name = office::document_stem({form_name.empty() ? form : form_name, cname, job.ctx.current_year}) +
+    doc.file_name = office::document_stem({form_name.empty() ? stem : form_name, cname, job.ctx.current_year}) +
                     (word ? ".doc" : ".xls");
     if (word)
         doc.text = job.session.document_from(file);
@@ -103,17 +104,23 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int /*nreserve5*/) {
-    fs::path file = job.templates / name_of_file_report;
-    const Database& db = job.database();
-    ensure_report_template(job.session, db, job.templates, name_of_file_report);
-    const std::string form = template_form(name_of_file_report);
-
+    ensure_report_template(job.session, job.database(), job.templates, name_of_file_report);
     ReportDocument doc = open_report_document(job, program, cname, name_of_file_report);
+    write_report_title(job, doc, cname, name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4);
+    return doc;
+}
+
+void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& cname,
+                        const std::string& name_of_file_report, int nreserve1, int nreserve2, int nreserve3,
+                        int nreserve4) {
+    const OfficeProgram program = doc.program;
     if (program == OfficeProgram::WordProcessor) {
         doc.text->write_cell(nreserve2, nreserve3, nreserve4, cname);
-        return doc;
+        return;
     }
-
+    const fs::path file = job.templates / name_of_file_report;
+    const Database& db = job.database();
+    const std::string form = template_form(name_of_file_report);
     office::Workbook& book = *doc.book;
     const int sheet = nreserve1;
     const bool department = Get_pr_departnent(db, form) == "0";
@@ -168,7 +175,6 @@ ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const st
         }
     }
     if (was_protected || (!suite && department)) book.protect(sheet, password);
-    return doc;
 }
 
 }  // namespace tesk

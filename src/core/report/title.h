@@ -36,10 +36,12 @@ inline constexpr const char* title_prefix = "Наименование отчит
 // Opens the report document from the template `name_of_file_report` of the
 // templates folder as it stands, named as every printed report: the form's
 // name (the template's where the directory has none), cname where given and
-// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"). Throws
+// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"); the form
+// is `form` where given, else the one the template's name gives, and a form
+// without a name in the directory is named by the template. Throws
 // office::Error when the template is missing.
 ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                    const std::string& name_of_file_report);
+                                    const std::string& name_of_file_report, const std::string& form = {});
 
 // The same, the template made first when the folder lacks it and the program
 // can make it (ensure_report_template), and writes its title sheet:
@@ -58,6 +60,11 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int nreserve5 = 0);
+// The title part of Init_Titul_Report: into a document already open from the
+// template `name_of_file_report`.
+void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& cname,
+                        const std::string& name_of_file_report, int nreserve1, int nreserve2, int nreserve3,
+                        int nreserve4);
 
 // The form code of a template name: its part before the first point.
 std::string template_form(std::string_view name_of_file_report);

@@ -124,9 +124,9 @@ private:
         OfficePlace place = hooks.place(app_);
         {
             Waiting wait;
-            Result started = place.office.start();
+            office::Started started = place.office.start();
             if (!started) {
-                message(Icon::Critical, office_missing_message(report_lead, started.message()));
+                message(Icon::Critical, office_missing_message(report_lead, started));
                 return;
             }
         }

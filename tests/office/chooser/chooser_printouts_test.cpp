@@ -4,12 +4,15 @@
 // user's with a locked cell and into the program's own.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixture.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "report/chooser/printouts.h"
+#include "report/chooser/text_templates.h"
 #include "support/context.h"
 
 using namespace tesk;
@@ -56,7 +59,7 @@ const std::vector<PrintoutCase>& cases() {
     static const std::vector<PrintoutCase> all{
         {"otchet_76rik",
          {{1, 6, 1, 1, "Первый район"}, {1, 7, 3, 3, W(1, 1, 1)}, {1, 7, 22, 8, W(1, 20, 6)}, {1, 7, 28, 8, "0"},
-          {1, 8, 1, 4, "3"}, {1, 9, 5, 3, W(2, 1, 1)}, {1, 9, 37, 8, W(2, 33, 6)}, {1, 12, 5, 5, "X"},
+          {1, 8, 1, 4, "5"}, {1, 9, 5, 3, W(2, 1, 1)}, {1, 9, 37, 8, W(2, 33, 6)}, {1, 12, 5, 5, "X"},
           {1, 12, 6, 5, W(5, 2, 3)}, {1, 12, 6, 6, "0"}, {1, 14, 13, 12, W(6, 9, 7)}, {1, 14, 21, 6, W(6, 16, 1)},
           {1, 15, 2, 3, W(7, 1, 1)}, {1, 15, 6, 3, W(8, 1, 1)}, {1, 18, 4, 3, W(11, 1, 1)}},
          18},
@@ -67,7 +70,7 @@ const std::vector<PrintoutCase>& cases() {
         {"otchet_76rikf",
          {{1, 6, 1, 1, "Первый район"}, {1, 7, 3, 3, W(1, 1, 1)}, {1, 7, 28, 8, W(1, 26, 6)}, {1, 8, 2, 3, W(1, 27, 1)},
           {1, 8, 2, 4, W(1, 27, 3)}, {1, 8, 2, 5, W(1, 27, 5)}, {1, 8, 13, 5, W(1, 38, 5)}, {1, 8, 14, 3, W(1, 39, 1)},
-          {1, 8, 19, 3, W(1, 44, 1)}, {1, 8, 19, 4, "X"}, {1, 8, 1, 3, "1"}, {1, 8, 2, 2, "27"}},
+          {1, 8, 19, 3, W(1, 44, 1)}, {1, 8, 19, 4, "X"}, {1, 8, 1, 3, "3"}, {1, 8, 2, 2, "27"}},
          8},
         {"otchet_83rik",
          {{1, 7, 5, 4, N(1, 1, 1)}, {1, 7, 15, 15, N(1, 11, 12)}, {1, 8, 5, 4, N(1, 1, 13)}, {1, 8, 5, 14, "X"},
@@ -92,7 +95,7 @@ const std::vector<PrintoutCase>& cases() {
         {"otchet_d4",
          {{1, 7, 6, 3, W(1, 1, 1)}, {1, 7, 7, 3, D(1, 2, 1)}, {1, 7, 7, 14, "0.00"}, {1, 7, 8, 3, W(1, 3, 1)},
           {1, 7, 25, 13, W(1, 20, 11)}, {1, 7, 21, 8, D(1, 16, 6)}, {1, 8, 2, 3, W(1, 21, 1)}, {1, 8, 6, 3, D(1, 25, 1)},
-          {1, 8, 7, 4, D(1, 26, 2)}, {1, 8, 16, 3, W(1, 35, 1)}, {1, 8, 16, 14, "0"}, {1, 8, 1, 3, "1"}}},
+          {1, 8, 7, 4, D(1, 26, 2)}, {1, 8, 16, 3, W(1, 35, 1)}, {1, 8, 16, 14, "0"}, {1, 8, 1, 3, "3"}}},
         {"otchet_d4i", {{1, 7, 6, 3, W(1, 1, 1)}, {1, 7, 9, 3, D(1, 4, 1)}, {1, 8, 7, 3, D(1, 26, 1)}}},
         {"otchet_d6",
          {{1, 7, 5, 3, W(1, 1, 1)}, {1, 7, 10, 14, W(1, 6, 12)}, {1, 7, 11, 3, W(1, 7, 1)}, {1, 7, 11, 9, W(1, 9, 1)},
@@ -240,4 +243,133 @@ TEST(ChooserPrintouts, Pt5IntoTheUsersWorkbookLeavesItsLockedCellsAndIntoTheProg
         EXPECT_EQ(mine->read(2, 21, 16, 1, 1).at(1, 1), whole(1, 1));
         EXPECT_EQ(mine->read(2, 378, 24, 1, 1).at(1, 1), whole(358, 9));
     });
+}
+
+namespace {
+
+// A word-processor template of the user's: `tables` tables of rows x cols.
+void make_users_template(const fs::path& file, int tables, int rows, int cols) {
+    test::in_office([&](office::Session& s) {
+        auto doc = s.new_document();
+        for (int t = 0; t < tables; ++t) doc->add_table(rows, cols);
+        doc->save(file, office::Format::Dot);
+    });
+}
+
+std::set<std::string> files_in(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// The forms stored under a code other than their printout's keep the user's
+// templates under the printout's name, or under the stored code's.
+TEST(ChooserPrintouts, TheUsersTemplateOfThePrintoutsNameIsUsedThenOneOfTheStoredCodesName) {
+    REQUIRE_OFFICE();
+    struct Case {
+        const char* printout;
+        const char* form;
+        std::vector<std::string> users;  // the user's templates, each marked with its name
+        std::string used;                // the one the document is made from ("" when made)
+        std::string made;                // the one the program makes, when none is the user's
+        At figure;
+    };
+    const At rii{1, 7, 3, 3, W(1, 1, 1)}, dosv{1, 7, 5, 3, W(1, 1, 1)}, pt11{1, 1, 7, 2, W(1, 1, 1)},
+        pt20{1, 1, 6, 3, W(1, 1, 1)};
+    const std::vector<Case> cases{
+        {"otchet_76rii", "76rii ", {"76riki.dot"}, "76riki.dot", "", rii},
+        {"otchet_76rii", "76rii ", {"76rii.dot"}, "76rii.dot", "", rii},
+        {"otchet_76rii", "76rii ", {"76rii.dot", "76riki.dot"}, "76riki.dot", "", rii},
+        {"otchet_76rii", "76rii ", {}, "", "76riki.dot", rii},
+        {"otchet_1do_sv", "1dosv ", {"1do_sv.dot"}, "1do_sv.dot", "", dosv},
+        {"otchet_1do_sv", "1dosv ", {"1dosv.dot"}, "1dosv.dot", "", dosv},
+        {"otchet_pt11sv", "pt11s ", {"pt11sv.dot"}, "pt11sv.dot", "", pt11},
+        {"otchet_pt11sv", "pt11s ", {"pt11s.dot"}, "pt11s.dot", "", pt11},
+        {"otchet_pt20sv", "pt20s ", {"pt20sv.dot"}, "pt20sv.dot", "", pt20},
+        {"otchet_pt20sv", "pt20s ", {}, "", "pt20sv.dot", pt20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.printout) + " " + (c.used.empty() ? c.made : c.used));
+        test::OfficeFolders f;
+        Database db = open_tesk(f.tmp / "data");
+        Context ctx = test::context("001", "001001", c.form, "1", "01", "2010");
+        ctx.current_name_of_subreg = "Первый район";
+        store_document(db, ctx, c.form);
+        const ChooserPrintout& p = *find_chooser_printout(c.printout);
+        // The user's template: tables as the printout needs them, its name in
+        // a cell that the printout does not write.
+        const int marked = p.documents.front().title ? 7 : 1;
+        for (const std::string& name : c.users)
+            test::in_office([&](office::Session& s) {
+                make_chooser_template(s, db, p, 1, f.templates / name);
+                auto doc = s.document_from(f.templates / name);
+                doc->write_cell(marked, 1, 1, name);
+                doc->save(f.templates / name, office::Format::Dot);
+            });
+        Shown shown = run_chooser_printout(f.place(), db, ctx, p, 1);
+        ASSERT_TRUE(shown.result) << shown.result.message();
+        std::set<std::string> expected(c.users.begin(), c.users.end());
+        if (!c.made.empty()) expected.insert(c.made);
+        EXPECT_EQ(files_in(f.templates), expected);
+        test::in_office([&](office::Session& s) {
+            auto doc = s.document_from(shown.file);
+            EXPECT_EQ(doc->read_cell(c.figure.table, c.figure.row, c.figure.col), c.figure.text);
+            if (!c.used.empty()) {
+                EXPECT_EQ(doc->read_cell(marked, 1, 1), c.used);
+            }
+        });
+    }
+}
+
+// A template of the user's with fewer or smaller tables than the printout
+// writes is refused, naming the template, the table and the first cell it
+// lacks; nothing is saved.
+TEST(ChooserPrintouts, ATemplateTooSmallForThePrintoutIsRefusedByName) {
+    REQUIRE_OFFICE();
+    struct Template {
+        std::string name;
+        int tables, rows, cols;
+    };
+    struct Case {
+        const char* printout;
+        const char* form;
+        std::vector<Template> templates;
+        std::string file;  // the template named
+        std::string what;  // what it lacks
+    };
+    const std::vector<Case> cases{
+        {"otchet_pt20sv", "pt20s ", {{"pt20sv.dot", 1, 10, 10}}, "pt20sv.dot",
+         "В таблице 1 документа из файла {} нет ячейки (6, 11): строк в таблице 10, столбцов 10."},
+        {"otchet_pt20sv", "pt20s ", {{"pt20sv.dot", 1, 20, 14}}, "pt20sv.dot",
+         "В таблице 1 документа из файла {} нет ячейки (21, 3): строк в таблице 20, столбцов 14."},
+        {"otchet_76rik", "76rik ", {{"76rik.dot", 9, 45, 26}}, "76rik.dot",
+         "В документе из файла {} нет таблицы 10 (таблиц в нем: 9)."},
+        {"otchet_76rik", "76rik ", {{"76rik.dot", 5, 1, 1}}, "76rik.dot",
+         "В документе из файла {} нет таблицы 6 (таблиц в нем: 5)."},
+        // The title document is whole; its figures' document is not, and neither is saved.
+        {"otchet_pt1svn", "pt1svn", {{"otpt1svn_tl.dot", 6, 1, 1}, {"otpt1svn01.dot", 1, 30, 6}}, "otpt1svn01.dot",
+         "В таблице 1 документа из файла {} нет ячейки (31, 4): строк в таблице 30, столбцов 6."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.printout) + " " + c.file);
+        test::OfficeFolders f;
+        Database db = open_tesk(f.tmp / "data");
+        Context ctx = test::context("001", "001001", c.form, "1", "01", "2010");
+        ctx.current_name_of_subreg = "Первый район";
+        if (std::string(c.form) == "pt1svn")
+            store_section(db, ctx, 1, 29, 3);
+        else
+            store_document(db, ctx, c.form);
+        for (const Template& t : c.templates) make_users_template(f.templates / t.name, t.tables, t.rows, t.cols);
+        const std::set<std::string> before = files_in(f.templates);
+        Shown shown = run_chooser_printout(f.place(), db, ctx, *find_chooser_printout(c.printout), 1);
+        EXPECT_FALSE(shown.result);
+        std::string what = c.what;
+        what.replace(what.find("{}"), 2, (f.templates / c.file).string());
+        EXPECT_EQ(shown.result.message(), what);
+        EXPECT_TRUE(f.outputs().empty());
+        EXPECT_EQ(files_in(f.templates), before);
+    }
 }

@@ -96,10 +96,14 @@ struct KeyRow {
 
 // A document a printout makes: from its template, titled with the district's
 // name when it has a title cell, and made only when its key row is stored.
+// Where the printout's form code is not the code its documents are stored
+// under ("76riki", stored as "76rii "), a user's template may bear either
+// name: stored_name is the second one looked for.
 struct PrintoutDocument {
     std::string template_name;
     std::optional<TitleCell> title = TitleCell{};
     KeyRow key{};
+    std::string stored_name{};
 };
 
 // One printout by a cell map: of the section chooser (otchet_ + a form code),

@@ -1,6 +1,7 @@
 // The cell maps of the section chooser's printouts, one function per family of forms.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,14 @@ std::vector<ChooserPrintout> d9_printouts();      // Д-9
 std::vector<ChooserPrintout> pt_printouts();      // the vocational forms 1, 2, 3, 5, 11, 20 and "pt1svn"
 
 // A word-processor printout of one document from the trimmed form code + ".dot",
-// titled in table 6, cell (1, 1).
-ChooserPrintout word_printout(std::string name, std::string form, std::vector<MapLine> lines);
+// titled in table 6, cell (1, 1). A printout whose own form code (its
+// template's name) is not the code its documents are stored under names it
+// as `printed`: its template is printed + ".dot", else the stored code's.
+ChooserPrintout word_printout(std::string name, std::string form, std::vector<MapLine> lines,
+                              const std::string& printed = {});
+
+// The template names of a document of the printout's own code `printed` for
+// documents stored under `form`.
+PrintoutDocument document_of(const std::string& printed, const std::string& form, std::optional<TitleCell> title);
 
 }  // namespace tesk

@@ -50,7 +50,7 @@ std::vector<MapLine> sv1() {
 
 std::vector<ChooserPrintout> do_sv1_printouts() {
     return {
-        word_printout("otchet_1do_sv", "1dosv ", do_sv()),
+        word_printout("otchet_1do_sv", "1dosv ", do_sv(), "1do_sv"),
         word_printout("otchet_sv_1", "sv_1  ", sv1()),
     };
 }

@@ -65,11 +65,11 @@ std::vector<MapLine> pt20() {
     };
 }
 
-ChooserPrintout untitled(std::string name, std::string form, std::string templ, std::vector<MapLine> lines) {
+ChooserPrintout untitled(std::string name, std::string form, const std::string& printed, std::vector<MapLine> lines) {
     ChooserPrintout p;
     p.name = std::move(name);
     p.form = std::move(form);
-    p.documents = {{std::move(templ), std::nullopt}};
+    p.documents = {document_of(printed, p.form, std::nullopt)};
     p.lines = std::move(lines);
     return p;
 }
@@ -98,8 +98,8 @@ std::vector<ChooserPrintout> pt_printouts() {
         word_printout("otchet_pt2sv", "pt2sv ", pt2()),
         word_printout("otchet_pt3sv", "pt3sv ", pt3()),
         pt5,
-        untitled("otchet_pt11sv", "pt11s ", "pt11s.dot", pt11()),
-        untitled("otchet_pt20sv", "pt20s ", "pt20s.dot", pt20()),
+        untitled("otchet_pt11sv", "pt11s ", "pt11sv", pt11()),
+        untitled("otchet_pt20sv", "pt20s ", "pt20sv", pt20()),
         pt1svn,
     };
 }

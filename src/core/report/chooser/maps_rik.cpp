@@ -89,7 +89,7 @@ std::vector<ChooserPrintout> rik_printouts() {
     p83.place_of_last_bar = true;
     return {
         word_printout("otchet_76rik", "76rik ", rik76(false)),
-        word_printout("otchet_76rii", "76rii ", rik76(true)),
+        word_printout("otchet_76rii", "76rii ", rik76(true), "76riki"),
         word_printout("otchet_76rikf", "76rikf", rik76_01(false)),
         p83,
         word_printout("otchet_103rik", "103rik", rik103()),

@@ -14,11 +14,18 @@ namespace tesk {
 
 namespace fs = std::filesystem;
 
-ChooserPrintout word_printout(std::string name, std::string form, std::vector<MapLine> lines) {
+PrintoutDocument document_of(const std::string& printed, const std::string& form, std::optional<TitleCell> title) {
+    const std::string stored = trim(form) + ".dot";
+    const std::string own = printed.empty() ? stored : printed + ".dot";
+    return {own, title, {}, own == stored ? std::string() : stored};
+}
+
+ChooserPrintout word_printout(std::string name, std::string form, std::vector<MapLine> lines,
+                              const std::string& printed) {
     ChooserPrintout p;
     p.name = std::move(name);
     p.form = std::move(form);
-    p.documents = {{trim(p.form) + ".dot", TitleCell{}}};
+    p.documents = {document_of(printed, p.form, TitleCell{})};
     p.lines = std::move(lines);
     return p;
 }
@@ -83,14 +90,10 @@ ChooserPrintout on_made_workbook(const ChooserPrintout& p) {
     return q;
 }
 
-// Whether the workbook template is the program's own (made now or earlier).
-bool made_by_program(ReportJob& job, const std::string& name) {
-    ensure_report_template(job.session, job.database(), job.templates, name);
-    const fs::path file = job.templates / name;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    auto book = job.session.workbook_from(file);
-    return book->read(1, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label);
+// Whether a workbook opened from a template is from the program's own (made
+// now or earlier): its title sheet carries the label of the reporting year.
+bool made_by_program(office::Workbook& book) {
+    return book.read(1, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label);
 }
 
 void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSections& sections,
@@ -99,31 +102,36 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
     const std::string& district = job.ctx.current_name_of_subreg;
     for (std::size_t i = 0; i < p.documents.size(); ++i) {
         const int n = static_cast<int>(i + 1);
-        const std::string& name = p.documents[i].template_name;
-        ChooserPrintout used = p;
+        std::string name = p.documents[i].template_name;
         if (word)
-            ensure_chooser_template(job.session, job.database(), job.templates, p, n);
-        else if (made_by_program(job, name))
-            used = on_made_workbook(p);
-        const PrintoutDocument& d = used.documents[i];
-        SingleFigures cells;
-        for (auto& [at, cell] : map_cells(used, sections)) {
-            auto [document, table, row, col] = at;
-            if (document != n) continue;
-            if (cell.kind == office::Cell::Kind::Number)
-                cells.add(table, row, col, cell.number);
-            else
-                cells.add_text(table, row, col, cell.text);
+            name = ensure_chooser_template(job.session, job.database(), job.templates, p, n);
+        else
+            ensure_report_template(job.session, job.database(), job.templates, name);
+        auto cells_of = [&](const ChooserPrintout& used) {
+            SingleFigures cells;
+            for (auto& [at, cell] : map_cells(used, sections)) {
+                auto [document, table, row, col] = at;
+                if (document != n) continue;
+                if (cell.kind == office::Cell::Kind::Number)
+                    cells.add(table, row, col, cell.number);
+                else
+                    cells.add_text(table, row, col, cell.text);
+            }
+            return cells;
+        };
+        SingleFigures cells = cells_of(p);
+        if (!p.documents[i].title && cells.empty()) continue;
+        ReportDocument doc = open_report_document(job, p.program, district, name, p.form);
+        // The program's own workbook places the sections and the title otherwise.
+        const ChooserPrintout* used = &p;
+        ChooserPrintout made;
+        if (!word && made_by_program(*doc.book)) {
+            made = on_made_workbook(p);
+            used = &made;
+            cells = cells_of(made);
         }
-        if (!d.title && cells.empty()) continue;
-        ReportDocument doc;
-        if (d.title) {
-            const TitleCell& t = *d.title;
-            doc = Init_Titul_Report(job, p.program, district, name, word ? 1 : t.table, word ? t.table : 1, t.row,
-                                    t.col, 0);
-        } else {
-            doc = open_report_document(job, OfficeProgram::WordProcessor, district, name);
-        }
+        if (const auto& t = used->documents[i].title)
+            write_report_title(job, doc, district, name, word ? 1 : t->table, word ? t->table : 1, t->row, t->col);
         cells.flush(doc);
         docs.push_back(std::move(doc));
     }

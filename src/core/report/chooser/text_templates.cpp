@@ -1,6 +1,7 @@
 #include "report/chooser/text_templates.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -62,7 +63,7 @@ std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserP
         if (std::find(t.sections.begin(), t.sections.end(), claim.section) == t.sections.end())
             t.sections.push_back(claim.section);
         if (claim.row == 0) continue;
-        t.numbers.emplace(col, std::to_string(claim.col));
+        t.numbers.emplace(col, printed_col_number(p.form, Get_razdel_str(claim.section), claim.col));
         taken[table][row].insert(claim.row);
         t.sources.emplace(row, std::pair{claim.section, claim.row});
     }
@@ -96,7 +97,7 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
 }
 
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
-                       const TextTablePlan& plan, const std::string& heading) {
+                       const TextTablePlan& plan, const std::string& heading, long width) {
     doc.add_paragraph(heading, font(11, true, CellStyle::Align::Left));
     doc.add_table(plan.rows, plan.cols);
     const int labels = plan.first_col - 1;  // the columns before the figures
@@ -132,10 +133,24 @@ void add_planned_table(office::TextDocument& doc, const Database& db, const std:
         doc.style_table(table, head, 1, 1, plan.cols, font(size, true, CellStyle::Align::Center));
         doc.set_heading_rows(table, head);
     }
-    std::vector<int> parts(static_cast<std::size_t>(plan.cols), 10);
-    if (name_col) parts[static_cast<std::size_t>(name_col - 1)] = 40;
-    if (number_col) parts[static_cast<std::size_t>(number_col - 1)] = 9;
-    doc.set_column_widths(table, parts);
+    doc.set_column_widths(table, label_and_figure_widths(plan.cols, name_col, number_col, size, width));
+}
+
+std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width) {
+    // The row codes' column holds "№ строки" on one line at the table's size
+    // (bold, DejaVu Sans); the others share the rest, a name four figures wide.
+    const long number_width = number_col ? static_cast<long>(std::lround(size * row_code_mm_per_point * 100)) : 0;
+    std::vector<long> shares(static_cast<std::size_t>(cols), 10);
+    if (name_col) shares[static_cast<std::size_t>(name_col - 1)] = 40;
+    if (number_col) shares[static_cast<std::size_t>(number_col - 1)] = 0;
+    long all = 0;
+    for (long x : shares) all += x;
+    const long rest = std::max(width - number_width, 0L);
+    std::vector<int> parts;
+    for (int c = 1; c <= cols; ++c)
+        parts.push_back(static_cast<int>(c == number_col ? number_width
+                                                         : rest * shares[static_cast<std::size_t>(c - 1)] / std::max(all, 1L)));
+    return parts;
 }
 
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
@@ -146,6 +161,7 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     office::PageSetup page;
     for (const auto& [t, plan] : plans) page.landscape = page.landscape || plan.cols > 10;
     doc->set_page(page);
+    const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
     int table = 0;
     const std::string name = name_of_form(db, p.form);
     if (d.title) {
@@ -164,19 +180,24 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     for (const auto& [t, plan] : plans) {
         // A table the map does not write still stands in its place.
         for (++table; table < t; ++table) doc->add_table(1, 1);
-        add_planned_table(*doc, db, p.form, t, plan, table_heading(p, plans, t));
+        add_planned_table(*doc, db, p.form, t, plan, table_heading(p, plans, t), width);
     }
     doc->save(file, office::Format::Dot);
 }
 
-void ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder, const ChooserPrintout& p,
-                             int n) {
-    const std::string& name = p.documents[static_cast<std::size_t>(n - 1)].template_name;
+std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
+                                    const ChooserPrintout& p, int n) {
+    const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     std::error_code ec;
-    if (fs::exists(folder / name, ec)) return;
-    if (name == "d9.dot") return ensure_report_template(s, db, folder, name);
-    fs::create_directories(folder, ec);
-    make_chooser_template(s, db, p, n, folder / name);
+    for (const std::string& name : {d.template_name, d.stored_name})
+        if (!name.empty() && fs::exists(folder / name, ec)) return name;
+    if (d.template_name == "d9.dot") {
+        ensure_report_template(s, db, folder, d.template_name);
+    } else {
+        fs::create_directories(folder, ec);
+        make_chooser_template(s, db, p, n, folder / d.template_name);
+    }
+    return d.template_name;
 }
 
 }  // namespace tesk

@@ -23,7 +23,7 @@ struct TextTablePlan {
     int rows = 0, cols = 0;
     int first_row = 0, first_col = 0;   // the first row and column the printout writes
     std::vector<int> sections;          // the sections it holds, in the order the map names them
-    std::map<int, std::string> numbers;  // document column -> the source column it takes, for the head
+    std::map<int, std::string> numbers;  // document column -> the printed number of the source column it takes
     std::map<int, std::string> labels;   // document row -> the source rows it takes ("6, 7")
     std::map<int, std::pair<int, int>> sources;  // document row -> the first (section, row) it takes
     std::set<std::pair<int, int>> written;       // (row, column) the printout writes, figure or mark
@@ -37,16 +37,27 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
 
 // Adds the table at the end of the document as planned, after its heading:
 // the head row above the first row written holds "№ строки" and the source
-// columns' numbers, the rows their numbers (and, with room, their names from
-// the directory), the cells of a written row that the printout leaves out "X".
+// columns' printed numbers (графа 3 the first figure column), the rows their
+// numbers (and, with room, their names from the directory), the cells of a
+// written row that the printout leaves out "X"; the rows down to the head are
+// printed again on every page. `width` is the page's between its margins.
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
-                       const TextTablePlan& plan, const std::string& heading);
+                       const TextTablePlan& plan, const std::string& heading, long width);
 
-// Makes the template of document n of the printout in the folder when it is
-// missing there ("d9.dot" as the report templates make it, serving both Д-9
-// printouts).
-void ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                             const ChooserPrintout& p, int n);
+// The widths of a table's columns, in hundredths of a millimetre, for text of
+// `size` points on a page `width` wide: the row codes' column (number_col,
+// 0: none) as wide as "№ строки" on one line, the name's (name_col) as four
+// figure columns, the figures' the rest.
+std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width);
+// How wide "№ строки", bold, with the cell's margins, stands per point of its size.
+inline constexpr double row_code_mm_per_point = 2.5;
+
+// The template of document n of the printout in the folder: the user's of
+// the document's name, else the user's of its stored code's name; when
+// neither is there, the one made under the document's name ("d9.dot" as the
+// report templates make it, serving both Д-9 printouts). Returns its file name.
+std::string ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
+                                    const ChooserPrintout& p, int n);
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
                            const std::filesystem::path& file);
 
