@@ -166,7 +166,7 @@ struct Fixture {
             auto book = s.workbook_from(templates / "pt5sv.xlt");
             const std::string today = today_iso();
             office::Block title(made_row - kind_row + 1, 1);
-            title.at(1, 1) = office::Cell::of(report_kind_text(ReportTotal::None, true));
+            title.at(1, 1) = office::Cell::of(report_kind_text(ReportTotal::None, true, ctx.current_reg));
             title.at(year_row - kind_row + 1, 1) = office::Cell::of(ctx.current_year);
             title.at(29 - kind_row + 1, 1) = office::Cell::of(ctx.current_name_of_subreg);
             title.at(made_row - kind_row + 1, 1) = office::Cell::of(shown_date(today));

@@ -1,6 +1,7 @@
 #include "office/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -246,6 +247,7 @@ Showing show_document(const fs::path& file, const Settings& settings, std::chron
     pid_t pid = ::fork();
     if (pid == 0) {
         ::setsid();
+        ::signal(SIGPIPE, SIG_DFL);  // the office layer ignores it; the opener need not
         pid_t opener = 0;
         if (::posix_spawnp(&opener, "xdg-open", &actions, nullptr, argv, environ) != 0) ::_exit(127);
         for (long waited = 0; waited < limit; waited += 20) {

@@ -256,6 +256,7 @@ pid_t UnoOffice::Impl::spawn() {
     pid_t pid = ::fork();
     if (pid == 0) {
         ::setpgid(0, 0);
+        ::signal(SIGPIPE, SIG_DFL);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(1);
         if (null_fd >= 0) ::dup2(null_fd, 0);
@@ -275,6 +276,10 @@ pid_t UnoOffice::Impl::spawn() {
 
 void UnoOffice::Impl::start_office() {
     if (alive() && desktop.is()) return;
+    // A call that writes into the pipe of an office that has just died must
+    // come back as a failed call, not end the whole program with SIGPIPE.
+    static const bool pipe_signal_ignored = [] { return ::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)pipe_signal_ignored;
     kill_office();
     if (::access(options.program.c_str(), X_OK) != 0)
         throw ProgramMissing("Офисная программа не найдена: " + options.program.string() +
