@@ -77,6 +77,15 @@ Figure ToolTips::expected(const key_type& cell) const {
     return figures_[it.slot_];
 }
 
+bool operator==(const ToolTips& a, const ToolTips& b) {
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    if (a.cells_ != b.cells_ && *a.cells_ != *b.cells_) return false;
+    for (std::size_t i = 0; i < a.figures_.size(); ++i)
+        if (a.figures_[i] != b.figures_[i] && value_text(a.figures_[i]) != value_text(b.figures_[i])) return false;
+    return true;
+}
+
 ToolTips::const_iterator::reference ToolTips::const_iterator::load() const {
     if (!current_) {
         std::string text = "Ожидается ";

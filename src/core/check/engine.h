@@ -111,6 +111,10 @@ public:
     std::string at(const key_type& cell) const;
     // The figure the text shows.
     Figure expected(const key_type& cell) const;
+    // The same by the cell's place in the order.
+    Figure expected_at(std::size_t slot) const { return figures_[slot]; }
+    // The same cells with the same texts.
+    friend bool operator==(const ToolTips& a, const ToolTips& b);
 
 private:
     std::shared_ptr<const std::vector<key_type>> cells_;

@@ -81,7 +81,8 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
     check::CheckResult res;
     for (int n = 1; n <= count; ++n) {
         SectionMarks& marks = into.sections[static_cast<std::size_t>(n - 1)];
-        marks.tooltips.clear();
+        const PrimaryEditor::SectionTips& tips = editor.tips(n);
+        marks.tooltips.reset(tips.cells);
         const check::Rules* rules = editor.rules(n);
         if (!rules) {
             marks.colours.assign(static_cast<std::size_t>(editor.rows(n) * editor.cols(n)), check::colour_blue);
@@ -91,7 +92,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
         options.messages = messages_of(razdel);
         rules->run(figures[static_cast<std::size_t>(n - 1)], editor.mask(n), options, res);
         marks.colours = res.colours;
-        for (const auto& [cell, tip] : res.tooltips) marks.tooltips[cell] = tip;
+        for (std::size_t i = 0; i < tips.own.size(); ++i) marks.tooltips.set(tips.own[i], res.tooltips.expected_at(i));
         take(razdel, res, editor, messages != nullptr, into);
     }
 
@@ -118,10 +119,11 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
                         if (res.colour(s.first_row + r, c, stack.cols()) == check::colour_red)
                             marks.colours[static_cast<std::size_t>((r - 1) * cols + c - 1)] = check::colour_red;
             }
-        for (const auto& [cell, tip] : res.tooltips) {
-            auto at = stack.place(cell.first, cell.second);
-            if (at.section != 0) into.sections[static_cast<std::size_t>(at.section - 1)].tooltips[{at.row, at.col}] = tip;
-        }
+        const std::vector<PrimaryEditor::CrossTip>& crossing = editor.cross_tips();
+        for (std::size_t k = 0; k < crossing.size(); ++k)
+            if (crossing[k].section != 0)
+                into.sections[static_cast<std::size_t>(crossing[k].section - 1)].tooltips.set(
+                    crossing[k].slot, res.tooltips.expected_at(k));
         take(cross_code, res, editor, messages != nullptr, into);
     }
     if (messages && into.correction_ok) into.protocol.push_back(check::no_error_row());
