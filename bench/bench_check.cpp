@@ -1,4 +1,7 @@
-// The check run of section 4 of 76-РИК (76rik06, 253 formulas) beside a hand loop that gives the same outputs.
+// The check run of section 4 of 76-РИК (76rik06, 253 formulas) as the section editor runs it (into the
+// result of its last run) beside a bare hand loop that gives the same outputs into storage it keeps from run
+// to run: each formula's pass or fail, the values texts of the failed ones, every cell's colour, the figure of
+// every total's tool tip and, in a printed run, the protocol.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -17,12 +20,13 @@ namespace {
 
 constexpr int R = 20, C = 13;
 
-// What the hand loop gives: the outcome of every formula (values texts of the
-// failed ones only), every cell's colour, the figure of every total's tool tip
-// and, in a printed run, the protocol.
+// What the hand loop gives: whether each formula holds (by number from 1),
+// the values texts of the failed ones, every cell's colour, the figure of every
+// total's tool tip and, in a printed run, the protocol.
 struct HandResult {
     bool correction_ok = true;
-    std::vector<check::Outcome> formulas;
+    std::vector<char> passed;
+    std::vector<std::pair<int, std::string>> failed;  // number, values text
     std::vector<int> colours;
     std::vector<Figure> tips;      // per cell
     std::vector<char> tipped;      // per cell
@@ -48,13 +52,19 @@ struct Cell {
 class Hand {
 public:
     Hand(const Grid& g, const check::Messages* messages) : g_(g), messages_(messages) {
-        res_.formulas.reserve(253);
+        res_.passed.reserve(253);
+        res_.failed.reserve(253);
+    }
+
+    const HandResult& run() {
+        res_.correction_ok = true;
+        res_.passed.clear();
+        res_.failed.clear();
+        res_.protocol.clear();
         res_.colours.assign(R * C, check::colour_blue);
         res_.tips.assign(R * C, Figure());
         res_.tipped.assign(R * C, 0);
-    }
-
-    HandResult run() {
+        number_ = 0;
         for (int c = 1; c <= 13; ++c) sum({7, c}, {{1, c}, {2, c}, {3, c}, {4, c}, {5, c}, {6, c}});
         for (int c = 1; c <= 13; ++c) sum({13, c}, {{8, c}, {9, c}, {10, c}, {11, c}, {12, c}});
         for (int c = 1; c <= 13; ++c) sum({17, c}, {{14, c}, {15, c}, {16, c}});
@@ -67,7 +77,7 @@ public:
         for (auto [a, b] : {std::pair{2, 3}, {2, 4}, {6, 7}, {6, 8}, {10, 11}, {10, 12}, {10, 13}})
             for (int r = 1; r <= 18; ++r) ge({r, a}, {r, b});
         if (messages_ && res_.correction_ok) res_.protocol.push_back(check::no_error_row());
-        return std::move(res_);
+        return res_;
     }
 
 private:
@@ -88,9 +98,9 @@ private:
         res_.tipped[at(total)] = 1;
         ++number_;
         bool ok = v(total) == s;
-        res_.formulas.push_back({number_, ok, {}});
+        res_.passed.push_back(ok);
         if (ok) return;
-        std::string& text = res_.formulas.back().values_text;
+        std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(total));
         text += '=';
         bool first = true;
@@ -109,9 +119,9 @@ private:
     void ge(Cell a, Cell b) {
         ++number_;
         bool ok = v(a) >= v(b);
-        res_.formulas.push_back({number_, ok, {}});
+        res_.passed.push_back(ok);
         if (ok) return;
-        std::string& text = res_.formulas.back().values_text;
+        std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(a));
         text += ">=";
         put(text, v(b));
@@ -169,10 +179,15 @@ check::Messages messages_of(const SectionEditorDef& def) {
 // The hand loop must give what the engine gives, or the ratio means nothing.
 void same_outputs(const check::CheckResult& p, const HandResult& h) {
     bool same = p.correction_ok == h.correction_ok && p.colours == h.colours &&
-                p.formulas.size() == h.formulas.size() && p.protocol.size() == h.protocol.size();
-    for (std::size_t i = 0; same && i < h.formulas.size(); ++i)
-        same = p.formulas[i].number == h.formulas[i].number && p.formulas[i].passed == h.formulas[i].passed &&
-               (p.formulas[i].passed || p.formulas[i].values_text == h.formulas[i].values_text);
+                p.formulas.size() == h.passed.size() && p.protocol.size() == h.protocol.size();
+    std::size_t failed = 0;
+    for (std::size_t i = 0; same && i < h.passed.size(); ++i) {
+        same = p.formulas[i].number == static_cast<int>(i + 1) && p.formulas[i].passed == (h.passed[i] != 0);
+        if (same && !h.passed[i])
+            same = failed < h.failed.size() && h.failed[failed].first == p.formulas[i].number &&
+                   h.failed[failed++].second == p.formulas[i].values_text;
+    }
+    same = same && failed == h.failed.size();
     for (std::size_t i = 0; same && i < h.protocol.size(); ++i)
         same = p.protocol[i].cmust == h.protocol[i].cmust && p.protocol[i].cis == h.protocol[i].cis;
     std::size_t tips = 0;
@@ -198,28 +213,34 @@ std::string label_of(int which, const check::CheckResult& r) {
            " of " + std::to_string(r.formulas.size()) + " fail";
 }
 
-// The on-screen run: colours, tool tips, result.
-void BM_Check76rik06(benchmark::State& state) {
+// The run with these messages (none: on screen) beside the hand loop.
+void check_beside_hand(benchmark::State& state, const check::Messages* messages) {
     const SectionEditorDef& def = def06();
     Grid g = figures_of(static_cast<int>(state.range(0)));
-    same_outputs(def.rules().run(g, def.mask()), Hand(g, nullptr).run());
+    check::RunOptions options;
+    options.messages = messages;
+    check::CheckResult run;
+    def.rules().run(g, def.mask(), options, run);
+    Hand hand(g, messages);
+    same_outputs(run, hand.run());
     bench::side_by_side(
-        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask())); },
-        [&] { benchmark::DoNotOptimize(Hand(g, nullptr).run()); }, 16);
-    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
+        state,
+        [&] {
+            def.rules().run(g, def.mask(), options, run);
+            benchmark::DoNotOptimize(run);
+        },
+        [&] { benchmark::DoNotOptimize(hand.run()); }, 16);
+    state.SetLabel(label_of(static_cast<int>(state.range(0)), run));
 }
+
+// The on-screen run: colours, tool tips, result.
+void BM_Check76rik06(benchmark::State& state) { check_beside_hand(state, nullptr); }
 BENCHMARK(BM_Check76rik06)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The printed run, which also builds the protocol rows from the messages.
 void BM_PrintCheck76rik06(benchmark::State& state) {
-    const SectionEditorDef& def = def06();
-    Grid g = figures_of(static_cast<int>(state.range(0)));
-    check::Messages messages = messages_of(def);
-    same_outputs(def.rules().run(g, def.mask(), &messages), Hand(g, &messages).run());
-    bench::side_by_side(
-        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask(), &messages)); },
-        [&] { benchmark::DoNotOptimize(Hand(g, &messages).run()); }, 16);
-    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
+    const check::Messages messages = messages_of(def06());
+    check_beside_hand(state, &messages);
 }
 BENCHMARK(BM_PrintCheck76rik06)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
