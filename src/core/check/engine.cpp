@@ -53,9 +53,9 @@ std::string value_text(Figure f) {
 
 // ---------------------------------------------------------------- tool tips
 
-void ToolTips::reset(std::shared_ptr<const std::vector<key_type>> cells) {
+void ToolTips::reset(const std::shared_ptr<const std::vector<key_type>>& cells) {
     figures_.assign(cells ? cells->size() : 0, Figure());
-    cells_ = std::move(cells);
+    if (cells_ != cells) cells_ = cells;
 }
 
 ToolTips::const_iterator ToolTips::find(const key_type& cell) const {

@@ -98,7 +98,7 @@ public:
 
     ToolTips() = default;
     // Every cell that gets a tool tip, in order; the figures start at zero.
-    void reset(std::shared_ptr<const std::vector<key_type>> cells);
+    void reset(const std::shared_ptr<const std::vector<key_type>>& cells);
     void set(std::size_t slot, Figure expected) { figures_[slot] = expected; }
 
     bool empty() const { return figures_.empty(); }

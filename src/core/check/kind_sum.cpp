@@ -15,11 +15,18 @@ Figure counted(const Segment& s, const Formula& f, const Run& run) {
 
 void evaluate(const Segment& s, Run& run) {
     const bool visible_only = s.block->visibility.sum_visible_only;
+    const Program& p = run.program;
+    const Operand* ops = p.operands.data();
+    const Figure* const* bases = run.bases();
+    const std::uint8_t* hidden = run.hidden();
     with_relation(s.rel, [&](auto rel) {
-        each_formula(s, run.program, [&](const Formula& f) {
-            Side terms = run.program.side(f, 1);
-            Figure total = run.raw(run.program.operands[f.begin]);
-            Figure sum = visible_only ? run.sum_shown(terms) : run.sum(terms);
+        each_formula(s, p, [&](const Formula& f) {
+            // The total is side 0's one cell; the terms are side 1.
+            const Operand* first = ops + f.mid;
+            const Operand* last = ops + f.end;
+            const Operand& t = ops[f.begin];
+            const Figure total = bases[t.source][t.index];
+            const Figure sum = visible_only ? sum_shown_of(bases, hidden, first, last) : sum_of(bases, first, last);
             run.tip(f, sum);
             run.record(s, f, holds(total, rel, sum));
         });

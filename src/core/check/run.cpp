@@ -7,7 +7,7 @@
 namespace tesk::check {
 
 void Run::noted(const Segment& s, const Formula& f, bool ok) {
-    std::string& text = result_.formulas.back().values_text;
+    std::string& text = outcome_of(f).values_text;
     s.kind->values_text(s, f, *this, text);
     if (ok) return;
     result_.correction_ok = false;
@@ -45,8 +45,10 @@ bool in_place(const Block& b, const std::string& place) {
 void run_program(const Program& p, const Grid& own, const CellMask& mask, const RunOptions& options,
                  CheckResult& res) {
     res.correction_ok = true;
-    res.formulas.clear();
-    res.formulas.reserve(p.formulas.size());
+    // One outcome a formula: those of a run before are written over, their room kept.
+    res.formulas.resize(p.formulas.size());
+    for (Outcome& o : res.formulas)
+        if (!o.values_text.empty()) o.values_text.clear();
     res.colours.assign(static_cast<std::size_t>(p.rows * p.cols), colour_blue);
     res.tooltips.reset(p.tip_cells);
     res.protocol.clear();
@@ -58,7 +60,6 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
         copies.push_back(resized(g, rows, cols));
         return copies.back().data();
     };
-    copies.reserve(1 + p.sources.size());
 
     const std::size_t count = first_other_source + p.sources.size();
     std::array<const Figure*, 24> near{};
@@ -91,7 +92,7 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
     WholeDigits style(options.whole_digits);
     Run run(p, bases, hidden, options, res);
     for (const Segment& s : p.segments) {
-        if (s.absent) each_formula(s, p, [&](const Formula& f) { res.formulas.push_back(Outcome{f.number, true, {}}); });
+        if (s.absent) each_formula(s, p, [&](const Formula& f) { run.held(f); });
         else if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
         else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });
     }
