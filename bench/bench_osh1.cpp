@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -86,22 +87,31 @@ struct HandResult {
 
 class Hand {
 public:
-    Hand(const PrimaryEditor& e, const std::vector<Grid>& g) : e_(e), g_(g) {
+    Hand(const PrimaryEditor& e, const std::vector<Grid>& g) : e_(e) {
         const std::size_t count = static_cast<std::size_t>(e.section_count());
+        if (count > figures_.size()) std::abort();
         res_.colours.resize(count);
         res_.tips.resize(count);
         res_.tipped.resize(count);
-        res_.formulas.reserve(830);
+        for (int n = 1; n <= e.section_count(); ++n) {
+            const std::size_t i = static_cast<std::size_t>(n - 1), cells = static_cast<std::size_t>(e.rows(n) * e.cols(n));
+            figures_[i] = g[i].data();
+            hidden_[i] = e.mask(n).data();
+            cols_[i] = e.cols(n);
+            // Each total's figure is written by every run; the totals are the document's.
+            res_.tips[i].assign(cells, Figure());
+            res_.tipped[i].assign(cells, 0);
+        }
     }
 
     const HandResult& run() {
         res_.correction_ok = true;
-        res_.formulas.clear();
+        res_.formulas.resize(824);
+        for (HandOutcome& o : res_.formulas) o.values_text.clear();
+        taken_ = 0;
         for (int n = 1; n <= e_.section_count(); ++n) {
-            const std::size_t i = static_cast<std::size_t>(n - 1), cells = static_cast<std::size_t>(e_.rows(n) * e_.cols(n));
-            res_.colours[i].assign(cells, check::colour_blue);
-            res_.tips[i].assign(cells, Figure());
-            res_.tipped[i].assign(cells, 0);
+            const std::size_t i = static_cast<std::size_t>(n - 1);
+            res_.colours[i].assign(res_.tips[i].size(), check::colour_blue);
         }
         section_01();
         section_02();
@@ -125,8 +135,11 @@ public:
     }
 
 private:
-    Figure v(Cell x) const { return g_[static_cast<std::size_t>(x.n - 1)].at(x.r, x.c); }
-    bool shown(Cell x) const { return !e_.hidden(x.n, x.r, x.c); }
+    std::size_t at(Cell x) const {
+        return static_cast<std::size_t>((x.r - 1) * cols_[static_cast<std::size_t>(x.n - 1)] + x.c - 1);
+    }
+    Figure v(Cell x) const { return figures_[static_cast<std::size_t>(x.n - 1)][at(x)]; }
+    bool shown(Cell x) const { return !hidden_[static_cast<std::size_t>(x.n - 1)][at(x)]; }
     Figure total(const Cells& cells, bool shown_only = false) const {
         Figure s;
         for (Cell x : cells)
@@ -140,12 +153,14 @@ private:
     }
     // The outcome of the next formula; a failure gets its values text.
     std::string* record(bool ok) {
-        res_.formulas.push_back({section_, ++number_, ok, {}});
+        HandOutcome& o = res_.formulas[taken_++];
+        o.section = section_;
+        o.number = ++number_;
+        o.passed = ok;
         if (ok) return nullptr;
         res_.correction_ok = false;
-        return &res_.formulas.back().values_text;
+        return &o.values_text;
     }
-    std::size_t at(Cell x) const { return static_cast<std::size_t>((x.r - 1) * e_.cols(x.n) + x.c - 1); }
     void paint(Cell x) { res_.colours[static_cast<std::size_t>(x.n - 1)][at(x)] = check::colour_red; }
     void paint(const Cells& cells) {
         for (Cell x : cells) paint(x);
@@ -440,7 +455,11 @@ private:
     }
 
     const PrimaryEditor& e_;
-    const std::vector<Grid>& g_;
+    // Per section: its figures, its hidden cells (a byte a cell) and its width.
+    std::array<const Figure*, 22> figures_{};
+    std::array<const std::uint8_t*, 22> hidden_{};
+    std::array<int, 22> cols_{};
+    std::size_t taken_ = 0;
     HandResult res_;
     int section_ = 0;
     int number_ = 0;
