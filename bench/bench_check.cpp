@@ -48,31 +48,33 @@ struct Cell {
     int r, c;
 };
 
-// The hand-written check of 76rik06: one loop per block of the printed table.
+// The hand-written check of 76rik06: one loop per block of the printed table,
+// each formula summed and compared in line; only a failure writes a text.
 class Hand {
 public:
-    Hand(const Grid& g, const check::Messages* messages) : g_(g), messages_(messages) {
-        res_.passed.reserve(253);
+    Hand(const Grid& g, const check::Messages* messages) : g_(g.data()), messages_(messages) {
+        res_.passed.assign(253, 1);
         res_.failed.reserve(253);
+        // Each total's figure is written by every run; the totals are the table's.
+        res_.tips.assign(R * C, Figure());
+        res_.tipped.assign(R * C, 0);
     }
 
     const HandResult& run() {
         res_.correction_ok = true;
-        res_.passed.clear();
         res_.failed.clear();
         res_.protocol.clear();
-        res_.colours.assign(R * C, check::colour_blue);
-        res_.tips.assign(R * C, Figure());
-        res_.tipped.assign(R * C, 0);
+        std::fill(res_.colours.begin(), res_.colours.end(), check::colour_blue);
+        res_.colours.resize(R * C, check::colour_blue);
         number_ = 0;
-        for (int c = 1; c <= 13; ++c) sum({7, c}, {{1, c}, {2, c}, {3, c}, {4, c}, {5, c}, {6, c}});
-        for (int c = 1; c <= 13; ++c) sum({13, c}, {{8, c}, {9, c}, {10, c}, {11, c}, {12, c}});
-        for (int c = 1; c <= 13; ++c) sum({17, c}, {{14, c}, {15, c}, {16, c}});
-        for (int c = 1; c <= 13; ++c) sum({18, c}, {{7, c}, {13, c}, {17, c}});
+        for (int c = 1; c <= 13; ++c) sum({7, c}, Cell{1, c}, Cell{2, c}, Cell{3, c}, Cell{4, c}, Cell{5, c}, Cell{6, c});
+        for (int c = 1; c <= 13; ++c) sum({13, c}, Cell{8, c}, Cell{9, c}, Cell{10, c}, Cell{11, c}, Cell{12, c});
+        for (int c = 1; c <= 13; ++c) sum({17, c}, Cell{14, c}, Cell{15, c}, Cell{16, c});
+        for (int c = 1; c <= 13; ++c) sum({18, c}, Cell{7, c}, Cell{13, c}, Cell{17, c});
         for (int k = 0; k < 4; ++k)
-            for (int r = 1; r <= 18; ++r) sum({r, 9 + k}, {{r, 1 + k}, {r, 5 + k}});
-        sum({7, 2}, {{20, 1}, {20, 2}, {20, 3}});
-        sum({7, 6}, {{20, 4}, {20, 5}, {20, 6}});
+            for (int r = 1; r <= 18; ++r) sum({r, 9 + k}, Cell{r, 1 + k}, Cell{r, 5 + k});
+        sum({7, 2}, Cell{20, 1}, Cell{20, 2}, Cell{20, 3});
+        sum({7, 6}, Cell{20, 4}, Cell{20, 5}, Cell{20, 6});
         ge({18, 10}, {19, 1});
         for (auto [a, b] : {std::pair{2, 3}, {2, 4}, {6, 7}, {6, 8}, {10, 11}, {10, 12}, {10, 13}})
             for (int r = 1; r <= 18; ++r) ge({r, a}, {r, b});
@@ -81,8 +83,8 @@ public:
     }
 
 private:
-    Figure v(Cell x) const { return g_.at(x.r, x.c); }
     static int at(Cell x) { return (x.r - 1) * C + x.c - 1; }
+    Figure v(Cell x) const { return g_[at(x)]; }
 
     void failed(const std::string& text) {
         res_.correction_ok = false;
@@ -91,15 +93,17 @@ private:
             res_.protocol.push_back({cut_chars(m->second, 254), cut_chars(text, 254)});
     }
 
-    void sum(Cell total, std::initializer_list<Cell> terms) {
-        Figure s;
-        for (Cell t : terms) s += v(t);
+    template <class... Terms>
+    void sum(Cell total, Terms... terms) {
+        const Figure s = (v(terms) + ...);
         res_.tips[at(total)] = s;
         res_.tipped[at(total)] = 1;
-        ++number_;
-        bool ok = v(total) == s;
-        res_.passed.push_back(ok);
-        if (ok) return;
+        const bool ok = v(total) == s;
+        res_.passed[static_cast<std::size_t>(number_++)] = ok;
+        if (!ok) sum_failed(total, {terms...}, s);
+    }
+
+    __attribute__((noinline)) void sum_failed(Cell total, std::initializer_list<Cell> terms, Figure s) {
         std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(total));
         text += '=';
@@ -117,10 +121,12 @@ private:
     }
 
     void ge(Cell a, Cell b) {
-        ++number_;
-        bool ok = v(a) >= v(b);
-        res_.passed.push_back(ok);
-        if (ok) return;
+        const bool ok = v(a) >= v(b);
+        res_.passed[static_cast<std::size_t>(number_++)] = ok;
+        if (!ok) ge_failed(a, b);
+    }
+
+    __attribute__((noinline)) void ge_failed(Cell a, Cell b) {
         std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(a));
         text += ">=";
@@ -129,7 +135,7 @@ private:
         failed(text);
     }
 
-    const Grid& g_;
+    const Figure* g_;
     const check::Messages* messages_;
     HandResult res_;
     int number_ = 0;
