@@ -196,6 +196,18 @@ void write_section(const Database& db, const std::string& sql, const Key& key, i
 
 // The grid row a stored row code fills, or 0 when the code is not a number.
 int row_number(std::string_view num_of_row) {
+    // The code as the writers write it, four digits, needs no trimming.
+    if (num_of_row.size() == 4) {
+        int r = 0;
+        for (char ch : num_of_row) {
+            if (ch < '0' || ch > '9') {
+                r = -1;
+                break;
+            }
+            r = r * 10 + (ch - '0');
+        }
+        if (r >= 0) return r;
+    }
     std::string code = trim(num_of_row);
     return all_digits(code) ? Get_row_dig(code) : 0;
 }
@@ -332,13 +344,8 @@ int section_of_code(std::string_view code, bool& exact) {
 
 // The same for a row code ("0001").
 int row_of_code(std::string_view code, bool& exact) {
-    exact = code.size() == 4;
-    int r = 0;
-    for (std::size_t i = 0; exact && i < 4; ++i) {
-        exact = code[i] >= '0' && code[i] <= '9';
-        r = r * 10 + (code[i] - '0');
-    }
-    return exact ? r : row_number(code);
+    exact = code.size() == 4 && all_digits(code);
+    return row_number(code);
 }
 
 // The columns a document's load reads: its widest section's, as far as the table has them.
