@@ -127,6 +127,9 @@ struct CheckResult {
     std::vector<int> colours;                 // per cell, row by row
     ToolTips tooltips;                        // set by this run; the last formula wins
     std::vector<ProtocolRow> protocol;        // printed runs only
+    // Whether the outcomes may hold values texts (a run wrote one, or the
+    // caller put outcomes in): a run into this result empties them first.
+    bool texts_written = true;
 
     int colour(int r, int c, int cols) const { return colours[static_cast<std::size_t>((r - 1) * cols + c - 1)]; }
 };

@@ -8,6 +8,7 @@ namespace tesk::check {
 
 void Run::noted(const Segment& s, const Formula& f, bool ok) {
     std::string& text = outcome_of(f).values_text;
+    result_.texts_written = true;
     s.kind->values_text(s, f, *this, text);
     if (ok) return;
     result_.correction_ok = false;
@@ -47,8 +48,10 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
     res.correction_ok = true;
     // One outcome a formula: those of a run before are written over, their room kept.
     res.formulas.resize(p.formulas.size());
-    for (Outcome& o : res.formulas)
-        if (!o.values_text.empty()) o.values_text.clear();
+    if (res.texts_written)
+        for (Outcome& o : res.formulas)
+            if (!o.values_text.empty()) o.values_text.clear();
+    res.texts_written = false;
     res.colours.assign(static_cast<std::size_t>(p.rows * p.cols), colour_blue);
     res.tooltips.reset(p.tip_cells);
     res.protocol.clear();

@@ -39,6 +39,7 @@ void take(const std::string& razdel, check::CheckResult& res, const PrimaryEdito
         d.outcome.passed = o.passed;
         d.outcome.values_text.swap(o.values_text);
     }
+    res.texts_written = true;  // it holds the texts of the outcomes taken over
     if (printed && !res.correction_ok)
         for (check::ProtocolRow& row : res.protocol)
             into.protocol.push_back({std::move(row.cmust), cut_chars(row.cis, editor.def().cis_width)});
