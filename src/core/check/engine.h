@@ -100,6 +100,8 @@ public:
     // Every cell that gets a tool tip, in order; the figures start at zero.
     void reset(const std::shared_ptr<const std::vector<key_type>>& cells);
     void set(std::size_t slot, Figure expected) { figures_[slot] = expected; }
+    // The figures by slot, for a run that sets many.
+    Figure* by_slot() { return figures_.data(); }
 
     bool empty() const { return figures_.empty(); }
     std::size_t size() const { return figures_.size(); }

@@ -14,22 +14,25 @@ Figure counted(const Segment& s, const Formula& f, const Run& run) {
 }
 
 void evaluate(const Segment& s, Run& run) {
-    const bool visible_only = s.block->visibility.sum_visible_only;
-    const Program& p = run.program;
-    const Operand* ops = p.operands.data();
+    const Operand* ops = run.program.operands.data();
     const Figure* const* bases = run.bases();
     const std::uint8_t* hidden = run.hidden();
-    with_relation(s.rel, [&](auto rel) {
-        each_formula(s, p, [&](const Formula& f) {
+    Figure* tips = run.tips();
+    auto each = [&](auto rel, auto visible_only) {
+        run.record_each(s, [&](const Formula& f) {
             // The total is side 0's one cell; the terms are side 1.
             const Operand* first = ops + f.mid;
             const Operand* last = ops + f.end;
             const Operand& t = ops[f.begin];
             const Figure total = bases[t.source][t.index];
             const Figure sum = visible_only ? sum_shown_of(bases, hidden, first, last) : sum_of(bases, first, last);
-            run.tip(f, sum);
-            run.record(s, f, holds(total, rel, sum));
+            if (f.tip >= 0) tips[f.tip] = sum;
+            return holds(total, rel, sum);
         });
+    };
+    with_relation(s.rel, [&](auto rel) {
+        if (s.block->visibility.sum_visible_only) each(rel, std::true_type{});
+        else each(rel, std::false_type{});
     });
 }
 

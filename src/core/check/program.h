@@ -168,6 +168,27 @@ public:
     // A formula that holds untouched: no text, whatever the run asks.
     void held(const Formula& f) { outcome(f, true); }
 
+    // The same for every formula of a segment, `holds(f)` saying whether
+    // formula f holds; the failed ones (every one when every text is asked
+    // for) are noted after the loop, in their order.
+    template <class Holds>
+    void record_each(const Segment& s, Holds&& holds) {
+        const Formula* formulas = program.formulas.data();
+        Outcome* outcomes = outcomes_;
+        bool any = all_texts_;
+        for (std::uint32_t i = s.first; i < s.last; ++i) {
+            const bool ok = holds(formulas[i]);
+            outcomes[i].number = formulas[i].number;
+            outcomes[i].passed = ok;
+            any = any || !ok;
+        }
+        if (!any) return;
+        for (std::uint32_t i = s.first; i < s.last; ++i)
+            if (!outcomes[i].passed || all_texts_) noted(s, formulas[i], outcomes[i].passed);
+    }
+    // The figures of the tool tips by slot (Formula::tip).
+    Figure* tips() { return result_.tooltips.by_slot(); }
+
     // The figures each source's operands index (Operand::source), and which cells of the section are hidden.
     const Figure* const* bases() const { return bases_; }
     const std::uint8_t* hidden() const { return hidden_; }
