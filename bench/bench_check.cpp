@@ -1,4 +1,7 @@
-// The check run of section 4 of 76-РИК (76rik06, 253 formulas) beside a hand loop that gives the same outputs.
+// The check run of section 4 of 76-РИК (76rik06, 253 formulas) as the section editor runs it (into the
+// result of its last run) beside a bare hand loop that gives the same outputs into storage it keeps from run
+// to run: each formula's pass or fail, the values texts of the failed ones, every cell's colour, the figure of
+// every total's tool tip and, in a printed run, the protocol.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -17,12 +20,13 @@ namespace {
 
 constexpr int R = 20, C = 13;
 
-// What the hand loop gives: the outcome of every formula (values texts of the
-// failed ones only), every cell's colour, the figure of every total's tool tip
-// and, in a printed run, the protocol.
+// What the hand loop gives: whether each formula holds (by number from 1),
+// the values texts of the failed ones, every cell's colour, the figure of every
+// total's tool tip and, in a printed run, the protocol.
 struct HandResult {
     bool correction_ok = true;
-    std::vector<check::Outcome> formulas;
+    std::vector<char> passed;
+    std::vector<std::pair<int, std::string>> failed;  // number, values text
     std::vector<int> colours;
     std::vector<Figure> tips;      // per cell
     std::vector<char> tipped;      // per cell
@@ -44,35 +48,43 @@ struct Cell {
     int r, c;
 };
 
-// The hand-written check of 76rik06: one loop per block of the printed table.
+// The hand-written check of 76rik06: one loop per block of the printed table,
+// each formula summed and compared in line; only a failure writes a text.
 class Hand {
 public:
-    Hand(const Grid& g, const check::Messages* messages) : g_(g), messages_(messages) {
-        res_.formulas.reserve(253);
-        res_.colours.assign(R * C, check::colour_blue);
+    Hand(const Grid& g, const check::Messages* messages) : g_(g.data()), messages_(messages) {
+        res_.passed.assign(253, 1);
+        res_.failed.reserve(253);
+        // Each total's figure is written by every run; the totals are the table's.
         res_.tips.assign(R * C, Figure());
         res_.tipped.assign(R * C, 0);
     }
 
-    HandResult run() {
-        for (int c = 1; c <= 13; ++c) sum({7, c}, {{1, c}, {2, c}, {3, c}, {4, c}, {5, c}, {6, c}});
-        for (int c = 1; c <= 13; ++c) sum({13, c}, {{8, c}, {9, c}, {10, c}, {11, c}, {12, c}});
-        for (int c = 1; c <= 13; ++c) sum({17, c}, {{14, c}, {15, c}, {16, c}});
-        for (int c = 1; c <= 13; ++c) sum({18, c}, {{7, c}, {13, c}, {17, c}});
+    const HandResult& run() {
+        res_.correction_ok = true;
+        res_.failed.clear();
+        res_.protocol.clear();
+        std::fill(res_.colours.begin(), res_.colours.end(), check::colour_blue);
+        res_.colours.resize(R * C, check::colour_blue);
+        number_ = 0;
+        for (int c = 1; c <= 13; ++c) sum({7, c}, Cell{1, c}, Cell{2, c}, Cell{3, c}, Cell{4, c}, Cell{5, c}, Cell{6, c});
+        for (int c = 1; c <= 13; ++c) sum({13, c}, Cell{8, c}, Cell{9, c}, Cell{10, c}, Cell{11, c}, Cell{12, c});
+        for (int c = 1; c <= 13; ++c) sum({17, c}, Cell{14, c}, Cell{15, c}, Cell{16, c});
+        for (int c = 1; c <= 13; ++c) sum({18, c}, Cell{7, c}, Cell{13, c}, Cell{17, c});
         for (int k = 0; k < 4; ++k)
-            for (int r = 1; r <= 18; ++r) sum({r, 9 + k}, {{r, 1 + k}, {r, 5 + k}});
-        sum({7, 2}, {{20, 1}, {20, 2}, {20, 3}});
-        sum({7, 6}, {{20, 4}, {20, 5}, {20, 6}});
+            for (int r = 1; r <= 18; ++r) sum({r, 9 + k}, Cell{r, 1 + k}, Cell{r, 5 + k});
+        sum({7, 2}, Cell{20, 1}, Cell{20, 2}, Cell{20, 3});
+        sum({7, 6}, Cell{20, 4}, Cell{20, 5}, Cell{20, 6});
         ge({18, 10}, {19, 1});
         for (auto [a, b] : {std::pair{2, 3}, {2, 4}, {6, 7}, {6, 8}, {10, 11}, {10, 12}, {10, 13}})
             for (int r = 1; r <= 18; ++r) ge({r, a}, {r, b});
         if (messages_ && res_.correction_ok) res_.protocol.push_back(check::no_error_row());
-        return std::move(res_);
+        return res_;
     }
 
 private:
-    Figure v(Cell x) const { return g_.at(x.r, x.c); }
     static int at(Cell x) { return (x.r - 1) * C + x.c - 1; }
+    Figure v(Cell x) const { return g_[at(x)]; }
 
     void failed(const std::string& text) {
         res_.correction_ok = false;
@@ -81,16 +93,18 @@ private:
             res_.protocol.push_back({cut_chars(m->second, 254), cut_chars(text, 254)});
     }
 
-    void sum(Cell total, std::initializer_list<Cell> terms) {
-        Figure s;
-        for (Cell t : terms) s += v(t);
+    template <class... Terms>
+    void sum(Cell total, Terms... terms) {
+        const Figure s = (v(terms) + ...);
         res_.tips[at(total)] = s;
         res_.tipped[at(total)] = 1;
-        ++number_;
-        bool ok = v(total) == s;
-        res_.formulas.push_back({number_, ok, {}});
-        if (ok) return;
-        std::string& text = res_.formulas.back().values_text;
+        const bool ok = v(total) == s;
+        res_.passed[static_cast<std::size_t>(number_++)] = ok;
+        if (!ok) sum_failed(total, {terms...}, s);
+    }
+
+    __attribute__((noinline)) void sum_failed(Cell total, std::initializer_list<Cell> terms, Figure s) {
+        std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(total));
         text += '=';
         bool first = true;
@@ -107,11 +121,13 @@ private:
     }
 
     void ge(Cell a, Cell b) {
-        ++number_;
-        bool ok = v(a) >= v(b);
-        res_.formulas.push_back({number_, ok, {}});
-        if (ok) return;
-        std::string& text = res_.formulas.back().values_text;
+        const bool ok = v(a) >= v(b);
+        res_.passed[static_cast<std::size_t>(number_++)] = ok;
+        if (!ok) ge_failed(a, b);
+    }
+
+    __attribute__((noinline)) void ge_failed(Cell a, Cell b) {
+        std::string& text = res_.failed.emplace_back(number_, std::string()).second;
         put(text, v(a));
         text += ">=";
         put(text, v(b));
@@ -119,7 +135,7 @@ private:
         failed(text);
     }
 
-    const Grid& g_;
+    const Figure* g_;
     const check::Messages* messages_;
     HandResult res_;
     int number_ = 0;
@@ -169,10 +185,15 @@ check::Messages messages_of(const SectionEditorDef& def) {
 // The hand loop must give what the engine gives, or the ratio means nothing.
 void same_outputs(const check::CheckResult& p, const HandResult& h) {
     bool same = p.correction_ok == h.correction_ok && p.colours == h.colours &&
-                p.formulas.size() == h.formulas.size() && p.protocol.size() == h.protocol.size();
-    for (std::size_t i = 0; same && i < h.formulas.size(); ++i)
-        same = p.formulas[i].number == h.formulas[i].number && p.formulas[i].passed == h.formulas[i].passed &&
-               (p.formulas[i].passed || p.formulas[i].values_text == h.formulas[i].values_text);
+                p.formulas.size() == h.passed.size() && p.protocol.size() == h.protocol.size();
+    std::size_t failed = 0;
+    for (std::size_t i = 0; same && i < h.passed.size(); ++i) {
+        same = p.formulas[i].number == static_cast<int>(i + 1) && p.formulas[i].passed == (h.passed[i] != 0);
+        if (same && !h.passed[i])
+            same = failed < h.failed.size() && h.failed[failed].first == p.formulas[i].number &&
+                   h.failed[failed++].second == p.formulas[i].values_text;
+    }
+    same = same && failed == h.failed.size();
     for (std::size_t i = 0; same && i < h.protocol.size(); ++i)
         same = p.protocol[i].cmust == h.protocol[i].cmust && p.protocol[i].cis == h.protocol[i].cis;
     std::size_t tips = 0;
@@ -198,28 +219,34 @@ std::string label_of(int which, const check::CheckResult& r) {
            " of " + std::to_string(r.formulas.size()) + " fail";
 }
 
-// The on-screen run: colours, tool tips, result.
-void BM_Check76rik06(benchmark::State& state) {
+// The run with these messages (none: on screen) beside the hand loop.
+void check_beside_hand(benchmark::State& state, const check::Messages* messages) {
     const SectionEditorDef& def = def06();
     Grid g = figures_of(static_cast<int>(state.range(0)));
-    same_outputs(def.rules().run(g, def.mask()), Hand(g, nullptr).run());
+    check::RunOptions options;
+    options.messages = messages;
+    check::CheckResult run;
+    def.rules().run(g, def.mask(), options, run);
+    Hand hand(g, messages);
+    same_outputs(run, hand.run());
     bench::side_by_side(
-        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask())); },
-        [&] { benchmark::DoNotOptimize(Hand(g, nullptr).run()); }, 16);
-    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
+        state,
+        [&] {
+            def.rules().run(g, def.mask(), options, run);
+            benchmark::DoNotOptimize(run);
+        },
+        [&] { benchmark::DoNotOptimize(hand.run()); }, 16);
+    state.SetLabel(label_of(static_cast<int>(state.range(0)), run));
 }
+
+// The on-screen run: colours, tool tips, result.
+void BM_Check76rik06(benchmark::State& state) { check_beside_hand(state, nullptr); }
 BENCHMARK(BM_Check76rik06)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The printed run, which also builds the protocol rows from the messages.
 void BM_PrintCheck76rik06(benchmark::State& state) {
-    const SectionEditorDef& def = def06();
-    Grid g = figures_of(static_cast<int>(state.range(0)));
-    check::Messages messages = messages_of(def);
-    same_outputs(def.rules().run(g, def.mask(), &messages), Hand(g, &messages).run());
-    bench::side_by_side(
-        state, [&] { benchmark::DoNotOptimize(def.rules().run(g, def.mask(), &messages)); },
-        [&] { benchmark::DoNotOptimize(Hand(g, &messages).run()); }, 16);
-    state.SetLabel(label_of(static_cast<int>(state.range(0)), def.rules().run(g, def.mask())));
+    const check::Messages messages = messages_of(def06());
+    check_beside_hand(state, &messages);
 }
 BENCHMARK(BM_PrintCheck76rik06)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

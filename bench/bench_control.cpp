@@ -1,6 +1,6 @@
 // The whole-document control of one stored 76-РИК document (17 sections and the form-level checks) beside a
-// baseline that loads the same rows through prepared statements, runs the same check programs and, the first
-// time, writes the 18 journal rows in one transaction; the control of every district of 100 to 3,000, each
+// baseline that loads the same rows through prepared statements, checks the same formulas plainly and, the
+// first time, writes the 18 journal rows in one transaction; the control of every district of 100 to 3,000, each
 // protocol to its file, beside the same and the same file written.
 #include <benchmark/benchmark.h>
 

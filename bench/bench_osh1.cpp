@@ -1,11 +1,13 @@
 // The on-screen check of a whole ОШ-1 document (the formulas of its 17 sections that have any and the
-// cross-section group, 824 in all) beside hand loops that give the same outcomes, colours and tool tips.
+// cross-section group, 824 in all) beside plain hand loops that give the same outcomes (the values texts of
+// the failed formulas), colours and tool tips: each formula's section as its number, each tool tip as its
+// figure in a per-cell array, the result's room kept from run to run as the check keeps its own.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +32,7 @@ struct Cell {
 
 // The cells of one side of a formula, without an allocation.
 struct Cells {
-    std::array<Cell, 24> at{};
+    std::array<Cell, 24> at;  // the first `size` are the side's
     int size = 0;
     Cells() = default;
     Cells(std::initializer_list<Cell> cells) {
@@ -68,26 +70,49 @@ const char* sign(Rel r) { return r == Rel::Eq ? "=" : r == Rel::Le ? "<=" : ">="
 // A figure as the values texts write it.
 void put(std::string& s, Figure f) { check::append_value_text(s, f); }
 
+struct HandOutcome {
+    int section = 0;  // 0: the cross-section group
+    int number = 0;
+    bool passed = true;
+    std::string values_text;  // the failed formulas'
+};
+
 struct HandResult {
     bool correction_ok = true;
-    std::vector<DocumentOutcome> formulas;
-    std::vector<std::vector<int>> colours;                          // per section
-    std::vector<std::map<std::pair<int, int>, Figure>> tips;        // per section: the expected sum
+    std::vector<HandOutcome> formulas;
+    std::vector<std::vector<int>> colours;  // per section, per cell
+    std::vector<std::vector<Figure>> tips;  // per section, per cell: the expected sum
+    std::vector<std::vector<char>> tipped;  // per section, per cell
 };
 
 class Hand {
 public:
-    Hand(const PrimaryEditor& e, const std::vector<Grid>& g) : e_(e), g_(g) {
-        const int count = e.section_count();
-        res_.colours.resize(static_cast<std::size_t>(count));
-        res_.tips.resize(static_cast<std::size_t>(count));
-        for (int n = 1; n <= count; ++n)
-            res_.colours[static_cast<std::size_t>(n - 1)].assign(static_cast<std::size_t>(e.rows(n) * e.cols(n)),
-                                                                 check::colour_blue);
-        res_.formulas.reserve(830);
+    Hand(const PrimaryEditor& e, const std::vector<Grid>& g) : e_(e) {
+        const std::size_t count = static_cast<std::size_t>(e.section_count());
+        if (count > figures_.size()) std::abort();
+        res_.colours.resize(count);
+        res_.tips.resize(count);
+        res_.tipped.resize(count);
+        for (int n = 1; n <= e.section_count(); ++n) {
+            const std::size_t i = static_cast<std::size_t>(n - 1), cells = static_cast<std::size_t>(e.rows(n) * e.cols(n));
+            figures_[i] = g[i].data();
+            hidden_[i] = e.mask(n).data();
+            cols_[i] = e.cols(n);
+            // Each total's figure is written by every run; the totals are the document's.
+            res_.tips[i].assign(cells, Figure());
+            res_.tipped[i].assign(cells, 0);
+        }
     }
 
-    HandResult run() {
+    const HandResult& run() {
+        res_.correction_ok = true;
+        res_.formulas.resize(824);
+        for (HandOutcome& o : res_.formulas) o.values_text.clear();
+        taken_ = 0;
+        for (int n = 1; n <= e_.section_count(); ++n) {
+            const std::size_t i = static_cast<std::size_t>(n - 1);
+            res_.colours[i].assign(res_.tips[i].size(), check::colour_blue);
+        }
         section_01();
         section_02();
         section_03();
@@ -106,12 +131,15 @@ public:
         section_21();
         section_22();
         cross();
-        return std::move(res_);
+        return res_;
     }
 
 private:
-    Figure v(Cell x) const { return g_[static_cast<std::size_t>(x.n - 1)].at(x.r, x.c); }
-    bool shown(Cell x) const { return !e_.hidden(x.n, x.r, x.c); }
+    std::size_t at(Cell x) const {
+        return static_cast<std::size_t>((x.r - 1) * cols_[static_cast<std::size_t>(x.n - 1)] + x.c - 1);
+    }
+    Figure v(Cell x) const { return figures_[static_cast<std::size_t>(x.n - 1)][at(x)]; }
+    bool shown(Cell x) const { return !hidden_[static_cast<std::size_t>(x.n - 1)][at(x)]; }
     Figure total(const Cells& cells, bool shown_only = false) const {
         Figure s;
         for (Cell x : cells)
@@ -120,20 +148,20 @@ private:
     }
 
     void begin(int n) {
-        razdel_ = n ? Get_razdel_str(n) : "00";
+        section_ = n;
         number_ = 0;
     }
     // The outcome of the next formula; a failure gets its values text.
     std::string* record(bool ok) {
-        res_.formulas.push_back({razdel_, {++number_, ok, {}}});
+        HandOutcome& o = res_.formulas[taken_++];
+        o.section = section_;
+        o.number = ++number_;
+        o.passed = ok;
         if (ok) return nullptr;
         res_.correction_ok = false;
-        return &res_.formulas.back().outcome.values_text;
+        return &o.values_text;
     }
-    void paint(Cell x) {
-        res_.colours[static_cast<std::size_t>(x.n - 1)][static_cast<std::size_t>((x.r - 1) * e_.cols(x.n) + x.c - 1)] =
-            check::colour_red;
-    }
+    void paint(Cell x) { res_.colours[static_cast<std::size_t>(x.n - 1)][at(x)] = check::colour_red; }
     void paint(const Cells& cells) {
         for (Cell x : cells) paint(x);
     }
@@ -160,7 +188,10 @@ private:
     // A total against the sum of its terms (only the shown ones with `shown_terms`), with a tool tip on the total.
     void sum(Cell t, Rel rel, const Cells& cells, bool shown_terms = false, bool tooltip = true) {
         const Figure s = total(cells, shown_terms);
-        if (tooltip) res_.tips[static_cast<std::size_t>(t.n - 1)][{t.r, t.c}] = s;
+        if (tooltip) {
+            res_.tips[static_cast<std::size_t>(t.n - 1)][at(t)] = s;
+            res_.tipped[static_cast<std::size_t>(t.n - 1)][at(t)] = 1;
+        }
         std::string* text = record(holds(v(t), rel, s));
         if (!text) return;
         put(*text, v(t));
@@ -424,9 +455,13 @@ private:
     }
 
     const PrimaryEditor& e_;
-    const std::vector<Grid>& g_;
+    // Per section: its figures, its hidden cells (a byte a cell) and its width.
+    std::array<const Figure*, 22> figures_{};
+    std::array<const std::uint8_t*, 22> hidden_{};
+    std::array<int, 22> cols_{};
+    std::size_t taken_ = 0;
     HandResult res_;
-    std::string razdel_;
+    int section_ = 0;
     int number_ = 0;
 };
 
@@ -451,7 +486,7 @@ std::vector<Grid> zeros(const PrimaryEditor& e) {
 }
 
 // The hand loops must give what the check gives, or the ratio means nothing.
-void same_outputs(const DocumentCheck& p, const HandResult& h) {
+void same_outputs(const PrimaryEditor& e, const DocumentCheck& p, const HandResult& h) {
     auto fail = [](const std::string& what) {
         std::fprintf(stderr, "the hand loops and the check disagree: %s\n", what.c_str());
         std::abort();
@@ -460,43 +495,50 @@ void same_outputs(const DocumentCheck& p, const HandResult& h) {
     if (p.formulas.size() != h.formulas.size())
         fail(std::to_string(p.formulas.size()) + " and " + std::to_string(h.formulas.size()) + " formulas");
     for (std::size_t i = 0; i < h.formulas.size(); ++i) {
-        const DocumentOutcome &a = p.formulas[i], &b = h.formulas[i];
-        if (a.razdel != b.razdel || a.outcome.number != b.outcome.number || a.outcome.passed != b.outcome.passed ||
-            (!a.outcome.passed && a.outcome.values_text != b.outcome.values_text))
-            fail("formula " + a.razdel + "/" + std::to_string(a.outcome.number) + " against " + b.razdel + "/" +
-                 std::to_string(b.outcome.number) + ": \"" + a.outcome.values_text + "\" and \"" +
-                 b.outcome.values_text + "\"");
+        const DocumentOutcome& a = p.formulas[i];
+        const HandOutcome& b = h.formulas[i];
+        const std::string razdel = b.section ? Get_razdel_str(b.section) : "00";
+        if (a.razdel != razdel || a.outcome.number != b.number || a.outcome.passed != b.passed ||
+            (!a.outcome.passed && a.outcome.values_text != b.values_text))
+            fail("formula " + a.razdel + "/" + std::to_string(a.outcome.number) + " against " + razdel + "/" +
+                 std::to_string(b.number) + ": \"" + a.outcome.values_text + "\" and \"" + b.values_text + "\"");
     }
     for (std::size_t n = 0; n < h.colours.size(); ++n) {
         if (p.sections[n].colours != h.colours[n]) fail("the colours of section " + std::to_string(n + 1));
-        if (p.sections[n].tooltips.size() != h.tips[n].size()) fail("the tool tips of section " + std::to_string(n + 1));
-        for (const auto& [cell, f] : h.tips[n]) {
+        std::size_t tips = 0;
+        const int cols = e.cols(static_cast<int>(n + 1));
+        for (std::size_t i = 0; i < h.tipped[n].size(); ++i) {
+            if (!h.tipped[n][i]) continue;
+            ++tips;
+            const std::pair<int, int> cell{static_cast<int>(i) / cols + 1, static_cast<int>(i) % cols + 1};
             auto it = p.sections[n].tooltips.find(cell);
-            if (it == p.sections[n].tooltips.end() || it->second != "Ожидается " + check::value_text(f))
+            if (it == p.sections[n].tooltips.end() || it->second != "Ожидается " + check::value_text(h.tips[n][i]))
                 fail("a tool tip of section " + std::to_string(n + 1));
         }
+        if (p.sections[n].tooltips.size() != tips) fail("the tool tips of section " + std::to_string(n + 1));
     }
 }
 
-// Arg 1: a document that breaks many formulas; Arg 2: all zeros, every formula holds.
+// Arg 1: a document that breaks many formulas; Arg 2: a new document, its cells 0, every formula holds.
 void BM_Osh1DocumentCheckBesideHandLoops(benchmark::State& state) {
     const PrimaryEditor& e = osh1();
     const std::vector<Grid> g = state.range(0) == 1 ? scattered(e) : zeros(e);
     DocumentCheck run;
     run_document_check(e, g, nullptr, run);
-    same_outputs(run, Hand(e, g).run());
+    Hand hand(e, g);
+    same_outputs(e, run, hand.run());
     bench::side_by_side(
         state,
         [&] {
             run_document_check(e, g, nullptr, run);
             benchmark::DoNotOptimize(run);
         },
-        [&] { benchmark::DoNotOptimize(Hand(e, g).run()); }, 8);
+        [&] { benchmark::DoNotOptimize(hand.run()); }, 8);
     std::size_t failed = 0;
     for (const DocumentOutcome& o : run.formulas) failed += !o.outcome.passed;
     state.counters["formulas"] = static_cast<double>(run.formulas.size());
     state.counters["failed"] = static_cast<double>(failed);
-    state.SetLabel(state.range(0) == 1 ? "with faults" : "clean");
+    state.SetLabel(state.range(0) == 1 ? "with faults" : "new document");
 }
 BENCHMARK(BM_Osh1DocumentCheckBesideHandLoops)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
-// The whole-document control written straight: each stored section read through a prepared statement, the
-// same check programs, the journal rows in one transaction, for the baselines of the control's benchmarks.
+// The whole-document control written straight: each stored section read through a prepared statement, its
+// formulas and the form-level ones checked plainly (plain_check.h), the journal rows in one transaction, for
+// the baselines of the control's benchmarks.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "proc/codes.h"
 #include "proc/journals.h"
 #include "proc/lookups.h"
+#include "plain_check.h"
 #include "raw_sections.h"
 
 namespace tesk::bench {
@@ -33,10 +35,12 @@ public:
             std::string raz = Get_razdel_str(s);
             const SectionEditorDef* e = editor_for(db, form, raz);
             sections_.push_back({raz, s, e, load_messages(db, form, raz),
-                                 std::make_unique<RawSectionLoad>(db, e->rows(), e->cols())});
+                                 std::make_unique<RawSectionLoad>(db, e->rows(), e->cols()),
+                                 std::make_unique<PlainCheck>(e->rules().program())});
         }
         member_ = find_form_level_member(form);
         level_messages_ = load_messages(db, form, "00");
+        level_ = std::make_unique<PlainCheck>(member_->rules().program());
     }
 
     std::vector<ControlRow> run(const Context& ctx, bool journal) {
@@ -47,13 +51,15 @@ public:
         for (const Section& s : sections_) {
             Grid g;
             if (!s.load->load(ctx, s.raz, g)) continue;
-            check::CheckResult res = s.editor->rules().run(g, s.editor->mask(), &s.messages);
+            PlainRun res = s.check->run(g, s.editor->mask(), s.messages, 254);
             add_once(all, res.protocol, s.raz);
             results.emplace_back(s.raz, res.correction_ok);
             if (member_->sizes().count(s.number)) doc.emplace(s.number, std::move(g));
         }
-        check::CheckResult level =
-            member_->rules().run(Grid(), check::CellMask(), &level_messages_, member_->def().width, &doc);
+        for (const auto& [n, g] : doc)
+            if (std::pair{g.rows(), g.cols()} != member_->sizes().at(n)) std::abort();  // read as the member reads it
+        check::WholeDigits style(member_->options().whole_digits);
+        PlainRun level = level_->run(Grid(), check::CellMask(), level_messages_, member_->def().width, &doc);
         raw_exec(db_, "COMMIT");
         results.emplace_back("00", level.correction_ok);
         std::vector<ControlRow> out;
@@ -70,6 +76,7 @@ private:
         const SectionEditorDef* editor;
         check::Messages messages;
         std::unique_ptr<RawSectionLoad> load;
+        std::unique_ptr<PlainCheck> check;
     };
 
     // Rows equal in message and values text once per section.
@@ -109,6 +116,7 @@ private:
     std::vector<Section> sections_;
     const FormLevelMember* member_ = nullptr;
     check::Messages level_messages_;
+    std::unique_ptr<PlainCheck> level_;
 };
 
 }  // namespace tesk::bench

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "db/database.h"
 #include "db/grid.h"
@@ -22,8 +24,12 @@ public:
     RawStatement& operator=(const RawStatement&) = delete;
     ~RawStatement() { sqlite3_finalize(st_); }
     sqlite3_stmt* get() const { return st_; }
-    void text(int i, const std::string& s) const {
+    void text(int i, std::string_view s) const {
         sqlite3_bind_text(st_, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    // Texts bound to parameters first, first + 1, …; they stay put until the statement runs.
+    void texts(int first, std::initializer_list<std::string_view> values) const {
+        for (std::string_view v : values) text(first++, v);
     }
 
 private:

@@ -112,6 +112,50 @@ TEST(Engine, TextsOfFormulasThatHoldOnlyWhenAsked) {
     EXPECT_THROW(reused.tooltips.at({1, 1}), std::out_of_range);
 }
 
+// A result that runs of other tables and figures wrote into holds the last run alone: outcomes, texts, protocol.
+TEST(Engine, AReusedResultHoldsTheLastRunAlone) {
+    Rules small({cmp("1", "", "(1,1) >= (1,2)")}, 1, 2);
+    Rules large({sum("1-2", "c=1..2", "(3,c) = (1,c) + (2,c)"), cmp("3", "", "(1,1) >= (1,2)")}, 3, 2);
+    Grid faulty(3, 2), clean(3, 2), narrow(1, 2);
+    faulty.at(1, 2) = Figure::from_whole(4);
+    narrow.at(1, 2) = Figure::from_whole(1);
+    const Messages messages{{1, "one"}, {2, "two"}, {3, "three"}};
+    RunOptions printed;
+    printed.messages = &messages;
+    RunOptions all;
+    all.texts = Texts::All;
+    struct Step {
+        const Rules* rules;
+        const Grid* figures;
+        RunOptions options;
+    };
+    const std::vector<std::vector<Step>> cases{
+        {{&large, &faulty, {}}, {&large, &clean, {}}},
+        {{&large, &faulty, printed}, {&large, &clean, printed}},
+        {{&large, &clean, all}, {&large, &clean, {}}},
+        {{&large, &faulty, {}}, {&small, &narrow, {}}},
+        {{&small, &narrow, all}, {&large, &faulty, printed}},
+        {{&large, &faulty, {}}, {&small, &narrow, {}}, {&large, &clean, {}}},
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        CheckResult reused;
+        for (const Step& s : cases[k]) s.rules->run(*s.figures, CellMask(s.figures->rows(), 2), s.options, reused);
+        const Step& last = cases[k].back();
+        const CheckResult fresh = last.rules->run(*last.figures, CellMask(last.figures->rows(), 2), last.options);
+        EXPECT_EQ(reused.correction_ok, fresh.correction_ok) << k;
+        ASSERT_EQ(reused.formulas.size(), fresh.formulas.size()) << k;
+        for (std::size_t i = 0; i < fresh.formulas.size(); ++i) {
+            EXPECT_EQ(reused.formulas[i].number, fresh.formulas[i].number) << k;
+            EXPECT_EQ(reused.formulas[i].passed, fresh.formulas[i].passed) << k;
+            EXPECT_EQ(reused.formulas[i].values_text, fresh.formulas[i].values_text) << k;
+        }
+        ASSERT_EQ(reused.protocol.size(), fresh.protocol.size()) << k;
+        for (std::size_t i = 0; i < fresh.protocol.size(); ++i) EXPECT_EQ(reused.protocol[i].cis, fresh.protocol[i].cis);
+        EXPECT_EQ(reused.colours, fresh.colours) << k;
+        EXPECT_EQ(reused.tooltips, fresh.tooltips) << k;
+    }
+}
+
 TEST(Engine, ProtocolTextsAreCutAtTheirWidth) {
     Rules r({cmp("1", "", "(1,1) >= (2,1)")}, 2, 1);
     Grid g(2, 1);

@@ -13,6 +13,7 @@
 #include "proc/store.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
+#include "util/text.h"
 
 namespace tesk {
 namespace {
@@ -190,6 +191,64 @@ TEST_F(Rows, PrimaryDocumentsAndTheirRegionTotal) {
     EXPECT_EQ(total[0].figure(1), F(3 * 101));
     EXPECT_EQ(total[1].figure(1), F(2 * 201 + 1000));
     EXPECT_EQ(total[1].figure(38), F(3 * 238));
+}
+
+// The grids of a document and of its region's total are those its loaded rows
+// place, whatever the codes: written ones, others that name the same place
+// (" 1", "1   ", " 002"), rows and sections past the grids, codes that are no numbers.
+TEST_F(Rows, PrimaryDocumentGridsAreWhatItsRowsPlace) {
+    Context c = context("001", "001001", "osh1  ");
+    auto unit = [&](const char* district, const char* code) {
+        Context u = c;
+        u.current_subreg = district;
+        u.current_teachunit = code;
+        return u;
+    };
+    const std::vector<Context> units{unit("001001", "001001000001"), unit("001001", "001001000002"),
+                                     unit("001002", "001002000001")};
+    long long base = 0;
+    for (const Context& u : units)
+        for (const char* raz : {"01", "02", "03"}) {
+            Context s = u;
+            s.current_raz = raz;
+            ASSERT_TRUE(Store_Performs_section(db, s, numbered(5, 41, base += 1000)).ok());
+        }
+    Statement odd = db.prepare(
+        "INSERT INTO performs (cur_year, num_of_region, num_of_subreg, num_of_unit, code_of_form, place, razdel, "
+        "num_of_row, col_03, col_40, col_41) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    const std::vector<std::pair<const char*, const char*>> codes{
+        {" 1", "0002"}, {"1 ", "0003"}, {"01", " 002"}, {"02", "2   "}, {"02", "0009"}, {"07", "0001"},
+        {"x1", "0001"}, {"01", "abcd"}, {"01", "0000"}, {" 2", "3   "}};
+    long long k = 0;
+    for (const Context& u : {units[0], units[2]})
+        for (auto [raz, row] : codes) {
+            odd.bind(1, u.current_year).bind(2, u.current_reg).bind(3, u.current_subreg).bind(4, u.current_teachunit);
+            odd.bind(5, u.current_form).bind(6, u.current_type_of_place).bind(7, raz).bind(8, row);
+            ++k;
+            odd.bind(9, F(k)).bind(10, F(10 * k)).bind(11, F(100 * k));
+            odd.run();
+        }
+    auto placed = [&](const Context& u, int pr_sum) {
+        std::vector<std::vector<PerformsRow>> by_section(2);
+        for (PerformsRow& row : Load_Performs_document(db, u, pr_sum)) {
+            std::string code = trim(row.razdel);
+            int n = all_digits(code) ? Get_razdel_dig(code) : 0;
+            if (n >= 1 && n <= 2) by_section[static_cast<std::size_t>(n - 1)].push_back(row);
+        }
+        return std::vector<Grid>{grid_of(by_section[0], 4, 40), grid_of(by_section[1], 3, 39)};
+    };
+    for (const Context& u : units)
+        for (int pr_sum : {0, 1}) {
+            std::vector<Grid> grids{Grid(4, 40), Grid(3, 39)};
+            grids[0].at(1, 1) = F(5);  // what was there before goes
+            load_performs_grids(db, u, pr_sum, grids);
+            EXPECT_EQ(grids, placed(u, pr_sum)) << u.current_teachunit << " " << pr_sum;
+        }
+    // A region's total sums the rows of its institutions, column 38 the last.
+    std::vector<Grid> total{Grid(4, 40), Grid(3, 39)};
+    load_performs_grids(db, units[1], 1, total);
+    EXPECT_EQ(total[1].at(1, 1), F(2000 + 5000 + 8000 + 3 * 101));
+    EXPECT_EQ(total[1].at(1, 39), Figure());
 }
 
 TEST_F(Rows, ContextSavesAndRestores) {

@@ -80,6 +80,8 @@ public:
                 for (const parse::Term& t : side.terms) expand(t, values, parser, guarded);
                 p_.ends.push_back(static_cast<std::uint32_t>(p_.operands.size()));
             }
+            f.mid = f.sides > 0 ? p_.ends[f.ends] : f.begin;
+            f.end = f.sides > 1 ? p_.ends[f.ends + 1] : f.mid;
             const bool has_head = f.begin < p_.operands.size();
             if (has_head && !absent_ && kind.tool_tip && b.tooltip && p_.operands[f.begin].source == own_source)
                 f.tip = p_.operands[f.begin].index;  // a cell until slots are known

@@ -53,9 +53,9 @@ std::string value_text(Figure f) {
 
 // ---------------------------------------------------------------- tool tips
 
-void ToolTips::reset(std::shared_ptr<const std::vector<key_type>> cells) {
+void ToolTips::reset(const std::shared_ptr<const std::vector<key_type>>& cells) {
     figures_.assign(cells ? cells->size() : 0, Figure());
-    cells_ = std::move(cells);
+    if (cells_ != cells) cells_ = cells;
 }
 
 ToolTips::const_iterator ToolTips::find(const key_type& cell) const {
@@ -75,6 +75,15 @@ Figure ToolTips::expected(const key_type& cell) const {
     auto it = find(cell);
     if (it == end()) throw std::out_of_range("no tool tip on the cell");
     return figures_[it.slot_];
+}
+
+bool operator==(const ToolTips& a, const ToolTips& b) {
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    if (a.cells_ != b.cells_ && *a.cells_ != *b.cells_) return false;
+    for (std::size_t i = 0; i < a.figures_.size(); ++i)
+        if (a.figures_[i] != b.figures_[i] && value_text(a.figures_[i]) != value_text(b.figures_[i])) return false;
+    return true;
 }
 
 ToolTips::const_iterator::reference ToolTips::const_iterator::load() const {

@@ -98,8 +98,10 @@ public:
 
     ToolTips() = default;
     // Every cell that gets a tool tip, in order; the figures start at zero.
-    void reset(std::shared_ptr<const std::vector<key_type>> cells);
+    void reset(const std::shared_ptr<const std::vector<key_type>>& cells);
     void set(std::size_t slot, Figure expected) { figures_[slot] = expected; }
+    // The figures by slot, for a run that sets many.
+    Figure* by_slot() { return figures_.data(); }
 
     bool empty() const { return figures_.empty(); }
     std::size_t size() const { return figures_.size(); }
@@ -111,6 +113,10 @@ public:
     std::string at(const key_type& cell) const;
     // The figure the text shows.
     Figure expected(const key_type& cell) const;
+    // The same by the cell's place in the order.
+    Figure expected_at(std::size_t slot) const { return figures_[slot]; }
+    // The same cells with the same texts.
+    friend bool operator==(const ToolTips& a, const ToolTips& b);
 
 private:
     std::shared_ptr<const std::vector<key_type>> cells_;
@@ -123,6 +129,9 @@ struct CheckResult {
     std::vector<int> colours;                 // per cell, row by row
     ToolTips tooltips;                        // set by this run; the last formula wins
     std::vector<ProtocolRow> protocol;        // printed runs only
+    // Whether the outcomes may hold values texts (a run wrote one, or the
+    // caller put outcomes in): a run into this result empties them first.
+    bool texts_written = true;
 
     int colour(int r, int c, int cols) const { return colours[static_cast<std::size_t>((r - 1) * cols + c - 1)]; }
 };

@@ -10,10 +10,17 @@ namespace {
 void read_compare(parse::Parser& p, const Block&, Parsed& out) { read_relation(p, out); }
 
 void evaluate_compare(const Segment& s, Run& run) {
+    const Operand* ops = run.program.operands.data();
+    const Figure* const* bases = run.bases();
     with_relation(s.rel, [&](auto rel) {
-        each_formula(s, run.program, [&](const Formula& f) {
-            Figure a = run.sum(run.program.side(f, 0)), b = run.sum(run.program.side(f, 1));
-            run.record(s, f, holds(a, rel, b));
+        run.record_each(s, [&](const Formula& f) {
+            // Most compare one cell with one cell.
+            const Operand* x = ops + f.begin;
+            const Operand* y = ops + f.mid;
+            const bool cells = f.mid == f.begin + 1 && f.end == f.mid + 1;
+            const Figure a = cells ? bases[x->source][x->index] * x->sign : sum_of(bases, x, y);
+            const Figure b = cells ? bases[y->source][y->index] * y->sign : sum_of(bases, y, ops + f.end);
+            return holds(a, rel, b);
         });
     });
 }

@@ -14,15 +14,25 @@ Figure counted(const Segment& s, const Formula& f, const Run& run) {
 }
 
 void evaluate(const Segment& s, Run& run) {
-    const bool visible_only = s.block->visibility.sum_visible_only;
-    with_relation(s.rel, [&](auto rel) {
-        each_formula(s, run.program, [&](const Formula& f) {
-            Side terms = run.program.side(f, 1);
-            Figure total = run.raw(run.program.operands[f.begin]);
-            Figure sum = visible_only ? run.sum_shown(terms) : run.sum(terms);
-            run.tip(f, sum);
-            run.record(s, f, holds(total, rel, sum));
+    const Operand* ops = run.program.operands.data();
+    const Figure* const* bases = run.bases();
+    const std::uint8_t* hidden = run.hidden();
+    Figure* tips = run.tips();
+    auto each = [&](auto rel, auto visible_only) {
+        run.record_each(s, [&](const Formula& f) {
+            // The total is side 0's one cell; the terms are side 1.
+            const Operand* first = ops + f.mid;
+            const Operand* last = ops + f.end;
+            const Operand& t = ops[f.begin];
+            const Figure total = bases[t.source][t.index];
+            const Figure sum = visible_only ? sum_shown_of(bases, hidden, first, last) : sum_of(bases, first, last);
+            if (f.tip >= 0) tips[f.tip] = sum;
+            return holds(total, rel, sum);
         });
+    };
+    with_relation(s.rel, [&](auto rel) {
+        if (s.block->visibility.sum_visible_only) each(rel, std::true_type{});
+        else each(rel, std::false_type{});
     });
 }
 

@@ -123,6 +123,23 @@ void paint_all(const Segment& s, const Formula& f, Run& run);
 // Words: "стр. 1 гр. 2 + разд. 4 стр. 3 гр. 1 - 5"; "0" for a side without a cell.
 void append_words(std::string& out, Side s, const Words& w);
 
+// The sum of the operands [first, last) as the bases give their figures:
+// the loop of the kinds that evaluate many formulas, free of the run's members.
+inline Figure sum_of(const Figure* const* bases, const Operand* first, const Operand* last) {
+    Figure t;
+    for (; first != last; ++first) t += bases[first->source][first->index] * first->sign;
+    return t;
+}
+
+// The same leaving out the hidden cells of the section checked (`hidden`: one byte a cell).
+inline Figure sum_shown_of(const Figure* const* bases, const std::uint8_t* hidden, const Operand* first,
+                           const Operand* last) {
+    Figure t;
+    for (; first != last; ++first)
+        if (first->source != own_source || !hidden[first->index]) t += bases[first->source][first->index] * first->sign;
+    return t;
+}
+
 // Every formula of a segment in turn.
 template <class F>
 void each_formula(const Segment& s, const Program& p, F&& f) {

@@ -45,12 +45,15 @@ struct Side {
 };
 
 // One numbered formula: its sides lie one after the other in Program::operands.
-struct Formula {
+// (Thirty-two bytes, so that a formula's place in Program::formulas is a shift away.)
+struct alignas(32) Formula {
     int number = 0;
     std::int32_t tip = -1;      // the tool tip its figure goes to (ToolTips slot), or -1
     std::uint32_t begin = 0;    // its first operand
     std::uint32_t ends = 0;     // the end of its first side in Program::ends; the others follow
     std::uint16_t sides = 0;
+    // Its first two sides: [begin, mid) and [mid, end) of Program::operands.
+    std::uint32_t mid = 0, end = 0;
 };
 
 // The formulas of one block, evaluated together by the block's kind.
@@ -120,7 +123,8 @@ class Run {
 public:
     Run(const Program& p, const Figure* const* bases, const std::uint8_t* hidden, const RunOptions& options,
         CheckResult& result)
-        : program(p), options(options), bases_(bases), hidden_(hidden), result_(result) {}
+        : program(p), options(options), all_texts_(options.texts == Texts::All), bases_(bases), hidden_(hidden),
+          result_(result), outcomes_(result.formulas.data()) {}
 
     const Program& program;
     const RunOptions& options;
@@ -156,10 +160,38 @@ public:
     // The outcome of one formula, in evaluation order. A failed formula gets
     // its values text, turns its cells red and, in a printed run, gives its
     // protocol row; a formula that holds costs no text unless every text is asked for.
+    // Each formula of the program is recorded once, in its order.
     void record(const Segment& s, const Formula& f, bool ok) {
-        result_.formulas.push_back(Outcome{f.number, ok, {}});
-        if (!ok || options.texts == Texts::All) noted(s, f, ok);
+        outcome(f, ok);
+        if (!ok || all_texts_) noted(s, f, ok);
     }
+    // A formula that holds untouched: no text, whatever the run asks.
+    void held(const Formula& f) { outcome(f, true); }
+
+    // The same for every formula of a segment, `holds(f)` saying whether
+    // formula f holds; the failed ones (every one when every text is asked
+    // for) are noted after the loop, in their order.
+    template <class Holds>
+    void record_each(const Segment& s, Holds&& holds) {
+        const Formula* formulas = program.formulas.data();
+        Outcome* outcomes = outcomes_;
+        bool any = all_texts_;
+        for (std::uint32_t i = s.first; i < s.last; ++i) {
+            const bool ok = holds(formulas[i]);
+            outcomes[i].number = formulas[i].number;
+            outcomes[i].passed = ok;
+            any = any || !ok;
+        }
+        if (!any) return;
+        for (std::uint32_t i = s.first; i < s.last; ++i)
+            if (!outcomes[i].passed || all_texts_) noted(s, formulas[i], outcomes[i].passed);
+    }
+    // The figures of the tool tips by slot (Formula::tip).
+    Figure* tips() { return result_.tooltips.by_slot(); }
+
+    // The figures each source's operands index (Operand::source), and which cells of the section are hidden.
+    const Figure* const* bases() const { return bases_; }
+    const std::uint8_t* hidden() const { return hidden_; }
 
     // A cell of the section checked turns red.
     void paint(const Operand& o) {
@@ -168,10 +200,20 @@ public:
 
 private:
     void noted(const Segment& s, const Formula& f, bool ok);
+    // The formula's outcome, at its place among the program's formulas (its
+    // values text emptied before the run).
+    Outcome& outcome_of(const Formula& f) const { return outcomes_[&f - program.formulas.data()]; }
+    void outcome(const Formula& f, bool ok) {
+        Outcome& o = outcome_of(f);
+        o.number = f.number;
+        o.passed = ok;
+    }
 
+    const bool all_texts_;
     const Figure* const* bases_;
     const std::uint8_t* hidden_;
     CheckResult& result_;
+    Outcome* outcomes_;
 };
 
 // What a wording needs: the program, the names of the other sections and of the columns.

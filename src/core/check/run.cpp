@@ -7,7 +7,8 @@
 namespace tesk::check {
 
 void Run::noted(const Segment& s, const Formula& f, bool ok) {
-    std::string& text = result_.formulas.back().values_text;
+    std::string& text = outcome_of(f).values_text;
+    result_.texts_written = true;
     s.kind->values_text(s, f, *this, text);
     if (ok) return;
     result_.correction_ok = false;
@@ -45,8 +46,12 @@ bool in_place(const Block& b, const std::string& place) {
 void run_program(const Program& p, const Grid& own, const CellMask& mask, const RunOptions& options,
                  CheckResult& res) {
     res.correction_ok = true;
-    res.formulas.clear();
-    res.formulas.reserve(p.formulas.size());
+    // One outcome a formula: those of a run before are written over, their room kept.
+    res.formulas.resize(p.formulas.size());
+    if (res.texts_written)
+        for (Outcome& o : res.formulas)
+            if (!o.values_text.empty()) o.values_text.clear();
+    res.texts_written = false;
     res.colours.assign(static_cast<std::size_t>(p.rows * p.cols), colour_blue);
     res.tooltips.reset(p.tip_cells);
     res.protocol.clear();
@@ -58,7 +63,6 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
         copies.push_back(resized(g, rows, cols));
         return copies.back().data();
     };
-    copies.reserve(1 + p.sources.size());
 
     const std::size_t count = first_other_source + p.sources.size();
     std::array<const Figure*, 24> near{};
@@ -90,12 +94,21 @@ void run_program(const Program& p, const Grid& own, const CellMask& mask, const 
 
     WholeDigits style(options.whole_digits);
     Run run(p, bases, hidden, options, res);
+    bool left_out = false;
     for (const Segment& s : p.segments) {
-        if (s.block->printed_only && !options.messages) continue;
-        if (s.absent) each_formula(s, p, [&](const Formula& f) { res.formulas.push_back(Outcome{f.number, true, {}}); });
+        if (s.block->printed_only && !options.messages) {
+            left_out = true;
+            continue;
+        }
+        if (s.absent) each_formula(s, p, [&](const Formula& f) { run.held(f); });
         else if (in_place(*s.block, options.place)) s.kind->evaluate(s, run);
         else each_formula(s, p, [&](const Formula& f) { run.record(s, f, true); });
     }
+    // A run on screen has no outcome of the formulas only the printed run checks.
+    if (left_out)
+        for (auto s = p.segments.rbegin(); s != p.segments.rend(); ++s)
+            if (s->block->printed_only)
+                res.formulas.erase(res.formulas.begin() + s->first, res.formulas.begin() + s->last);
     if (options.messages && res.correction_ok) res.protocol.push_back(no_error_row());
 }
 

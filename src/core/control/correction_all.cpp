@@ -48,6 +48,7 @@ void add_section_rows(std::vector<ControlRow>& to, std::vector<check::ProtocolRo
             return std::hash<std::string_view>()(p.first) * 31 + std::hash<std::string_view>()(p.second);
         }
     };
+    if (rows.empty()) return;
     std::unordered_set<std::pair<std::string_view, std::string_view>, Hash> seen;
     std::vector<bool> keep(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) keep[i] = seen.emplace(rows[i].cmust, rows[i].cis).second;

@@ -26,11 +26,20 @@ DocumentMessages load_document_messages(const Database& db, const PrimaryEditor&
 namespace {
 
 // Takes one table's run into the document's: outcomes, protocol rows (the
-// no-error row of a table is not the document's).
+// no-error row of a table is not the document's). The outcomes go into the
+// room of the run before, `taken` of them so far.
 void take(const std::string& razdel, check::CheckResult& res, const PrimaryEditor& editor, bool printed,
-          DocumentCheck& into) {
+          DocumentCheck& into, std::size_t& taken) {
     if (!res.correction_ok) into.correction_ok = false;
-    for (check::Outcome& o : res.formulas) into.formulas.push_back({razdel, std::move(o)});
+    for (check::Outcome& o : res.formulas) {
+        if (taken == into.formulas.size()) into.formulas.emplace_back();
+        DocumentOutcome& d = into.formulas[taken++];
+        if (d.razdel != razdel) d.razdel = razdel;
+        d.outcome.number = o.number;
+        d.outcome.passed = o.passed;
+        d.outcome.values_text.swap(o.values_text);
+    }
+    res.texts_written = true;  // it holds the texts of the outcomes taken over
     if (printed && !res.correction_ok)
         for (check::ProtocolRow& row : res.protocol)
             into.protocol.push_back({std::move(row.cmust), cut_chars(row.cis, editor.def().cis_width)});
@@ -63,7 +72,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
                         const std::string& place, const std::string& cross_code) {
     const int count = editor.section_count();
     into.correction_ok = true;
-    into.formulas.clear();
+    std::size_t taken = 0;
     into.protocol.clear();
     into.sections.resize(static_cast<std::size_t>(count));
 
@@ -81,7 +90,8 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
     check::CheckResult res;
     for (int n = 1; n <= count; ++n) {
         SectionMarks& marks = into.sections[static_cast<std::size_t>(n - 1)];
-        marks.tooltips.clear();
+        const PrimaryEditor::SectionTips& tips = editor.tips(n);
+        marks.tooltips.reset(tips.cells);
         const check::Rules* rules = editor.rules(n);
         if (!rules) {
             marks.colours.assign(static_cast<std::size_t>(editor.rows(n) * editor.cols(n)), check::colour_blue);
@@ -91,8 +101,8 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
         options.messages = messages_of(razdel);
         rules->run(figures[static_cast<std::size_t>(n - 1)], editor.mask(n), options, res);
         marks.colours = res.colours;
-        for (const auto& [cell, tip] : res.tooltips) marks.tooltips[cell] = tip;
-        take(razdel, res, editor, messages != nullptr, into);
+        for (std::size_t i = 0; i < tips.own.size(); ++i) marks.tooltips.set(tips.own[i], res.tooltips.expected_at(i));
+        take(razdel, res, editor, messages != nullptr, into, taken);
     }
 
     // The sections without a page: nothing to read, nothing to paint.
@@ -100,7 +110,7 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
         const std::string razdel = Get_razdel_str(editor.unpaged_section(i));
         options.messages = messages_of(razdel);
         editor.unpaged_rules(i).run(Grid(0, 0), check::CellMask(0, 0), options, res);
-        take(razdel, res, editor, messages != nullptr, into);
+        take(razdel, res, editor, messages != nullptr, into, taken);
     }
 
     if (editor.cross().formula_count() > 0) {
@@ -118,12 +128,14 @@ void run_document_check(const PrimaryEditor& editor, const std::vector<Grid>& fi
                         if (res.colour(s.first_row + r, c, stack.cols()) == check::colour_red)
                             marks.colours[static_cast<std::size_t>((r - 1) * cols + c - 1)] = check::colour_red;
             }
-        for (const auto& [cell, tip] : res.tooltips) {
-            auto at = stack.place(cell.first, cell.second);
-            if (at.section != 0) into.sections[static_cast<std::size_t>(at.section - 1)].tooltips[{at.row, at.col}] = tip;
-        }
-        take(cross_code, res, editor, messages != nullptr, into);
+        const std::vector<PrimaryEditor::CrossTip>& crossing = editor.cross_tips();
+        for (std::size_t k = 0; k < crossing.size(); ++k)
+            if (crossing[k].section != 0)
+                into.sections[static_cast<std::size_t>(crossing[k].section - 1)].tooltips.set(
+                    crossing[k].slot, res.tooltips.expected_at(k));
+        take(cross_code, res, editor, messages != nullptr, into, taken);
     }
+    into.formulas.resize(taken);
     if (messages && into.correction_ok) into.protocol.push_back(check::no_error_row());
 }
 

@@ -16,7 +16,8 @@ namespace tesk {
 // What a run leaves on the cells of one section.
 struct SectionMarks {
     std::vector<int> colours;                            // per cell, row by row: blue, or red for a failed formula's
-    std::map<std::pair<int, int>, std::string> tooltips;  // "Ожидается " + the sum, on the totals checked
+    // "Ожидается " + the sum, on the totals checked, by cell; the texts are made when read.
+    check::ToolTips tooltips;
 
     int colour(int r, int c, int cols) const { return colours[static_cast<std::size_t>((r - 1) * cols + c - 1)]; }
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "check/program.h"
 #include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "util/text.h"
@@ -100,6 +101,43 @@ PrimaryEditor::PrimaryEditor(PrimaryEditorDef def)
         }
     }
     stacked_mask_ = stack_.mask(masks_by_section(masks_));
+    place_tips();
+}
+
+void PrimaryEditor::place_tips() {
+    using Cells = std::vector<std::pair<int, int>>;
+    auto cells_of = [](const check::Rules* rules) -> const Cells& {
+        static const Cells none;
+        return rules && rules->program().tip_cells ? *rules->program().tip_cells : none;
+    };
+    std::vector<Cells> all(static_cast<std::size_t>(section_count()));
+    for (int n = 1; n <= section_count(); ++n) all[static_cast<std::size_t>(n - 1)] = cells_of(rules(n));
+    std::vector<check::Program::Place> crossing;
+    for (auto [row, col] : cells_of(&cross_)) {
+        crossing.push_back(stack_.place(row, col));
+        const check::Program::Place& at = crossing.back();
+        if (at.section >= 1 && at.section <= section_count())
+            all[static_cast<std::size_t>(at.section - 1)].emplace_back(at.row, at.col);
+    }
+    auto slot_of = [](const Cells& cells, std::pair<int, int> cell) {
+        return static_cast<std::uint32_t>(std::lower_bound(cells.begin(), cells.end(), cell) - cells.begin());
+    };
+    for (int n = 1; n <= section_count(); ++n) {
+        Cells& cells = all[static_cast<std::size_t>(n - 1)];
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        SectionTips t;
+        for (const auto& cell : cells_of(rules(n))) t.own.push_back(slot_of(cells, cell));
+        t.cells = std::make_shared<const Cells>(std::move(cells));
+        tips_.push_back(std::move(t));
+    }
+    for (const check::Program::Place& at : crossing) {
+        if (at.section < 1 || at.section > section_count()) {
+            cross_tips_.push_back({});
+            continue;
+        }
+        cross_tips_.push_back({at.section, slot_of(*tips(at.section).cells, {at.row, at.col})});
+    }
 }
 
 CellKind PrimaryEditor::kind(int n, int r, int c) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -241,7 +242,25 @@ public:
     // the cross-section group), for the directory of messages.
     std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> wordings() const;
 
+    // The cells of section N that every check run gives a tool tip, in order,
+    // and the place among them of each tip of the section's own formulas (by
+    // the slot of the section's run).
+    struct SectionTips {
+        std::shared_ptr<const std::vector<std::pair<int, int>>> cells;
+        std::vector<std::uint32_t> own;
+    };
+    const SectionTips& tips(int n) const { return tips_[static_cast<std::size_t>(n - 1)]; }
+    // Each tip of the cross-section group (by the slot of its run): its section
+    // (0: a cell of none) and its place among that section's tips.
+    struct CrossTip {
+        int section = 0;
+        std::uint32_t slot = 0;
+    };
+    const std::vector<CrossTip>& cross_tips() const { return cross_tips_; }
+
 private:
+    void place_tips();
+
     PrimaryEditorDef def_;
     std::vector<check::CellMask> masks_;
     std::vector<std::vector<CellKind>> kinds_;
@@ -251,6 +270,8 @@ private:
     check::Rules cross_;
     check::CellMask stacked_mask_;
     std::vector<check::Rules> unpaged_;
+    std::vector<SectionTips> tips_;
+    std::vector<CrossTip> cross_tips_;
 };
 
 // The registry of primary-form editors: the editor of a form (compared at six

@@ -26,7 +26,32 @@ std::string last_checked(const PrimaryEditor& editor, const std::string& cross_c
     return cross_code;
 }
 
+// What a spinner cell holds of a figure: the figure within its bounds, else its value for the outside.
+Figure spun(const SpinnerCell& s, Figure f) {
+    if (f < Figure::from_whole(s.low) || f > Figure::from_whole(s.high)) return Figure::from_whole(s.outside);
+    return f;
+}
+
 }  // namespace
+
+Result load_primary_document(const Database& db, const Context& ctx, const PrimaryEditor& editor, bool region_total,
+                             std::vector<Grid>& grids) {
+    std::vector<Grid> loaded;
+    for (int n = 1; n <= editor.section_count(); ++n) loaded.emplace_back(editor.rows(n), editor.cols(n));
+    try {
+        load_performs_grids(db, ctx, region_total ? 1 : 0, loaded);
+    } catch (const DbError& e) {
+        return Result::failure(e.what());
+    }
+    for (int n = 1; n <= editor.section_count(); ++n)
+        for (const SpinnerCell& s : editor.section(n).spinners)
+            if (editor.spinner(n, s.row, s.col) == &s) {
+                Figure& f = loaded[static_cast<std::size_t>(n - 1)].at(s.row, s.col);
+                f = spun(s, f);
+            }
+    grids = std::move(loaded);
+    return {};
+}
 
 PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const PrimaryEditor& editor, EditMode mode,
                                  const std::vector<std::string>& args)
@@ -59,9 +84,7 @@ PrimaryDocument::PrimaryDocument(const Database& db, const Context& ctx, const P
 
 Figure PrimaryDocument::spin(int n, int r, int c, Figure f) const {
     const SpinnerCell* s = editor_.spinner(n, r, c);
-    if (!s) return f;
-    if (f < Figure::from_whole(s->low) || f > Figure::from_whole(s->high)) return Figure::from_whole(s->outside);
-    return f;
+    return s ? spun(*s, f) : f;
 }
 
 bool PrimaryDocument::set_figure(int n, int r, int c, Figure f, bool blank) {
@@ -165,26 +188,8 @@ Result PrimaryDocument::load() {
         return {};
     }
     if (editor_.def().district_document) return load_district_document();
-    std::vector<PerformsRow> rows;
-    try {
-        rows = Load_Performs_document(db_, ctx_, mode_ == EditMode::Summary ? 1 : 0);
-    } catch (const DbError& e) {
-        return Result::failure(e.what());
-    }
-    std::vector<std::vector<PerformsRow>> by_section(grids_.size());
-    for (PerformsRow& row : rows) {
-        std::string code = trim(row.razdel);
-        if (!all_digits(code)) continue;
-        int n = Get_razdel_dig(code);
-        if (n >= 1 && n <= section_count()) by_section[index(n)].push_back(std::move(row));
-    }
-    for (int n = 1; n <= section_count(); ++n) {
-        grids_[index(n)] = grid_of(by_section[index(n)], this->rows(n), cols(n));
-        std::fill(blank_[index(n)].begin(), blank_[index(n)].end(), 0);
-        for (int r = 1; r <= this->rows(n); ++r)
-            for (int c = 1; c <= cols(n); ++c)
-                if (editor_.spinner(n, r, c)) grids_[index(n)].at(r, c) = spin(n, r, c, figure(n, r, c));
-    }
+    if (Result r = load_primary_document(db_, ctx_, editor_, mode_ == EditMode::Summary, grids_); !r) return r;
+    for (auto& b : blank_) std::fill(b.begin(), b.end(), 0);
     ctx_.current_raz = Get_razdel_str(section_count());
     dirty_ = false;
     return {};

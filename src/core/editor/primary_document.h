@@ -22,6 +22,13 @@ struct LabelState {
     bool shown = true;
 };
 
+// One institution's document (or, `region_total`, the region's total over its
+// institutions) on the pages' grids (section N at N - 1, each of its page's
+// size): what the window loads for a form stored in performs; spinners hold
+// the values their bounds allow. A database failure leaves the grids as they were.
+Result load_primary_document(const Database& db, const Context& ctx, const PrimaryEditor& editor, bool region_total,
+                             std::vector<Grid>& grids);
+
 class PrimaryDocument {
 public:
     // The context names the document (year, region, district, institution,

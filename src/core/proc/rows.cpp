@@ -1,6 +1,10 @@
 #include "proc/rows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
 
 #include "proc/codes.h"
 #include "proc/journals.h"
@@ -192,6 +196,18 @@ void write_section(const Database& db, const std::string& sql, const Key& key, i
 
 // The grid row a stored row code fills, or 0 when the code is not a number.
 int row_number(std::string_view num_of_row) {
+    // The code as the writers write it, four digits, needs no trimming.
+    if (num_of_row.size() == 4) {
+        int r = 0;
+        for (char ch : num_of_row) {
+            if (ch < '0' || ch > '9') {
+                r = -1;
+                break;
+            }
+            r = r * 10 + (ch - '0');
+        }
+        if (r >= 0) return r;
+    }
     std::string code = trim(num_of_row);
     return all_digits(code) ? Get_row_dig(code) : 0;
 }
@@ -313,6 +329,150 @@ std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, 
 
 std::vector<PerformsRow> Load_Performs_document(const Database& db, const Context& ctx, int pr_sum) {
     return load_performs(db, ctx, pr_sum, "");
+}
+
+namespace {
+
+// The section a stored section code names, or 0; `exact` when the code is
+// written as the writers write it ("01"), so that no other code names it.
+int section_of_code(std::string_view code, bool& exact) {
+    exact = code.size() == 2 && code[0] >= '0' && code[0] <= '9' && code[1] >= '0' && code[1] <= '9';
+    if (exact) return (code[0] - '0') * 10 + (code[1] - '0');
+    std::string t = trim(code);
+    return all_digits(t) ? Get_razdel_dig(t) : 0;
+}
+
+// The same for a row code ("0001").
+int row_of_code(std::string_view code, bool& exact) {
+    exact = code.size() == 4 && all_digits(code);
+    return row_number(code);
+}
+
+// The columns a document's load reads: its widest section's, as far as the table has them.
+int widest(const std::vector<Grid>& sections, int most) {
+    int w = 0;
+    for (const Grid& g : sections) w = std::max(w, g.cols());
+    return std::min(w, most);
+}
+
+[[noreturn]] void sum_overflow() {
+    // What SQLite's SUM() reports for the same figures.
+    throw DbError("Ошибка обращения к базе данных: integer overflow", 1);
+}
+
+void add_to(Figure& to, std::int64_t h) {
+    std::int64_t sum;
+    if (__builtin_add_overflow(to.hundredths(), h, &sum)) sum_overflow();
+    to = Figure::from_hundredths(sum);
+}
+
+// One institution's rows in code order, each placed over any before it in the same place.
+void place_document(Statement& st, std::vector<Grid>& sections, int width) {
+    const int count = static_cast<int>(sections.size());
+    while (st.step()) {
+        bool exact;
+        const int n = section_of_code(st.text_view(0), exact);
+        if (n < 1 || n > count) continue;
+        Grid& g = sections[static_cast<std::size_t>(n - 1)];
+        const int r = row_of_code(st.text_view(1), exact);
+        if (r < 1 || r > g.rows()) continue;
+        const int cols = std::min(g.cols(), width);
+        for (int c = 1; c <= cols; ++c) g.at(r, c) = st.figure(1 + c);
+    }
+}
+
+// The region's rows in any order, summed by their (section code, row code);
+// of the sums that fall on one place, that of the codes last in code order
+// is placed. Codes written as the writers write them are summed on the grid
+// straight away; any other (" 1", "1   ") is summed apart.
+void sum_region(Statement& st, std::vector<Grid>& sections, int width) {
+    const int count = static_cast<int>(sections.size());
+    struct Apart {
+        int n = 0, r = 0;
+        std::vector<Figure> sums;
+    };
+    std::map<std::pair<std::string, std::string>, Apart> apart;
+    std::vector<std::vector<unsigned char>> summed(sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) summed[i].assign(static_cast<std::size_t>(sections[i].rows()), 0);
+    std::string last_code;
+    int n = 0;
+    bool section_exact = false;
+    while (st.step()) {
+        const std::string_view code = st.text_view(0);
+        if (code != last_code) {
+            last_code.assign(code);
+            n = section_of_code(code, section_exact);
+        }
+        if (n < 1 || n > count) continue;
+        Grid& g = sections[static_cast<std::size_t>(n - 1)];
+        bool row_exact;
+        const std::string_view row = st.text_view(1);
+        const int r = row_of_code(row, row_exact);
+        if (r < 1 || r > g.rows()) continue;
+        const int cols = std::min(g.cols(), width);
+        if (section_exact && row_exact) {
+            summed[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(r - 1)] = 1;
+            for (int c = 1; c <= cols; ++c) add_to(g.at(r, c), st.integer(1 + c));
+            continue;
+        }
+        Apart& a = apart[{last_code, std::string(row)}];
+        a.n = n;
+        a.r = r;
+        a.sums.resize(static_cast<std::size_t>(cols));
+        for (int c = 1; c <= cols; ++c) add_to(a.sums[static_cast<std::size_t>(c - 1)], st.integer(1 + c));
+    }
+    // The map runs in code order: a later sum on a place replaces an earlier,
+    // and the sum of the written codes stands where its codes come later.
+    for (const auto& [codes, a] : apart) {
+        const bool written_later = summed[static_cast<std::size_t>(a.n - 1)][static_cast<std::size_t>(a.r - 1)] &&
+                                   codes < std::pair{Get_razdel_str(a.n), Get_row_str(a.r)};
+        if (written_later) continue;
+        Grid& g = sections[static_cast<std::size_t>(a.n - 1)];
+        for (int c = 1; c <= g.cols(); ++c)
+            g.at(a.r, c) = c <= static_cast<int>(a.sums.size()) ? a.sums[static_cast<std::size_t>(c - 1)] : Figure();
+        summed[static_cast<std::size_t>(a.n - 1)][static_cast<std::size_t>(a.r - 1)] = 0;
+    }
+}
+
+// Runs a read through the statement, which is reset however it ends (a
+// statement left on a row would keep the database locked against other copies).
+template <class Read>
+void reading(Statement& st, Read&& read) {
+    try {
+        read();
+    } catch (...) {
+        st.reset();
+        throw;
+    }
+    st.reset();
+}
+
+}  // namespace
+
+void load_performs_grids(const Database& db, const Context& ctx, int pr_sum, std::vector<Grid>& sections) {
+    for (Grid& g : sections) g = Grid(g.rows(), g.cols());
+    if (pr_sum == 0) {
+        const int width = widest(sections, performs_figure_columns);
+        Statement& st = db.cached(per_width<performs_figure_columns>(width, [](int n) {
+            return "SELECT razdel, num_of_row" + std::string(n ? ", " : "") + column_list(n) +
+                   " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND num_of_subreg = ?3 AND "
+                   "num_of_unit = ?4 AND code_of_form = ?5 AND place = ?6 ORDER BY razdel, num_of_row";
+        }));
+        st.bind_static(1, ctx.current_year).bind_static(2, ctx.current_reg).bind_static(3, ctx.current_subreg);
+        st.bind_static(4, ctx.current_teachunit).bind_static(5, ctx.current_form);
+        st.bind_static(6, ctx.current_type_of_place);
+        reading(st, [&] { place_document(st, sections, width); });
+        return;
+    }
+    // The region's total covers the 38 columns that a primary section can have.
+    const int width = widest(sections, allforms_figure_columns);
+    Statement& st = db.cached(per_width(width, [](int n) {
+        return "SELECT razdel, num_of_row" + std::string(n ? ", " : "") + column_list(n) +
+               " FROM performs WHERE cur_year = ?1 AND num_of_region = ?2 AND code_of_form = ?3 AND place = ?4";
+    }));
+    st.bind_static(1, ctx.current_year).bind_static(2, ctx.current_reg).bind_static(3, ctx.current_form);
+    st.bind_static(4, ctx.current_type_of_place);
+    reading(st, [&] { sum_region(st, sections, width); });
 }
 
 namespace {

@@ -83,6 +83,13 @@ std::vector<PerformsRow> Load_Performs1(const Database& db, const Context& ctx, 
 // no part, 38 columns as Load_Performs1 sums them), ordered by section and row code.
 std::vector<PerformsRow> Load_Performs_document(const Database& db, const Context& ctx, int pr_sum);
 
+// Every section of the current institution's document (pr_sum 0), or its
+// region's total (any other value; 38 columns at most, as Load_Performs1 sums
+// them), placed on the grids of its sections: section N on sections[N - 1],
+// each of its own size, read from the rows whose codes are numbers as grid_of
+// places them (a later row of the same place wins); the rest stays zero.
+void load_performs_grids(const Database& db, const Context& ctx, int pr_sum, std::vector<Grid>& sections);
+
 // Section `razdel` of the current document placed on a grid of nrows × ncols
 // as grid_of places it, reading only those columns; nothing when no row of
 // the section is stored.
