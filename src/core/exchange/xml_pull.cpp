@@ -40,8 +40,10 @@ bool starts(std::string_view s, std::size_t at, std::string_view with) { return 
 
 template <char... Wanted>
 bool holds_any(std::string_view s) {
-    for (char x : s)
-        if (((x == Wanted) || ...)) return true;
+    for (char x : s) {
+        const bool wanted = ((x == Wanted) || ...);
+        if (wanted) return true;
+    }
     return false;
 }
 
