@@ -5,16 +5,13 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <zip.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -25,6 +22,7 @@
 #include "exchange/workbook.h"
 #include "proc/codes.h"
 #include "proc/store.h"
+#include "raw_workbook.h"
 #include "side_by_side.h"
 
 namespace fs = std::filesystem;
@@ -51,146 +49,67 @@ ImpExcelArgs batch_call(const fs::path& file) {
     return a;
 }
 
-// The product: every section range of the workbook, without the database, all
-// read at once as the import reads them.
-std::size_t read_sections(const fs::path& file) {
-    auto book = file.extension() == ".xls" ? workbook::open_xls(file) : workbook::open_xlsx(file);
-    std::vector<workbook::Area> areas;
-    for (int s = 1; s <= 17; ++s) areas.push_back(book->find_name("razdel_" + Get_razdel_str(s))->areas.at(0));
-    std::size_t cells = 0;
-    for (const auto& v : book->read(areas)) cells += std::size_t(v.rows()) * std::size_t(v.cols());
-    return cells;
-}
-
-// ---- the baseline reader: unzip the parts and parse every cell, nothing checked
+// ---- the baseline import: the ranges read by libzip and pugixml, the rows written through one upsert
 
 namespace raw {
 
-std::string unzip(zip_t* z, const std::string& name) {
-    zip_stat_t st;
-    if (zip_stat(z, name.c_str(), 0, &st) != 0) return {};
-    std::string data(static_cast<std::size_t>(st.size), '\0');
-    zip_file_t* f = zip_fopen(z, name.c_str(), 0);
-    zip_fread(f, data.data(), data.size());
-    zip_fclose(f);
-    return data;
-}
-
-struct CellValue {
-    std::uint32_t row = 0, col = 0;
-    double number = 0;
-};
-
-struct Book {
-    std::vector<std::string> sheet_names;
-    std::vector<std::vector<CellValue>> sheets;
-    std::vector<std::string> shared;
-    std::map<std::string, std::string> names;  // defined name -> its reference text
-};
-
-void cell_ref(const char* s, std::uint32_t& row, std::uint32_t& col) {
-    col = 0;
-    for (; *s >= 'A' && *s <= 'Z'; ++s) col = col * 26 + std::uint32_t(*s - 'A' + 1);
-    row = 0;
-    for (; *s >= '0' && *s <= '9'; ++s) row = row * 10 + std::uint32_t(*s - '0');
-    --row;
-    --col;
-}
-
-// Unzips the package and workbook relationships, the workbook, the shared
-// strings and every sheet, and parses every cell of every sheet.
-Book read(const fs::path& file) {
-    Book book;
-    int err = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &err);
-    pugi::xml_document rels, wb, wbrels, sst;
-    std::string r1 = unzip(z, "_rels/.rels"), w = unzip(z, "xl/workbook.xml"),
-                r2 = unzip(z, "xl/_rels/workbook.xml.rels"), s = unzip(z, "xl/sharedStrings.xml");
-    rels.load_buffer(r1.data(), r1.size());
-    wb.load_buffer(w.data(), w.size());
-    wbrels.load_buffer(r2.data(), r2.size());
-    sst.load_buffer(s.data(), s.size());
-    std::map<std::string, std::string> targets;
-    for (auto r : wbrels.child("Relationships").children("Relationship"))
-        targets[r.attribute("Id").value()] = std::string("xl/") + r.attribute("Target").value();
-    for (auto si : sst.child("sst").children("si")) book.shared.emplace_back(si.child("t").text().get());
-    for (auto d : wb.child("workbook").child("definedNames").children("definedName"))
-        book.names[d.attribute("name").value()] = d.text().get();
-    for (auto sh : wb.child("workbook").child("sheets").children("sheet")) {
-        book.sheet_names.emplace_back(sh.attribute("name").value());
-        std::string part = unzip(z, targets[sh.attribute("r:id").value()]);
-        pugi::xml_document doc;
-        doc.load_buffer(part.data(), part.size());
-        std::vector<CellValue> cells;
-        for (auto row : doc.child("worksheet").child("sheetData").children("row"))
-            for (auto c : row.children("c")) {
-                CellValue v;
-                cell_ref(c.attribute("r").value(), v.row, v.col);
-                const char* text = c.child("v").text().get();
-                if (std::string_view(c.attribute("t").value()) == "s") {
-                    std::size_t k = 0;
-                    std::from_chars(text, text + std::strlen(text), k);
-                    std::from_chars(book.shared[k].data(), book.shared[k].data() + book.shared[k].size(), v.number);
-                } else {
-                    std::from_chars(text, text + std::strlen(text), v.number);
-                }
-                cells.push_back(v);
-            }
-        book.sheets.push_back(std::move(cells));
+// The figure of a cell in hundredths as it was typed: the shortest decimal of
+// the double, rounded half away from zero; a text holds its number, a blank one 0.
+std::int64_t hundredths_of(const workbook::Cell& c) {
+    double v = c.number;
+    if (c.kind == workbook::Cell::Kind::Text) {
+        std::string_view t = c.text;
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        if (t.empty()) return 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
     }
-    zip_discard(z);
-    return book;
+    char buf[64];
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed).ptr;
+    std::int64_t h = 0;
+    const char* p = buf;
+    for (; p != end && *p != '.'; ++p) h = h * 10 + (*p - '0');
+    int digits[3] = {};
+    if (p != end) ++p;
+    for (int k = 0; k < 3 && p != end; ++k, ++p) digits[k] = *p - '0';
+    h = h * 100 + digits[0] * 10 + digits[1] + (digits[2] >= 5 ? 1 : 0);
+    return v < 0 ? -h : h;
 }
 
-struct Range {
-    int sheet = 0;
-    std::uint32_t r0 = 0, c0 = 0, r1 = 0, c1 = 0;
-};
-
-// "'Раздел 1'!$C$3:$K$22" of the fixture's names.
-Range range_of(const Book& b, const std::string& ref) {
-    auto bang = ref.rfind('!');
-    std::string sheet = ref.substr(0, bang);
-    if (sheet.front() == '\'') sheet = sheet.substr(1, sheet.size() - 2);
-    Range r;
-    for (std::size_t k = 0; k < b.sheet_names.size(); ++k)
-        if (b.sheet_names[k] == sheet) r.sheet = static_cast<int>(k);
-    std::string cells = ref.substr(bang + 1), plain;
-    for (char c : cells)
-        if (c != '$') plain += c;
-    auto colon = plain.find(':');
-    cell_ref(plain.substr(0, colon).c_str(), r.r0, r.c0);
-    cell_ref(plain.substr(colon + 1).c_str(), r.r1, r.c1);
-    return r;
+// The ranges of the document in the order of its rows: section 01 … 17 of the fixture, 61 after 06.
+std::vector<std::pair<std::string, std::string>> document_ranges() {
+    std::vector<std::pair<std::string, std::string>> order;  // section, range name
+    for (int s = 1; s <= 17; ++s) {
+        order.emplace_back(Get_razdel_str(s), "razdel_" + Get_razdel_str(s));
+        if (s == 6) order.emplace_back(Get_razdel_str(s), "razdel_61");
+    }
+    return order;
 }
 
-// The rows of the document: section 01 … 17 of the fixture, 61 after 06; 38 figures each.
+// The rows of the document; 38 figures each.
 struct Row {
     std::string razdel, num_of_row;
     std::int64_t figures[38] = {};
 };
 
-std::vector<Row> rows_of(const Book& b) {
+std::vector<Row> rows_of(const fs::path& file) {
+    const auto order = document_ranges();
+    std::vector<std::string> names;
+    for (const auto& range : order) names.push_back(range.second);
+    const std::vector<workbook::RangeValues> ranges = bench::raw_xlsx::read(file, names);
     std::vector<Row> rows;
-    std::vector<std::pair<std::string, std::string>> order;
-    for (int s = 1; s <= 17; ++s) {
-        order.emplace_back(Get_razdel_str(s), "razdel_" + Get_razdel_str(s));
-        if (s == 6) order.emplace_back(Get_razdel_str(s), "razdel_61");
-    }
     int section_row = 0;
     std::string current;
-    for (const auto& [razdel, name] : order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::string& razdel = order[k].first;
         if (razdel != current) section_row = 0, current = razdel;
-        Range r = range_of(b, b.names.at(name));
-        std::size_t first = rows.size();
-        rows.resize(first + (r.r1 - r.r0 + 1));
-        for (std::size_t k = first; k < rows.size(); ++k) {
-            rows[k].razdel = razdel;
-            rows[k].num_of_row = Get_row_str(++section_row);
+        const workbook::RangeValues& v = ranges[k];
+        for (int r = 0; r < v.rows(); ++r) {
+            Row& row = rows.emplace_back();
+            row.razdel = razdel;
+            row.num_of_row = Get_row_str(++section_row);
+            for (int c = 0; c < v.cols(); ++c) row.figures[c] = hundredths_of(v.at(r, c));
         }
-        for (const CellValue& c : b.sheets[std::size_t(r.sheet)])
-            if (c.row >= r.r0 && c.row <= r.r1 && c.col >= r.c0 && c.col <= r.c1)
-                rows[first + (c.row - r.r0)].figures[c.col - r.c0] = std::llround(c.number * 100);
     }
     return rows;
 }
@@ -240,18 +159,67 @@ private:
 
 }  // namespace raw
 
+
+std::vector<std::string> section_names() {
+    std::vector<std::string> names;
+    for (int s = 1; s <= 17; ++s) names.push_back("razdel_" + Get_razdel_str(s));
+    return names;
+}
+
+std::unique_ptr<workbook::Workbook> open_book(const fs::path& file) {
+    return file.extension() == ".xls" ? workbook::open_xls(file) : workbook::open_xlsx(file);
+}
+
+// The product: the 17 section ranges of the workbook, without the database, all
+// read at once as the import reads them.
+std::vector<workbook::RangeValues> read_sections(const fs::path& file) {
+    auto book = open_book(file);
+    std::vector<workbook::Area> areas;
+    for (const std::string& name : section_names()) areas.push_back(book->find_name(name)->areas.at(0));
+    return book->read(areas);
+}
+
+// The product: the same ranges read one after another, each by its name.
+std::vector<workbook::RangeValues> read_sections_one_by_one(const fs::path& file) {
+    auto book = open_book(file);
+    std::vector<workbook::RangeValues> out;
+    for (const std::string& name : section_names()) out.push_back(book->read(book->find_name(name)->areas.at(0)));
+    return out;
+}
+
+bool same_cells(const std::vector<workbook::RangeValues>& a, const std::vector<workbook::RangeValues>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k].rows() != b[k].rows() || a[k].cols() != b[k].cols()) return false;
+        for (int r = 0; r < a[k].rows(); ++r)
+            for (int c = 0; c < a[k].cols(); ++c) {
+                const workbook::Cell &x = a[k].at(r, c), &y = b[k].at(r, c);
+                if (x.kind != y.kind || x.number != y.number || x.text != y.text) return false;
+            }
+    }
+    return true;
+}
+
 // Reading every section range of the workbook, without the database.
 void BM_ReadWorkbook(benchmark::State& state, const char* name) {
     const fs::path file = fixtures() / name;
     for (auto _ : state) benchmark::DoNotOptimize(read_sections(file));
 }
 
-// The 17 ranges of the .xlsx beside unzipping its parts and parsing every cell.
-void BM_ReadXlsxBesideRawParse(benchmark::State& state) {
+// The 17 ranges of the .xlsx, read as `read` does it (Arg 0: all at once; Arg 1: one
+// after another), beside libzip and pugixml reading the same ranges.
+void BM_ReadXlsxBesidePugixml(benchmark::State& state) {
     const fs::path file = fixtures() / "rik76_full.xlsx";
+    const std::vector<std::string> names = section_names();
+    auto product = state.range(0) ? read_sections_one_by_one : read_sections;
+    state.SetLabel(state.range(0) ? "one after another" : "at once");
+    if (!same_cells(product(file), bench::raw_xlsx::read(file, names))) {
+        state.SkipWithError("the reader and the baseline disagree");
+        return;
+    }
     bench::side_by_side(
-        state, [&] { benchmark::DoNotOptimize(read_sections(file)); },
-        [&] { benchmark::DoNotOptimize(raw::read(file).sheets.size()); });
+        state, [&] { benchmark::DoNotOptimize(product(file)); },
+        [&] { benchmark::DoNotOptimize(bench::raw_xlsx::read(file, names)); });
 }
 
 // The whole import as the batch run makes it: read, check and write the document over the stored one.
@@ -271,6 +239,21 @@ void BM_ImportWorkbook(benchmark::State& state, const char* name) {
     fs::remove_all(folder);
 }
 
+// The stored rows of district `subreg`'s document, as text.
+std::string document_of(const Database& db, const std::string& subreg) {
+    std::string sql = "SELECT razdel, num_of_row";
+    for (int j = 1; j <= 38; ++j) sql += ", " + Get_name_of_col(j);
+    sql += " FROM allforms WHERE num_of_subreg = ?1 ORDER BY razdel, num_of_row";
+    Statement st = db.prepare(sql);
+    st.bind(1, subreg);
+    std::string out;
+    while (st.step()) {
+        for (int c = 0; c < st.column_count(); ++c) out += st.text(c) + "|";
+        out += "\n";
+    }
+    return out;
+}
+
 // The import of the .xlsx beside the raw parse and the raw write of the same rows.
 void BM_ImportXlsxBesideRawParseAndWrite(benchmark::State& state) {
     const fs::path folder = fresh_folder();
@@ -279,14 +262,19 @@ void BM_ImportXlsxBesideRawParseAndWrite(benchmark::State& state) {
         Database db = open_tesk(folder);
         raw::Writer writer(database_file(folder));
         const ImpExcelArgs call = batch_call(file);
+        if (!Imp_excel(db, call, 1).done()) std::abort();
+        writer.write(raw::rows_of(file));
+        const bool agree = document_of(db, "000093") == document_of(db, "000094");
+        if (!agree) state.SkipWithError("the import and the baseline store different rows");
         std::size_t rows = 0;
-        bench::side_by_side(
+        if (agree)
+            bench::side_by_side(
             state,
             [&] {
                 if (!Imp_excel(db, call, 1).done()) std::abort();
             },
             [&] {
-                auto r = raw::rows_of(raw::read(file));
+                auto r = raw::rows_of(file);
                 writer.write(r);
                 rows = r.size();
             });
@@ -420,7 +408,7 @@ void BM_UploadDocumentBesidePipelinedCalls(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ReadWorkbook, xls, "rik76_full.xls")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadXlsxBesideRawParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadXlsxBesidePugixml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ImportWorkbook, xls, "rik76_full.xls")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportXlsxBesideRawParseAndWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UploadDocumentBesidePipelinedCalls)->Unit(benchmark::kMillisecond)->MinTime(3);

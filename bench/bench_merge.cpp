@@ -129,11 +129,14 @@ struct Federal {
     }
 };
 
-// The baseline: the source attached, every (form, place) of the merge and
-// every listed district added to the stored figures by one INSERT … SELECT
-// … ON CONFLICT DO UPDATE in one transaction. It checks none of the values it
-// reads and none of the sums (the product refuses a value that is not its
-// field's and a sum beyond N(16,2)): the ratio errs against the product.
+// The baseline: the source attached and, in one transaction, one INSERT …
+// SELECT … ON CONFLICT DO UPDATE adding to the stored figures the source's
+// rows of the year and region "000" whose district is listed and whose
+// (form, place) is one of the merge's, read in the source's index order (the
+// lists looked up as SQLite does an IN list: time linear in the rows). It
+// checks none of the values it reads and none of the sums (the product
+// refuses a value that is not its field's and a sum beyond N(16,2)): the
+// ratio errs against the product.
 class RawFederalMerge {
 public:
     RawFederalMerge(const Database& db, const Federal& f) : db_(db) {
@@ -141,16 +144,15 @@ public:
         std::string forms, districts;
         for (const MergeForm& m : f.forms)
             forms += std::string(forms.empty() ? "" : ", ") + "(" + quoted(m.form) + ", " + quoted(m.place) + ")";
-        for (const MergeDistrict& d : f.districts) districts += std::string(districts.empty() ? "" : ", ") + "(" + quoted(d.code) + ")";
+        for (const MergeDistrict& d : f.districts) districts += std::string(districts.empty() ? "" : ", ") + quoted(d.code);
         std::string select;
         for (int j = 1; j <= allforms_figure_columns; ++j) select += ", s." + Get_name_of_col(j);
-        sql_ = "WITH f(form, place) AS (VALUES " + forms + "), d(code) AS (VALUES " + districts +
-               ") INSERT INTO main.allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
-               "num_of_row, " + figure_list() + ") SELECT '" + year + "', '000', d.code, f.form, f.place, " +
-               "s.razdel, s.num_of_row" + select +
-               " FROM f, d, src.allforms s WHERE s.cur_year = '" + year +
-               "' AND s.num_of_region = '000' AND s.num_of_subreg = d.code AND s.code_of_form = f.form AND "
-               "s.place = f.place ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
+        sql_ = "INSERT INTO main.allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
+               "num_of_row, " + figure_list() + ") SELECT s.cur_year, s.num_of_region, s.num_of_subreg, " +
+               "s.code_of_form, s.place, s.razdel, s.num_of_row" + select +
+               " FROM src.allforms s WHERE s.cur_year = '" + year + "' AND s.num_of_region = '000' AND "
+               "s.num_of_subreg IN (" + districts + ") AND (s.code_of_form, s.place) IN (VALUES " + forms +
+               ") ON CONFLICT (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "
                "num_of_row) DO UPDATE SET " + adding_updates();
     }
 

@@ -1,6 +1,9 @@
-// The ОШ-1 conversion of a region of 60 districts × 30 schools beside a bulk insert of the same target rows.
+// The ОШ-1 conversion of a region of 60 districts × 30 schools beside a plain read of the same source rows
+// and a bulk insert of the same target rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,6 +43,7 @@ struct Region {
         bench::RawStatement row(db, "INSERT INTO performs (cur_year, num_of_region, num_of_subreg, num_of_unit, "
                                     "code_of_form, place, razdel, num_of_row, " + bench::columns(21) +
                                     ") VALUES ('2010', '001', ?1, ?2, 'osh1  ', '1', ?3, ?4" + figures() + ")");
+        std::int64_t stored_sum = 0;
         static const char* types[] = {"01", "01", "02", "03", "04", "05"};
         static const char* kinds[] = {"01", "02", "03"};
         static const char* hosts[] = {"03", "03", "02"};
@@ -69,12 +73,17 @@ struct Region {
                         row.text(2, code);
                         row.text(3, raz);
                         row.text(4, nr);
-                        for (int j = 1; j <= 21; ++j) sqlite3_bind_int64(row.get(), 4 + j, 100 * ((i + r * j) % 50));
+                        for (int j = 1; j <= 21; ++j) {
+                            const std::int64_t v = 100 * ((i + r * j) % 50);
+                            sqlite3_bind_int64(row.get(), 4 + j, v);
+                            stored_sum += v;
+                        }
                         step(row);
                     }
             }
         }
         bench::raw_exec(db, "COMMIT");
+        source_sum = stored_sum;
         if (!convert().result.ok()) std::abort();
         // The rows the conversion wrote, for the baseline to insert.
         bench::RawStatement all(db, "SELECT cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, num_of_row, " +
@@ -94,6 +103,33 @@ struct Region {
         return transfer::run_conversion(db, ctx, *e, "1");
     }
 
+    // Every row of the region's ОШ-1 documents of the year, the figure columns
+    // the conversion reads (those of the form's widest section), each row held
+    // by its section and row numbers as a program of the conversion gets it;
+    // the sum of their figures.
+    std::int64_t read_sources() {
+        bench::RawStatement rd(db, "SELECT razdel, num_of_row, " + bench::columns(source_cols) +
+                                       " FROM performs WHERE cur_year = '2010' AND num_of_region = '001' AND "
+                                       "code_of_form = 'osh1  '");
+        sources.clear();
+        std::int64_t sum = 0;
+        while (sqlite3_step(rd.get()) == SQLITE_ROW) {
+            Source& r = sources.emplace_back();
+            r.section = std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(rd.get(), 0)));
+            r.row = std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(rd.get(), 1)));
+            for (int j = 0; j < source_cols; ++j) sum += r.figures[j] = sqlite3_column_int64(rd.get(), 2 + j);
+        }
+        return sum;
+    }
+
+    // The baseline: the source rows read, then the target rows inserted. The
+    // posting of each figure by the conversion's rules is left out (it is the
+    // product's own logic): the ratio errs against the product.
+    void read_and_insert() {
+        if (read_sources() != source_sum) std::abort();
+        bulk_insert();
+    }
+
     // The same rows, inserted in one transaction through a prepared statement.
     void bulk_insert() {
         bench::RawStatement ins(db, "INSERT INTO allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, "
@@ -109,6 +145,13 @@ struct Region {
     }
 
     std::vector<std::vector<std::string>> keys;
+    static constexpr int source_cols = 21;  // the widest section of ОШ-1
+    struct Source {
+        int section = 0, row = 0;
+        std::int64_t figures[source_cols] = {};
+    };
+    std::vector<Source> sources;
+    std::int64_t source_sum = 0;  // of the figures stored: what the read must find
 
     static void step(const bench::RawStatement& st) {
         if (sqlite3_step(st.get()) != SQLITE_DONE) std::abort();
@@ -122,16 +165,36 @@ struct Region {
     static std::string figures() { return params(21, 5); }
 };
 
+// The target rows as text, in key order: the product and the baseline must leave the same.
+std::string target_dump(const Database& db) {
+    auto st = db.prepare("SELECT * FROM allforms ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    std::string out;
+    while (st.step())
+        for (int c = 0; c < st.column_count(); ++c) out += st.text(c) + (c + 1 < st.column_count() ? "|" : "\n");
+    return out;
+}
+
 void BM_ConvertRegion60x30(benchmark::State& state) {
     Region region;
+    auto forget = [&] { bench::raw_exec(region.db, "DELETE FROM allforms"); };
+    forget();
+    if (!region.convert().result.ok()) std::abort();
+    const std::string product = target_dump(region.db);
+    forget();
+    region.read_and_insert();
+    if (target_dump(region.db) != product) {
+        state.SkipWithError("the conversion and the baseline leave different rows");
+        return;
+    }
     bench::side_by_side_after(
-        state, [&] { bench::raw_exec(region.db, "DELETE FROM allforms"); },
+        state, forget,
         [&] {
             if (!region.convert().result.ok()) std::abort();
         },
-        [&] { region.bulk_insert(); });
+        [&] { region.read_and_insert(); });
+    state.counters["source_rows"] = static_cast<double>(region.sources.size());
     state.counters["target_rows"] = static_cast<double>(region.target_rows.size());
-    state.SetLabel("ОШ-1, 1800 schools × 299 rows; baseline: the same target rows inserted in one transaction");
+    state.SetLabel("ОШ-1, 1800 schools × 299 rows; baseline: the same source rows read, the same target rows inserted");
 }
 BENCHMARK(BM_ConvertRegion60x30)->Unit(benchmark::kSecond)->Iterations(3);
 

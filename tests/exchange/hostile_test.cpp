@@ -17,6 +17,7 @@
 
 #include "compound.h"
 #include "exchange/import.h"
+#include "exchange/workbook.h"
 #include "exchange_support.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -267,6 +268,83 @@ TEST_F(Hostile, PartsOfAPackageThatLieEndCleanly) {
         EXPECT_EQ(out.result, import_failed);
         EXPECT_NE(out.reason.find(lie.reason_part), std::string::npos) << out.reason;
         EXPECT_EQ(rows(), 0);
+    }
+}
+
+// The cells of a range, or the reason it cannot be read, as text.
+std::string outcome_of(workbook::Workbook& book, const workbook::Area& area) {
+    try {
+        workbook::RangeValues v = book.read(area);
+        std::string out;
+        for (int r = 0; r < v.rows(); ++r)
+            for (int c = 0; c < v.cols(); ++c)
+                out += std::to_string(int(v.at(r, c).kind)) + ":" + std::to_string(v.at(r, c).number) + ":" +
+                       v.at(r, c).text + "|";
+        return out;
+    } catch (const workbook::WorkbookError& e) {
+        return std::string("refused: ") + e.what();
+    }
+}
+
+TEST_F(Hostile, ARangeReadAfterAnotherOfItsSheetComesOutAsReadFirst) {
+    const auto good = test::fixture("rik76_full.xlsx");
+    const std::string sheet = part_of(good, "xl/worksheets/sheet1.xml");
+    const std::string c26 = "<c r=\"C26\" s=\"0\" t=\"n\"><v>50101</v></c>";
+    struct Case {
+        const char* label;
+        std::string sheet;
+    } cases[] = {
+        {"undamaged", sheet},
+        {"a shared string that does not exist", replaced(sheet, c26, "<c r=\"C26\" s=\"0\" t=\"s\"><v>4000000</v></c>")},
+        {"a cell reference that is none", replaced(sheet, c26, "<c r=\"C2Z\" s=\"0\" t=\"n\"><v>50101</v></c>")},
+        {"an unknown entity", replaced(sheet, c26, "<c r=\"C26\" s=\"0\" t=\"n\"><v>&bogus;</v></c>")},
+        {"a number as text", replaced(sheet, c26, "<c r=\"C26\" s=\"0\" t=\"n\"><v> +5&#48;1 </v></c>")},
+    };
+    // razdel_05, a part of it, an area beside the names' rows, the rows between two ranges.
+    const workbook::Area areas[] = {{0, 25, 46, 2, 4}, {0, 25, 25, 3, 3}, {0, 0, 99, 0, 11}, {0, 22, 24, 0, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto file = dir / "after.xlsx";
+        std::filesystem::copy_file(good, file, std::filesystem::copy_options::overwrite_existing);
+        replace_part(file, "xl/worksheets/sheet1.xml", c.sheet);
+        for (const workbook::Area& area : areas) {
+            SCOPED_TRACE(area.first_row);
+            auto first = workbook::open_xlsx(file);
+            const std::string alone = outcome_of(*first, area);
+            auto after = workbook::open_xlsx(file);
+            EXPECT_EQ(outcome_of(*after, after->find_name("razdel_01")->areas.at(0)),
+                      outcome_of(*first, first->find_name("razdel_01")->areas.at(0)));
+            EXPECT_EQ(outcome_of(*after, area), alone);
+            EXPECT_EQ(outcome_of(*after, area), alone);
+        }
+    }
+}
+
+TEST_F(Hostile, TheRangesOfALargeWorkbookReadOneAfterAnotherAreAllThere) {
+    // Each sheet of ranges 8 MB long: seventeen reads of a whole sheet would unpack more than a book may.
+    auto file = dir / "large.xlsx";
+    std::filesystem::copy_file(test::fixture("rik76_full.xlsx"), file, std::filesystem::copy_options::overwrite_existing);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string part = "xl/worksheets/sheet" + std::to_string(k) + ".xml";
+        replace_part(file, part.c_str(),
+                     replaced(part_of(file, part.c_str()), "<sheetData>", "<sheetData>" + std::string(8u << 20, ' ')));
+    }
+    auto at_once = workbook::open_xlsx(file);
+    auto one_by_one = workbook::open_xlsx(file);
+    std::vector<workbook::Area> areas;
+    for (int s = 1; s <= 17; ++s) areas.push_back(at_once->find_name("razdel_" + Get_razdel_str(s))->areas.at(0));
+    const std::vector<workbook::RangeValues> all = at_once->read(areas);
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        workbook::RangeValues v;
+        ASSERT_NO_THROW(v = one_by_one->read(areas[k]));
+        ASSERT_EQ(v.rows(), all[k].rows());
+        ASSERT_EQ(v.cols(), all[k].cols());
+        for (int r = 0; r < v.rows(); ++r)
+            for (int c = 0; c < v.cols(); ++c) {
+                EXPECT_EQ(v.at(r, c).kind, all[k].at(r, c).kind);
+                EXPECT_EQ(v.at(r, c).number, all[k].at(r, c).number);
+            }
     }
 }
 

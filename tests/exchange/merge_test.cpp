@@ -3,6 +3,7 @@
 
 #include "exchange/merge.h"
 #include "loading_support.h"
+#include "proc/codes.h"
 
 namespace tesk {
 namespace {
@@ -280,6 +281,38 @@ TEST(MergeEngine, AnAdditionToAStoredRowBeyondTheFieldIsRefused) {
             EXPECT_EQ(refusal, "");
         EXPECT_EQ(cell(copies.db, "001001", "0002", 7), c.col_07);
         EXPECT_EQ(cell(copies.db, "001001", "0002", 3), *c.refusal ? 100 : std::string(c.mode) == "svod" ? 6 : 106);
+    }
+}
+
+// A document of many rows is written many rows at a time: every row arrives
+// with its sum, and a sum beyond the field far down the document is refused
+// naming its own row, the stored rows left as they were.
+TEST(MergeEngine, ManyRowsAreAddedInTheirOrderAndTheRowBeyondTheFieldIsTheOneRefused) {
+    const std::int64_t max = Figure::max_hundredths;
+    for (const std::int64_t stored_100 : {std::int64_t(40), max}) {
+        SCOPED_TRACE(stored_100);
+        test::Copies copies;
+        {
+            Database s = copies.source_db();
+            WriteTransaction tx(s);
+            for (int r = 1; r <= 150; ++r)
+                doc_row(s, "2010", "001001", "d4    ", "1", "01", Get_row_str(r), {{3, r}, {7, 1}});
+            tx.commit();
+        }
+        doc_row(copies.db, "2010", "001003", "d4    ", "1", "01", "0100", {{3, 1000}, {7, stored_100}});
+        doc_row(copies.db, "2010", "001003", "d4    ", "1", "01", "0151", {{3, 5}});
+        const std::string before = test::snapshot(copies.db, "allforms");
+        const std::string refusal = refusal_of(copies, "add_svod", "001", "001003");
+        if (stored_100 == max) {
+            EXPECT_EQ(refusal, "Сумма графы col_07 раздела 01 строки 0100 выходит за разрядность поля.");
+            EXPECT_EQ(test::snapshot(copies.db, "allforms"), before);
+            continue;
+        }
+        EXPECT_EQ(refusal, "");
+        for (int r = 1; r <= 151; ++r) {
+            EXPECT_EQ(cell(copies.db, "001003", Get_row_str(r), 3), r == 100 ? 1100 : r == 151 ? 5 : r) << r;
+            EXPECT_EQ(cell(copies.db, "001003", Get_row_str(r), 7), r == 100 ? 41 : r == 151 ? 0 : 1) << r;
+        }
     }
 }
 

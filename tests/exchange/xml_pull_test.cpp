@@ -6,9 +6,10 @@
 namespace tesk::workbook {
 namespace {
 
-// The events of a document as text: "<name a=v>", "</name>", "'text'".
-std::string events(std::string_view doc) {
-    XmlPull x(doc);
+// The events of a document as text: "<name a=v>", "</name>", "'text'"; up to
+// the end of the element that was open when `x` was made, when `one_element`.
+std::string events(XmlPull& x, bool one_element = false) {
+    const std::size_t outer = x.depth() - 1;
     std::string out;
     for (;;) {
         switch (x.next()) {
@@ -22,11 +23,19 @@ std::string events(std::string_view doc) {
                 out += ">";
                 break;
             }
-            case XmlPull::Event::End: out += "</" + std::string(x.name()) + ">"; break;
+            case XmlPull::Event::End:
+                out += "</" + std::string(x.name()) + ">";
+                if (one_element && x.depth() == outer) return out;
+                break;
             case XmlPull::Event::Text: out += "'" + std::string(x.text()) + "'"; break;
             case XmlPull::Event::Done: return out;
         }
     }
+}
+
+std::string events(std::string_view doc) {
+    XmlPull x(doc);
+    return events(x);
 }
 
 TEST(XmlPull, EventsWithEntitiesLineEndsAndLocalNames) {
@@ -42,6 +51,34 @@ TEST(XmlPull, EventsWithEntitiesLineEndsAndLocalNames) {
         {"<a r:id=\"rId2\" id=\"plain\"/>", "<a r:id=rId2></a>"},
     };
     for (const Case& c : cases) EXPECT_EQ(events(c.doc), c.events) << c.doc;
+}
+
+// Reading on inside an element from what followed its start tag gives the
+// events, and the positions in messages, of reading the whole document.
+TEST(XmlPull, ReadingOnInsideAnElementIsReadingTheWholeDocument) {
+    for (std::string_view doc : {"<r><x:b v='1'>x&amp;y<c v=\"&#x416;\"/><![CDATA[<&>]]></x:b><d/></r>",
+                                 "<r><x:b><c v='&bad;'/></x:b></r>", "<r><x:b>a&bad;</x:b></r>"}) {
+        SCOPED_TRACE(doc);
+        XmlPull whole(doc);
+        whole.next();
+        ASSERT_EQ(whole.next(), XmlPull::Event::Start);
+        const std::string_view element = whole.qualified_name();
+        const std::size_t rest = whole.position();
+        const std::size_t end = doc.find("</x:b>") + 6;
+        XmlPull inside(doc.substr(rest, end - rest), rest, element);
+        std::string from_whole, from_inside;
+        try {
+            from_whole = "<b>" + events(whole, true);
+        } catch (const XmlError& e) {
+            from_whole = e.what();
+        }
+        try {
+            from_inside = "<b>" + events(inside, true);
+        } catch (const XmlError& e) {
+            from_inside = e.what();
+        }
+        EXPECT_EQ(from_inside, from_whole);
+    }
 }
 
 TEST(XmlPull, WhatIsNoWellFormedPartIsRefused) {

@@ -59,10 +59,11 @@ LoadingOutcome merge_regions(const Database& db, const std::string& year, const 
         ReadTransaction snapshot(o.src.db());
         const long long total = static_cast<long long>(forms.size() * districts.size());
         long long step = 0;
+        TableMerge merge(db, o.src, "allforms");
         for (const MergeForm& f : forms)
             for (const MergeDistrict& d : districts) {
                 report_progress(progress, {d.name, f.name.empty() ? trim(f.form) : f.name, step++, total});
-                load_import_table(db, o.src, {"add_all", year, "000", d.code, "", f.form, f.place}, "allforms");
+                merge.load({"add_all", year, "000", d.code, "", f.form, f.place});
             }
         report_progress(progress, {"", "", total, total});
         tx.commit();

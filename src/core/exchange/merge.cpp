@@ -2,8 +2,11 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
+#include "db/connection_hold.h"
 #include "db/figure.h"
 #include "exchange/procedures.h"
 #include "exchange/row_copy.h"
@@ -55,32 +58,67 @@ std::vector<std::int64_t> figures_of(const std::vector<Column>& cols, const Sour
 
 // Writes re-keyed rows into the target table: overwriting the row of the
 // same key, in an add mode with its figures added to the stored ones by the
-// same statement, which refuses a sum beyond the field.
+// same statement, which refuses a sum beyond the field. The rows are written
+// in their order, up to `batch` of them by one statement; finish() writes
+// those still held. A statement that fails writes nothing: its rows are then
+// written again one by one, so that the row refused is the first that fails.
 class TargetWriter {
 public:
-    TargetWriter(const Database& db, const std::string& table, const std::vector<Column>& cols, bool add)
-        : db_(db),
-          table_(table),
-          cols_(cols),
-          key_(unique_key(table)),
-          add_(add),
-          up_(db.cached(add ? adding_upsert_sql(table, cols, key_) : upsert_sql(table, cols, key_))) {}
+    static constexpr std::size_t batch = 64;
 
-    void write(const SourceRow& row) {
-        bind_row(up_, cols_, row);
-        if (!add_) {
-            up_.run();
-            return;
+    TargetWriter(const Database& db, const std::string& table, const std::vector<Column>& cols, bool add)
+        : db_(db), table_(table), cols_(cols), key_(unique_key(table)), add_(add) {}
+
+    // Takes the row's values, leaving `row` a row of the same columns with others.
+    void write(SourceRow& row) {
+        if (held_ == rows_.size()) rows_.emplace_back();
+        std::swap(rows_[held_++], row);
+        if (held_ == batch) finish();
+    }
+
+    // Forgets the rows held (those of a load that failed).
+    void drop() { held_ = 0; }
+
+    void finish() {
+        std::size_t done = 0;
+        for (std::size_t size = batch; size > 0; size /= 2)
+            while (held_ - done >= size) {
+                run(done, size);
+                done += size;
+            }
+        held_ = 0;
+    }
+
+private:
+    // The statement that writes `rows` rows (a power of two up to `batch`), the connection's.
+    Statement& statement(std::size_t rows) {
+        std::size_t k = 0;
+        while ((std::size_t(1) << k) < rows) ++k;
+        if (!statements_[k]) {
+            const int n = static_cast<int>(rows);
+            statements_[k] =
+                &db_.cached(add_ ? adding_upsert_sql(table_, cols_, key_, n) : upsert_sql(table_, cols_, key_, n));
         }
+        return *statements_[k];
+    }
+
+    void run(std::size_t first, std::size_t count) {
+        Statement& st = statement(count);
+        const ConnectionHold hold(db_);
+        for (std::size_t r = 0; r < count; ++r)
+            bind_row(st, cols_, rows_[first + r], static_cast<int>(r * cols_.size()) + 1);
         try {
-            up_.run();
+            st.run();
         } catch (const DbError& e) {
-            if (e.not_null_failed()) refuse_sum(row);
+            if (count > 1) {
+                for (std::size_t r = 0; r < count; ++r) run(first + r, 1);
+                return;
+            }
+            if (add_ && e.not_null_failed()) refuse_sum(rows_[first]);
             throw;
         }
     }
 
-private:
     // Throws the refusal that names the first figure whose sum with the
     // stored one is beyond the field; returns when there is none.
     void refuse_sum(const SourceRow& row) const {
@@ -104,7 +142,9 @@ private:
     const std::vector<Column>& cols_;
     const std::vector<std::string>& key_;
     bool add_;
-    Statement& up_;  // the connection's, run once a row
+    std::array<Statement*, 7> statements_{};  // by the rows they write: 1, 2, 4, …, 64
+    std::vector<SourceRow> rows_;             // the first held_ of them not written yet
+    std::size_t held_ = 0;
 };
 
 // The statements of the district rule, each on the source's unique index:
@@ -185,14 +225,68 @@ std::vector<std::pair<std::string, std::string>> regional_documents(const Databa
 
 }  // namespace
 
-int load_import_table(const Database& db, const SourceDatabase& src, const MergeKey& k, std::string_view table) {
-    const std::string t = table_of_file(table);
-    const bool document = t == "allforms" || t == "performs";
-    if (!document && t != "jornform" && t != "jorncorr")
+struct TableMerge::State {
+    State(const Database& d, const SourceDatabase& s, std::string table) : db(d), src(s), t(std::move(table)) {}
+
+    const Database& db;
+    const SourceDatabase& src;
+    std::string t;
+    bool document = false;
+    bool present = false;
+    std::vector<Column> cols;
+    std::optional<CodeCheck> codes;  // of cols
+    std::map<std::string, std::unique_ptr<SourceReader>, std::less<>> readers;  // by the text after "FROM table"
+    std::unique_ptr<TargetWriter> writers[2];                                   // overwriting, adding
+
+    // The reader of `rest`, whose condition holds the fields `fixed` equal to
+    // its first parameters, in that order; reset, those fields given `values`.
+    SourceReader& reader(const std::string& rest, const std::vector<std::string_view>& fixed,
+                         const std::vector<std::string_view>& values) {
+        auto it = readers.find(rest);
+        if (it == readers.end())
+            it = readers.emplace(rest, std::make_unique<SourceReader>(src, t, cols, rest, fixed)).first;
+        SourceReader& r = *it->second;
+        r.statement().reset();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            r.fix(i, values[i]);
+            r.statement().bind(static_cast<int>(i) + 1, values[i]);
+        }
+        return r;
+    }
+    // The writer, none of its rows held.
+    TargetWriter& writer(bool add) {
+        if (!writers[add]) writers[add] = std::make_unique<TargetWriter>(db, t, cols, add);
+        writers[add]->drop();
+        return *writers[add];
+    }
+};
+
+TableMerge::TableMerge(const Database& db, const SourceDatabase& src, std::string_view table)
+    : state_(std::make_unique<State>(db, src, table_of_file(table))) {
+    State& s = *state_;
+    s.document = s.t == "allforms" || s.t == "performs";
+    if (!s.document && s.t != "jornform" && s.t != "jorncorr")
         throw SourceError("Таблица \"" + std::string(table) + "\" не загружается из другой базы данных.");
-    if (!src.has_table(t)) return 0;
-    src.check_layout(db, t);
-    const std::vector<Column> cols = layout_of(db, t);
+    s.present = src.has_table(s.t);
+    if (!s.present) return;
+    src.check_layout(db, s.t);
+    s.cols = layout_of(db, s.t);
+    s.codes.emplace(s.cols);
+}
+
+TableMerge::~TableMerge() = default;
+
+int load_import_table(const Database& db, const SourceDatabase& src, const MergeKey& k, std::string_view table) {
+    return TableMerge(db, src, table).load(k);
+}
+
+int TableMerge::load(const MergeKey& k) {
+    State& s = *state_;
+    if (!s.present) return 0;
+    const SourceDatabase& src = s.src;
+    const std::string& t = s.t;
+    const bool document = s.document;
+    const std::vector<Column>& cols = s.cols;
 
     std::string rest =
         " WHERE cur_year = ?1 COLLATE BINARY AND code_of_form = ?2 COLLATE BINARY AND place = ?3 COLLATE BINARY";
@@ -220,13 +314,13 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
     const auto at = [&](const char* f) { return position_of(cols, f); };
     const int year = at("cur_year"), region = at("num_of_region"), district = at("num_of_subreg"),
               unit = at("num_of_unit"), razdel = at("razdel"), row_code = at("num_of_row");
-    TargetWriter writer(db, t, cols, document && is_add_mode(k.mode));
+    TargetWriter& writer = s.writer(document && is_add_mode(k.mode));
     auto flush = [&](SourceRow& row) {
         row[static_cast<std::size_t>(year)].text = k.year;
         row[static_cast<std::size_t>(region)].text = k.region;
         row[static_cast<std::size_t>(district)].text = k.district;
         if (unit >= 0) row[static_cast<std::size_t>(unit)].text = k.unit;
-        check_codes(t, cols, row, src.folder_text());
+        s.codes->check(t, row, src.folder_text());
         writer.write(row);
     };
     auto same_line = [&](const SourceRow& a, const SourceRow& b) {
@@ -254,11 +348,13 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
     };
 
     if (extra != Extra::DistrictRule) {
-        SourceReader reader(src, t, cols, rest);
-        Statement& st = reader.statement();
-        st.bind(1, k.year).bind(2, k.form).bind(3, k.place);
-        if (extra == Extra::Simple) st.bind(4, k.region).bind(5, k.district);
+        SourceReader& reader =
+            extra == Extra::Simple
+                ? s.reader(rest, {"cur_year", "code_of_form", "place", "num_of_region", "num_of_subreg"},
+                           {k.year, k.form, k.place, k.region, k.district})
+                : s.reader(rest, {"cur_year", "code_of_form", "place"}, {k.year, k.form, k.place});
         stream(reader);
+        writer.finish();
         return document && selected == 0 ? 0 : 1;
     }
 
@@ -269,15 +365,15 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
     const std::string prefix = cut_chars(k.district, 3);
     bool blobs = false;
     const auto regional = regional_documents(src.db(), k.year, prefix, blobs);
-    SourceReader reader(src, t, cols, document_rows);
+    SourceReader* reader = nullptr;
     auto select = [&](const std::string& r, const std::string& d) {
-        Statement& st = reader.statement();
-        st.reset();
-        st.bind(1, k.year).bind(2, k.form).bind(3, k.place).bind(4, r).bind(5, d);
+        reader = &s.reader(document_rows, {"cur_year", "code_of_form", "place", "num_of_region", "num_of_subreg"},
+                             {k.year, k.form, k.place, r, d});
     };
     select("000", k.district);
     if (regional.empty() && !blobs) {
-        stream(reader);
+        stream(*reader);
+        writer.finish();
         return selected == 0 ? 0 : 1;
     }
     // Several documents: summed by (section, row) in that order.
@@ -291,21 +387,23 @@ int load_import_table(const Database& db, const SourceDatabase& src, const Merge
             if (!added) add_figures(cols, it->second, figures_of(cols, row));
         }
     };
-    gather(reader);
+    gather(*reader);
     for (const auto& [r, d] : regional) {
         select(r, d);
-        gather(reader);
+        gather(*reader);
     }
     if (blobs) {
         // Regions stored as other than text: their rows of the selection are refused as they are read.
-        SourceReader odd(src, t, cols,
-                         " WHERE cur_year = ?1 COLLATE BINARY AND num_of_region >= x'' AND "
-                         "substr(num_of_subreg, 1, 3) = ?4 COLLATE BINARY AND code_of_form = ?2 COLLATE BINARY AND "
-                         "place = ?3 COLLATE BINARY");
-        odd.statement().bind(1, k.year).bind(2, k.form).bind(3, k.place).bind(4, prefix);
+        SourceReader& odd = s.reader(
+            " WHERE cur_year = ?1 COLLATE BINARY AND num_of_region >= x'' AND "
+            "substr(num_of_subreg, 1, 3) = ?4 COLLATE BINARY AND code_of_form = ?2 COLLATE BINARY AND "
+            "place = ?3 COLLATE BINARY",
+            {"cur_year", "code_of_form", "place"}, {k.year, k.form, k.place});
+        odd.statement().bind(4, prefix);
         gather(odd);
     }
     for (auto& [line, row] : lines) flush(row);
+    writer.finish();
     return selected == 0 ? 0 : 1;
 }
 

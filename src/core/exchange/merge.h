@@ -1,6 +1,7 @@
 // The merge engine load_import_table: one table of another copy's database merged into the same table here.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,24 @@ struct MergeKey {
 // for a source table or value that is not this program's, DbError when the
 // running database fails.
 int load_import_table(const Database& db, const SourceDatabase& src, const MergeKey& key, std::string_view table);
+
+// Merges of one table of one source, one target after another (the federal
+// merge: every form of every region): the layout, the statements and the
+// writer are made once for all of them. Each load is load_import_table's of
+// the table for its key; the constructor throws what load_import_table
+// throws before it reads a row.
+class TableMerge {
+public:
+    TableMerge(const Database& db, const SourceDatabase& src, std::string_view table);
+    ~TableMerge();
+    TableMerge(const TableMerge&) = delete;
+    TableMerge& operator=(const TableMerge&) = delete;
+
+    int load(const MergeKey& key);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace tesk

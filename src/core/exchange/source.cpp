@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "db/connection_hold.h"
 #include "db/figure.h"
 #include "db/schema.h"
 #include "proc/store.h"
@@ -227,26 +228,40 @@ std::string SourceDatabase::name_of_subreg(std::string_view code) const {
 }
 
 SourceReader::SourceReader(const SourceDatabase& src, std::string_view table, std::vector<Column> columns,
-                           const std::string& rest)
+                           const std::string& rest, const std::vector<std::string_view>& fixed)
     : src_(src), table_(table), columns_(std::move(columns)), check_(columns_, src.known()) {
     if (!is_known_table(table_)) throw SourceError("Таблица " + table_ + " не из базы данных ТЕСК.");
+    fixed_of_.assign(columns_.size(), -1);
+    fixed_text_.resize(fixed.size());
+    std::vector<Column> read;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        for (std::size_t k = 0; k < fixed.size(); ++k)
+            if (columns_[i].text && columns_[i].name == fixed[k]) fixed_of_[i] = static_cast<int>(k);
+        if (fixed_of_[i] < 0) read.push_back(columns_[i]);
+    }
     try {
-        st_ = src_.db().prepare("SELECT " + field_list(columns_) + " FROM \"" + table_ + "\"" + rest);
+        st_ = src_.db().prepare("SELECT " + (read.empty() ? std::string("1") : field_list(read)) + " FROM \"" +
+                                table_ + "\"" + rest);
     } catch (const DbError& e) {
         src_.unreadable(e);
     }
 }
 
 bool SourceReader::next(SourceRow& row) {
+    const ConnectionHold hold(src_.db());
     try {
         if (!st_.step()) return false;
     } catch (const DbError& e) {
         src_.unreadable(e);
     }
     row.resize(columns_.size());
+    int k = 0;  // the column of the statement
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& c = columns_[i];
-        const int k = static_cast<int>(i);
+        if (fixed_of_[i] >= 0) {
+            row[i].text = fixed_text_[static_cast<std::size_t>(fixed_of_[i])];
+            continue;
+        }
         const char* wrong = nullptr;
         if (c.text) {
             if (st_.is_text(k))
@@ -259,29 +274,37 @@ bool SourceReader::next(SourceRow& row) {
             row[i].number = st_.integer(k);
             if (c.figure && !Figure::from_hundredths(row[i].number).fits()) wrong = "хранит число вне разрядности поля";
         }
+        ++k;
         if (wrong) throw SourceError(source_table_problem(table_, src_.folder_text(), "поле " + c.name + " " + wrong));
     }
     if (std::string p = check_.problem(row); !p.empty()) throw SourceError(source_table_problem(table_, src_.folder_text(), p));
     return true;
 }
 
-void check_codes(std::string_view table, const std::vector<Column>& columns, const SourceRow& row,
-                 const std::string& folder_text) {
+CodeCheck::CodeCheck(const std::vector<Column>& columns) : columns_(columns) {
     static const std::map<std::string, std::size_t, std::less<>> widths{
         {"cur_year", 4}, {"num_of_region", 3}, {"num_of_subreg", 6}, {"num_of_unit", 12}, {"code_of_form", 6},
         {"place", 1},    {"razdel", 2},        {"num_of_row", 4},    {"num_of_raz", 2}};
-    for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         const Column& c = columns[i];
         if (!c.text) continue;
-        const std::string& v = row[i].text;
-        if (auto w = widths.find(c.name); w != widths.end() && char_count(v) != w->second)
+        if (auto w = widths.find(c.name); w != widths.end()) fields_.push_back({i, w->second});
+        if (c.name == "date_in" || c.name == "data_edit") fields_.push_back({i, 0});
+    }
+}
+
+void CodeCheck::check(std::string_view table, const SourceRow& row, const std::string& folder_text) const {
+    for (const Field& f : fields_) {
+        if (f.at >= row.size()) continue;
+        const std::string& v = row[f.at].text;
+        const std::string& name = columns_[f.at].name;
+        if (f.width && char_count(v) != f.width)
             throw SourceError(source_table_problem(table, folder_text,
-                                            "поле " + c.name + " хранит \"" + v + "\", а не код из " +
-                                                std::to_string(w->second) + (w->second == 1 ? " знака" : " знаков")));
-        if ((c.name == "date_in" || c.name == "data_edit") &&
-            !(v.size() == 10 && all_digits(v.substr(0, 4)) && v[4] == '-' && all_digits(v.substr(5, 2)) &&
-              v[7] == '-' && all_digits(v.substr(8, 2))))
-            throw SourceError(source_table_problem(table, folder_text, "поле " + c.name + " хранит не дату: \"" + v + "\""));
+                                                   "поле " + name + " хранит \"" + v + "\", а не код из " +
+                                                       std::to_string(f.width) + (f.width == 1 ? " знака" : " знаков")));
+        if (!f.width && !(v.size() == 10 && all_digits(v.substr(0, 4)) && v[4] == '-' && all_digits(v.substr(5, 2)) &&
+                          v[7] == '-' && all_digits(v.substr(8, 2))))
+            throw SourceError(source_table_problem(table, folder_text, "поле " + name + " хранит не дату: \"" + v + "\""));
     }
 }
 

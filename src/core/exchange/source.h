@@ -90,10 +90,16 @@ private:
 // of the source), each value checked against its field as it is read.
 class SourceReader {
 public:
-    // `rest` follows "FROM table": " WHERE … ORDER BY …".
+    // `rest` follows "FROM table": " WHERE … ORDER BY …". The `fixed` fields
+    // are ones that `rest` holds equal, under BINARY collation, to a bound
+    // text, in a table whose layout check_layout passed: every row holds that
+    // text there (a TEXT field equal to a text is that text), so it is not
+    // read back but given by fix().
     SourceReader(const SourceDatabase& src, std::string_view table, std::vector<Column> columns,
-                 const std::string& rest);
+                 const std::string& rest, const std::vector<std::string_view>& fixed = {});
     Statement& statement() { return st_; }
+    // The text of the k-th fixed field (in the constructor's order) for the rows to come.
+    void fix(std::size_t k, std::string_view text) { fixed_text_[k] = text; }
     // The next row, or false at the end. Throws SourceError for a value that
     // is not its field's kind, a figure outside N(16,2) or a text this
     // program would not store (ValueCheck), SourceUnreadable when the
@@ -105,6 +111,8 @@ private:
     const SourceDatabase& src_;
     std::string table_;
     std::vector<Column> columns_;
+    std::vector<int> fixed_of_;            // by column: the fixed field it is, or -1 when read
+    std::vector<std::string> fixed_text_;  // by fixed field
     Statement st_;
     ValueCheck check_;
 };
@@ -117,10 +125,23 @@ int position_of(const std::vector<Column>& columns, std::string_view field);
 // "Таблица T в директории F не соответствует формату ТЕСК: detail."
 std::string source_table_problem(std::string_view table, const std::string& folder_text, const std::string& detail);
 
-// Throws SourceError unless every code of a row about to be written has its
-// stored width (year 4, region 3, district 6, institution 12, form 6, place 1,
-// section 2, row 4 characters) and every journal date is an ISO date.
-void check_codes(std::string_view table, const std::vector<Column>& columns, const SourceRow& row,
-                 const std::string& folder_text);
+// The check of the rows about to be written into a table of these columns:
+// every code has its stored width (year 4, region 3, district 6, institution
+// 12, form 6, place 1, section 2, row 4 characters) and every journal date is
+// an ISO date.
+class CodeCheck {
+public:
+    explicit CodeCheck(const std::vector<Column>& columns);
+    // Throws SourceError (naming the table and the folder) for the first field that fails.
+    void check(std::string_view table, const SourceRow& row, const std::string& folder_text) const;
+
+private:
+    struct Field {
+        std::size_t at;     // the column
+        std::size_t width;  // of a code; 0 for a date
+    };
+    const std::vector<Column>& columns_;
+    std::vector<Field> fields_;
+};
 
 }  // namespace tesk

@@ -432,25 +432,88 @@ public:
         }
 
         if (!shared_part.empty()) read_shared_strings(shared_part);
+        kept_.resize(sheets_.size());
     }
 
     Kind kind() const override { return Kind::Xlsx; }
 
 protected:
-    // One pass over the sheet's part: only the rows and cells inside a target are looked into.
+    // A sheet is read through once; the rows that later reads may ask for (those
+    // within the names' areas of the sheet) are kept as their text, so that such
+    // a read looks into only them. Other reads go through the sheet again.
     void fill(int sheet, const std::vector<Target>& targets) override {
+        const std::optional<KeptRows>& kept = kept_[std::size_t(sheet)];
+        if (kept && std::all_of(targets.begin(), targets.end(), [&](const Target& t) {
+                return kept->covers(t.area->first_row, t.area->last_row);
+            }))
+            return fill_from_kept(sheet, *kept, targets);
+        fill_from_part(sheet, targets, kept ? nullptr : &kept_[std::size_t(sheet)]);
+    }
+
+private:
+    // Rows kept for later reads take at most this much of the book's text.
+    static constexpr std::size_t max_kept_bytes = max_part_bytes;
+
+    // Rows of a sheet kept as their XML text, in the order of the sheet: each
+    // row's name as its tag wrote it, then what follows its start tag through
+    // its end tag (a row without content is not kept: it has no cells).
+    struct KeptRows {
+        struct Row {
+            std::uint32_t number;
+            std::size_t at, name_size, size;  // in `text`: the name, then the rest
+            std::size_t in_part;              // where the rest stands in the sheet's part
+        };
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;  // the rows kept: sorted, apart, ends included
+        std::vector<Row> rows;
+        std::string text;
+
+        bool holds(std::uint32_t r) const { return covers(r, r); }
+        bool covers(std::uint32_t first, std::uint32_t last) const {
+            auto after = std::upper_bound(spans.begin(), spans.end(), first,
+                                          [](std::uint32_t v, const auto& span) { return v < span.first; });
+            return after != spans.begin() && last <= std::prev(after)->second;
+        }
+    };
+
+    // The rows of the sheet that its names (and the targets) cover, as spans.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> named_rows(int sheet, const std::vector<Target>& targets) const {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+        for (const Target& t : targets) spans.emplace_back(t.area->first_row, t.area->last_row);
+        for (const DefinedName& n : names_) {
+            if (n.builtin) continue;
+            for (const Area& a : n.areas)
+                if (a.sheet == sheet && a.rows() * a.cols() <= max_range_cells)
+                    spans.emplace_back(a.first_row, a.last_row);
+        }
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> merged;
+        for (const auto& s : spans) {
+            if (!merged.empty() && s.first <= std::uint64_t(merged.back().second) + 1)
+                merged.back().second = std::max(merged.back().second, s.second);
+            else
+                merged.push_back(s);
+        }
+        return merged;
+    }
+
+    // One pass over the sheet's part: only the rows and cells inside a target
+    // are looked into; `keep`, when given, receives the rows to keep, unless
+    // they would take the book's rows kept beyond max_kept_bytes.
+    void fill_from_part(int sheet, const std::vector<Target>& targets, std::optional<KeptRows>* keep) {
         const std::string& name = sheets_[std::size_t(sheet)];
         const std::string& part = sheet_parts_[std::size_t(sheet)];
         auto data = part.empty() ? std::nullopt : pkg_.read(part);
         if (!data) throw WorkbookError("в архиве нет листа " + name);
-        auto in_rows = [&](std::uint32_t r) {
-            for (const Target& t : targets)
-                if (r >= t.area->first_row && r <= t.area->last_row) return true;
-            return false;
+        KeptRows kept;
+        if (keep) kept.spans = named_rows(sheet, targets);
+        auto done = [&] {
+            if (!keep) return;
+            kept_bytes_ += kept.text.size();
+            *keep = std::move(kept);
         };
         try {
             XmlPull x(*data);
-            if (!root_is(x, "worksheet")) return;
+            if (!root_is(x, "worksheet")) return done();
             bool had_data = false;
             each_child(x, [&] {
                 if (x.name() != "sheetData" || had_data) return x.skip_element();
@@ -458,6 +521,8 @@ protected:
                 std::uint32_t next_row = 0;
                 each_child(x, [&] {
                     if (x.name() != "row") return x.skip_element();
+                    const std::size_t begin = x.position();
+                    const std::string_view element = x.qualified_name();
                     std::uint32_t r = next_row;
                     bool has_r = false;
                     std::string_view ra = x.attribute("r", false, &has_r);
@@ -467,40 +532,78 @@ protected:
                         r = static_cast<std::uint32_t>(v - 1);
                     }
                     next_row = r + 1;
-                    if (!in_rows(r)) return x.skip_element();
-                    std::uint32_t next_col = 0;
-                    each_child(x, [&] {
-                        if (x.name() != "c") return x.skip_element();
-                        std::uint32_t col = next_col;
-                        bool has_ref = false;
-                        std::string_view ref = x.attribute("r", false, &has_ref);
-                        if (has_ref) {
-                            std::uint32_t ref_row = 0;
-                            auto k = parse_cell_col(ref, &ref_row);
-                            if (!k) throw WorkbookError("неверная ссылка на ячейку на листе " + name);
-                            col = *k;
+                    if (in_rows(targets, r))
+                        read_row(x, r, targets, name);
+                    else
+                        x.skip_element();
+                    if (keep && x.position() > begin && kept.holds(r)) {
+                        const std::size_t size = x.position() - begin;
+                        if (kept_bytes_ + kept.text.size() + element.size() + size > max_kept_bytes) {
+                            keep = nullptr;
+                            kept = KeptRows{};
+                            return;
                         }
-                        if (col >= max_cols) throw WorkbookError("слишком много граф на листе " + name);
-                        next_col = col + 1;
-                        auto holds = [&](const Target& t) {
-                            return r >= t.area->first_row && r <= t.area->last_row && col >= t.area->first_col &&
-                                   col <= t.area->last_col;
-                        };
-                        if (std::none_of(targets.begin(), targets.end(), holds)) return x.skip_element();
-                        Cell cell = value_of(x);
-                        for (const Target& t : targets)
-                            if (holds(t))
-                                t.out->at(static_cast<int>(r - t.area->first_row),
-                                          static_cast<int>(col - t.area->first_col)) = cell;
-                    });
+                        kept.rows.push_back({r, kept.text.size(), element.size(), size, begin});
+                        kept.text.append(element);
+                        kept.text.append(*data, begin, size);
+                    }
                 });
             });
         } catch (const XmlError& e) {
             bad_xml(part, e);
         }
+        done();
     }
 
-private:
+    // The targets' cells from the rows kept of the sheet.
+    void fill_from_kept(int sheet, const KeptRows& kept, const std::vector<Target>& targets) const {
+        const std::string& name = sheets_[std::size_t(sheet)];
+        const std::string_view text(kept.text);
+        try {
+            for (const KeptRows::Row& row : kept.rows) {
+                if (!in_rows(targets, row.number)) continue;
+                XmlPull x(text.substr(row.at + row.name_size, row.size), row.in_part, text.substr(row.at, row.name_size));
+                read_row(x, row.number, targets, name);
+            }
+        } catch (const XmlError& e) {
+            bad_xml(sheet_parts_[std::size_t(sheet)], e);
+        }
+    }
+
+    static bool in_rows(const std::vector<Target>& targets, std::uint32_t r) {
+        for (const Target& t : targets)
+            if (r >= t.area->first_row && r <= t.area->last_row) return true;
+        return false;
+    }
+
+    // The cells of the row element just started (row r of the sheet), read through its end.
+    void read_row(XmlPull& x, std::uint32_t r, const std::vector<Target>& targets, const std::string& name) const {
+        std::uint32_t next_col = 0;
+        each_child(x, [&] {
+            if (x.name() != "c") return x.skip_element();
+            std::uint32_t col = next_col;
+            bool has_ref = false;
+            std::string_view ref = x.attribute("r", false, &has_ref);
+            if (has_ref) {
+                std::uint32_t ref_row = 0;
+                auto k = parse_cell_col(ref, &ref_row);
+                if (!k) throw WorkbookError("неверная ссылка на ячейку на листе " + name);
+                col = *k;
+            }
+            if (col >= max_cols) throw WorkbookError("слишком много граф на листе " + name);
+            next_col = col + 1;
+            auto holds = [&](const Target& t) {
+                return r >= t.area->first_row && r <= t.area->last_row && col >= t.area->first_col &&
+                       col <= t.area->last_col;
+            };
+            if (std::none_of(targets.begin(), targets.end(), holds)) return x.skip_element();
+            Cell cell = value_of(x);
+            for (const Target& t : targets)
+                if (holds(t))
+                    t.out->at(static_cast<int>(r - t.area->first_row), static_cast<int>(col - t.area->first_col)) = cell;
+        });
+    }
+
     // The digits a text begins with (after blanks), as a number; 0 when none.
     static unsigned long long leading_number(std::string_view s) {
         std::size_t i = 0;
@@ -587,6 +690,8 @@ private:
     Package pkg_;
     std::vector<std::string> sheet_parts_;
     std::vector<std::string> shared_;
+    std::vector<std::optional<KeptRows>> kept_;  // by sheet, once it was read
+    std::size_t kept_bytes_ = 0;                 // the text of all of them
 };
 
 }  // namespace

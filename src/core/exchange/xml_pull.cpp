@@ -1,5 +1,6 @@
 #include "exchange/xml_pull.h"
 
+#include <array>
 #include <cstring>
 
 #include "exchange/workbook.h"
@@ -8,7 +9,27 @@ namespace tesk::workbook {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// What a byte ends: the name in a start tag (a blank, "/", ">"), an attribute's
+// name (those and "="), the name in an end tag (a blank, ">").
+enum : unsigned char { blank = 1, slash = 2, closing = 4, equals = 8 };
+enum : unsigned char {
+    ends_element_name = blank | slash | closing,
+    ends_attribute_name = blank | slash | closing | equals,
+    ends_end_name = blank | closing
+};
+
+constexpr std::array<unsigned char, 256> byte_classes() {
+    std::array<unsigned char, 256> c{};
+    for (unsigned char b : {' ', '\t', '\n', '\r'}) c[b] = blank;
+    c['/'] = slash;
+    c['>'] = closing;
+    c['='] = equals;
+    return c;
+}
+constexpr std::array<unsigned char, 256> classes = byte_classes();
+
+unsigned char class_of(char c) { return classes[static_cast<unsigned char>(c)]; }
+bool is_space(char c) { return class_of(c) & blank; }
 
 std::string_view local_of(std::string_view name) {
     auto colon = name.rfind(':');
@@ -17,6 +38,15 @@ std::string_view local_of(std::string_view name) {
 
 bool starts(std::string_view s, std::size_t at, std::string_view with) { return s.substr(at, with.size()) == with; }
 
+template <char... Wanted>
+bool holds_any(std::string_view s) {
+    for (char x : s) {
+        const bool wanted = ((x == Wanted) || ...);
+        if (wanted) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 XmlPull::XmlPull(std::string_view document) : doc_(document) {
@@ -24,28 +54,35 @@ XmlPull::XmlPull(std::string_view document) : doc_(document) {
     if (starts(doc_, 0, "\xEF\xBB\xBF")) at_ = 3;
 }
 
+XmlPull::XmlPull(std::string_view rest, std::size_t base, std::string_view element)
+    : doc_(rest), base_(base), stack_{element}, seen_root_(true) {}
+
 void XmlPull::fail(const char* what) const {
-    throw XmlError(std::string(what) + " (байт " + std::to_string(at_) + ")");
+    throw XmlError(std::string(what) + " (байт " + std::to_string(base_ + at_) + ")");
 }
 
-XmlPull::Event XmlPull::next() {
+XmlPull::Event XmlPull::next() { return advance(true); }
+
+XmlPull::Event XmlPull::advance(bool keep_attributes) {
     attributes_.clear();
-    decoded_attributes_.clear();
+    if (!decoded_attributes_.empty()) decoded_attributes_.clear();
     if (pending_end_) {
         pending_end_ = false;
         name_ = local_of(stack_.back());
         stack_.pop_back();
         return Event::End;
     }
+    const char* const d = doc_.data();
+    const std::size_t n = doc_.size();
     for (;;) {
-        if (at_ >= doc_.size()) {
+        if (at_ >= n) {
             if (!stack_.empty()) fail("часть обрывается внутри элемента");
             if (!seen_root_) fail("в части нет ни одного элемента");
             return Event::Done;
         }
-        if (doc_[at_] != '<') {
-            std::size_t end = doc_.find('<', at_);
-            if (end == std::string_view::npos) end = doc_.size();
+        if (d[at_] != '<') {
+            const void* lt = std::memchr(d + at_, '<', n - at_);
+            const std::size_t end = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - d) : n;
             raw_text_ = doc_.substr(at_, end - at_);
             at_ = end;
             if (stack_.empty()) {
@@ -56,7 +93,7 @@ XmlPull::Event XmlPull::next() {
             text_is_cdata_ = false;
             return Event::Text;
         }
-        const char after = at_ + 1 < doc_.size() ? doc_[at_ + 1] : '\0';
+        const char after = at_ + 1 < n ? d[at_ + 1] : '\0';
         if (after == '/') {
             end_tag();
             return Event::End;
@@ -85,71 +122,84 @@ XmlPull::Event XmlPull::next() {
             }
             fail("объявления типа документа в части книги не допускаются");
         }
-        start_tag();
+        start_tag(keep_attributes);
         return Event::Start;
     }
 }
 
-void XmlPull::start_tag() {
+void XmlPull::start_tag(bool keep_attributes) {
     if (stack_.empty() && seen_root_) fail("второй корневой элемент");
-    std::size_t i = at_ + 1, begin = i;
-    while (i < doc_.size() && !is_space(doc_[i]) && doc_[i] != '/' && doc_[i] != '>') ++i;
-    if (i == begin) fail("элемент без имени");
-    std::string_view full = doc_.substr(begin, i - begin);
+    const char* const d = doc_.data();
+    const char* const e = d + doc_.size();
+    const char* p = d + at_ + 1;
+    const char* const begin = p;
+    const char* local = p;
+    for (; p != e && !(class_of(*p) & ends_element_name); ++p)
+        if (*p == ':') local = p + 1;
+    if (p == begin) fail("элемент без имени");
+    const std::string_view full(begin, static_cast<std::size_t>(p - begin));
+    const std::string_view local_name(local, static_cast<std::size_t>(p - local));
     bool empty = false;
     for (;;) {
-        while (i < doc_.size() && is_space(doc_[i])) ++i;
-        if (i >= doc_.size()) fail("незакрытый тег");
-        if (doc_[i] == '>') {
-            ++i;
+        while (p != e && is_space(*p)) ++p;
+        if (p == e) fail("незакрытый тег");
+        if (*p == '>') {
+            ++p;
             break;
         }
-        if (doc_[i] == '/') {
-            if (i + 1 >= doc_.size() || doc_[i + 1] != '>') fail("неверный тег");
-            i += 2;
+        if (*p == '/') {
+            if (p + 1 == e || p[1] != '>') fail("неверный тег");
+            p += 2;
             empty = true;
             break;
         }
-        std::size_t name_at = i;
-        while (i < doc_.size() && !is_space(doc_[i]) && doc_[i] != '=' && doc_[i] != '>' && doc_[i] != '/') ++i;
-        std::string_view attr = doc_.substr(name_at, i - name_at);
-        while (i < doc_.size() && is_space(doc_[i])) ++i;
-        if (attr.empty() || i >= doc_.size() || doc_[i] != '=') fail("атрибут без значения");
-        ++i;
-        while (i < doc_.size() && is_space(doc_[i])) ++i;
-        if (i >= doc_.size() || (doc_[i] != '"' && doc_[i] != '\'')) fail("значение атрибута без кавычек");
-        char quote = doc_[i++];
-        std::size_t end = doc_.find(quote, i);
-        if (end == std::string_view::npos) fail("незакрытое значение атрибута");
-        attributes_.push_back({attr, doc_.substr(i, end - i)});
-        i = end + 1;
+        const char* const name_at = p;
+        const char* attribute_local = p;
+        for (; p != e && !(class_of(*p) & ends_attribute_name); ++p)
+            if (*p == ':') attribute_local = p + 1;
+        const char* const name_end = p;
+        while (p != e && is_space(*p)) ++p;
+        if (name_end == name_at || p == e || *p != '=') fail("атрибут без значения");
+        ++p;
+        while (p != e && is_space(*p)) ++p;
+        if (p == e || (*p != '"' && *p != '\'')) fail("значение атрибута без кавычек");
+        const char quote = *p++;
+        const char* close = p;
+        while (close != e && *close != quote) ++close;
+        if (close == e) fail("незакрытое значение атрибута");
+        if (keep_attributes)
+            attributes_.push_back({std::string_view(attribute_local, static_cast<std::size_t>(name_end - attribute_local)),
+                                   std::string_view(p, static_cast<std::size_t>(close - p)), attribute_local != name_at});
+        p = close + 1;
     }
-    at_ = i;
+    at_ = static_cast<std::size_t>(p - d);
     if (stack_.size() >= max_xml_depth) fail("элементы вложены слишком глубоко");
     stack_.push_back(full);
     seen_root_ = true;
-    name_ = local_of(full);
+    name_ = local_name;
     pending_end_ = empty;
 }
 
 void XmlPull::end_tag() {
-    std::size_t i = at_ + 2, begin = i;
-    while (i < doc_.size() && !is_space(doc_[i]) && doc_[i] != '>') ++i;
-    std::string_view full = doc_.substr(begin, i - begin);
-    while (i < doc_.size() && is_space(doc_[i])) ++i;
-    if (i >= doc_.size() || doc_[i] != '>') fail("незакрытый закрывающий тег");
+    const char* const d = doc_.data();
+    const char* const e = d + doc_.size();
+    const char* p = d + at_ + 2;
+    const char* const begin = p;
+    while (p != e && !(class_of(*p) & ends_end_name)) ++p;
+    const std::string_view full(begin, static_cast<std::size_t>(p - begin));
+    while (p != e && is_space(*p)) ++p;
+    if (p == e || *p != '>') fail("незакрытый закрывающий тег");
     if (stack_.empty() || stack_.back() != full) fail("закрывающий тег не того элемента");
-    at_ = i + 1;
+    at_ = static_cast<std::size_t>(p + 1 - d);
     stack_.pop_back();
     name_ = local_of(full);
 }
 
 std::string_view XmlPull::attribute(std::string_view local, bool prefixed, bool* found) {
     for (const RawAttribute& a : attributes_) {
-        std::string_view ln = local_of(a.name);
-        if (ln != local || prefixed != (ln.size() != a.name.size())) continue;
+        if (a.name != local || a.prefixed != prefixed) continue;
         if (found) *found = true;
-        if (a.value.find_first_of("&\t\n\r") == std::string_view::npos) return a.value;
+        if (!holds_any<'&', '\t', '\n', '\r'>(a.value)) return a.value;
         decoded_attributes_.emplace_back();
         return decode(a.value, true, false, decoded_attributes_.back());
     }
@@ -158,9 +208,7 @@ std::string_view XmlPull::attribute(std::string_view local, bool prefixed, bool*
 }
 
 std::string_view XmlPull::text() {
-    if (text_is_cdata_ ? raw_text_.find('\r') == std::string_view::npos
-                       : raw_text_.find_first_of("&\r") == std::string_view::npos)
-        return raw_text_;
+    if (text_is_cdata_ ? !holds_any<'\r'>(raw_text_) : !holds_any<'&', '\r'>(raw_text_)) return raw_text_;
     return decode(raw_text_, false, text_is_cdata_, decoded_);
 }
 
@@ -217,11 +265,11 @@ std::string_view XmlPull::decode(std::string_view raw, bool in_attribute, bool c
 void XmlPull::skip_element() {
     const std::size_t outer = stack_.size() - 1;
     if (pending_end_) {
-        next();
+        advance(false);
         return;
     }
     for (;;) {
-        Event e = next();
+        Event e = advance(false);
         if (e == Event::End && stack_.size() == outer) return;
         if (e == Event::Done) fail("часть обрывается внутри элемента");
     }

@@ -30,12 +30,19 @@ public:
     enum class Event { Start, End, Text, Done };
 
     explicit XmlPull(std::string_view document);
+    // Reads on inside an element whose start tag was read before: `rest` holds
+    // what followed that tag, through the element's end tag; `element` is the
+    // element's name as its tag wrote it, prefix and all; `base` is where `rest`
+    // stands in the whole document (the byte positions in messages count from there).
+    XmlPull(std::string_view rest, std::size_t base, std::string_view element);
 
     // The next event. An empty element gives Start and then End.
     Event next();
 
     // Of Start and End: the element's local name (its prefix left out).
     std::string_view name() const { return name_; }
+    // Of Start: the element's name as its tag wrote it, prefix and all.
+    std::string_view qualified_name() const { return stack_.back(); }
     // Of Start: the value of the attribute of that local name, `prefixed`
     // asking for one that carries a prefix (r:id); `found` says whether it is there.
     std::string_view attribute(std::string_view local, bool prefixed = false, bool* found = nullptr);
@@ -47,17 +54,24 @@ public:
     // After Start: passes over everything up to and including its End.
     void skip_element();
 
+    // How far the document has been read: after Start, to the byte after the
+    // element's start tag; after End, to the byte after the element.
+    std::size_t position() const { return at_; }
+
 private:
     struct RawAttribute {
         std::string_view name, value;
+        bool prefixed;
     };
     [[noreturn]] void fail(const char* what) const;
-    void start_tag();
+    Event advance(bool keep_attributes);
+    void start_tag(bool keep_attributes);
     void end_tag();
     void skip_markup();
     std::string_view decode(std::string_view raw, bool in_attribute, bool cdata, std::string& out);
 
     std::string_view doc_;
+    std::size_t base_ = 0;
     std::size_t at_ = 0;
     std::string_view name_;
     std::vector<RawAttribute> attributes_;
