@@ -175,6 +175,20 @@ TEST_F(StatisticsImport, WhatIsTooLargeIsRefusedAndABadFieldIsQuotedShortly) {
     }
 }
 
+// Under AddressSanitizer freed memory stays resident for a while (its
+// quarantine) and every block carries guard zones: the peak says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memory_peak_tells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool memory_peak_tells = false;
+#else
+constexpr bool memory_peak_tells = true;
+#endif
+#else
+constexpr bool memory_peak_tells = true;
+#endif
+
 // The peak of resident memory since `reset_peak_memory`, less what was resident then.
 struct MemoryPeak {
     static std::size_t kb(const char* field) {
@@ -208,7 +222,9 @@ TEST_F(StatisticsImport, AFileIsReadLineByLineNotHeldInMemory) {
     ASSERT_TRUE(done.result) << done.result.message();
     EXPECT_EQ(done.rows, 1);
     EXPECT_EQ(cell("2007", "000002", "pt1sv ", "01", "0007", 3), 1250);
-    EXPECT_LT(grown, 16u * 1024) << "KB";
+    if (memory_peak_tells) {
+        EXPECT_LT(grown, 16u * 1024) << "KB";
+    }
 }
 
 TEST_F(StatisticsImport, AFolderWithoutTheFilesOrAYearWithoutThemLoadsNothing) {

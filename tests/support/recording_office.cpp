@@ -1,6 +1,8 @@
 #include "support/recording_office.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "report/sections.h"
@@ -180,13 +182,23 @@ private:
 
 Result RecordingOffice::run(const office::Job& job) {
     if (!start_result) return start_result;
-    try {
-        Session s(*this);
-        job(s);
-        return {};
-    } catch (const std::exception& e) {
-        return Result::failure(e.what());
-    }
+    auto body = [&]() -> Result {
+        try {
+            Session s(*this);
+            job(s);
+            return {};
+        } catch (const std::exception& e) {
+            return Result::failure(e.what());
+        }
+    };
+    if (!worker_waiter) return body();
+    using namespace std::chrono;
+    const auto began = steady_clock::now();
+    std::future<Result> done = std::async(std::launch::async, body);
+    while (done.wait_for(milliseconds(100)) != std::future_status::ready)
+        worker_waiter->waiting({"", duration_cast<milliseconds>(steady_clock::now() - began), {}, {}});
+    worker_waiter->done();
+    return done.get();
 }
 
 }  // namespace tesk::test

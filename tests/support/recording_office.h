@@ -54,6 +54,9 @@ public:
     std::vector<std::shared_ptr<Recorded>> documents;
     // Runs before a job's documents are saved: a test can make one fail.
     std::function<void(const std::filesystem::path&)> before_save;
+    // Set: each job runs on a thread of its own, as in the real office, while
+    // the caller waits and tells this waiter about ten times a second.
+    office::Waiter* worker_waiter = nullptr;
 };
 
 }  // namespace tesk::test

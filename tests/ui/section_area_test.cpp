@@ -121,6 +121,22 @@ TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {
     }
 }
 
+// An area that goes while one of its cells has the focus: the focus leaves
+// the cell as the cell goes, after the area's own destructor has run, and
+// nothing may call into the area then (the undefined-behaviour sanitizer tells).
+TEST_F(SectionArea, AnAreaGoingWithAFocusedCellIsNotCalledAfterItsEnd) {
+    QWidget page;
+    auto* area = new section_area(new section_canvas(4, 3, QString()), &page);
+    page.resize(500, 300);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    area->canvas()->cell(2, 2)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), area->canvas()->cell(2, 2));
+    delete area;
+    EXPECT_TRUE(QApplication::focusWidget() == nullptr || QApplication::focusWidget() == &page);
+}
+
 TEST_F(SectionArea, EveryFigureACellTakesIsShownWhole) {
     auto def = plain_section_editor("t", "76rik ", "04", 4, 3);
     auto w = open(*def);

@@ -71,7 +71,7 @@ section_area::section_area(section_canvas* canvas, QWidget* parent) : QScrollAre
     setWidget(canvas);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A cell reached by the keyboard comes into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
+    focus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow_focus(now); });
     if (canvas->has_picture()) return;
     const CellGeometry& g = canvas->geometry_of_cells();
     heading_ = heading_size(canvas->font(), canvas->rows());
@@ -86,6 +86,8 @@ section_area::section_area(section_canvas* canvas, QWidget* parent) : QScrollAre
     setViewportMargins(heading_.width(), heading_.height(), 0, 0);
     place_headings();
 }
+
+section_area::~section_area() { disconnect(focus_); }
 
 void section_area::set_first_column_number(int first) {
     if (columns_) columns_->set_first_number(first);

@@ -37,6 +37,7 @@ public:
     // Takes the canvas. A section shown by its picture carries its own
     // headings: then the area has none.
     explicit section_area(section_canvas* canvas, QWidget* parent = nullptr);
+    ~section_area() override;
 
     section_canvas* canvas() const { return canvas_; }
     // The графа of the first figure column, as the form numbers it (1 unless set).
@@ -59,6 +60,9 @@ private:
     section_heading* rows_ = nullptr;
     QWidget* corner_ = nullptr;
     QSize heading_;
+    // The application's focus changes while the area stands (its cells lose
+    // the focus as they go, after this area's own destructor has run).
+    QMetaObject::Connection focus_;
 };
 
 }  // namespace tesk::ui

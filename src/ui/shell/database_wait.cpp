@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +30,35 @@ struct Wait {
 Wait& wait() {
     static Wait w;
     return w;
+}
+
+// A job on another thread (the office's worker) waits there, and the windows'
+// thread shows its wait. The worker notes each of its attempts; its wait is
+// over once none has come for longer than the longest pause between two.
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds worker_quiet{400};
+
+struct WorkerNews {
+    std::chrono::milliseconds waited, limit;
+};
+
+struct WorkerWait {
+    std::mutex mutex;
+    Clock::time_point attempt{};
+    WorkerNews news{};
+};
+
+WorkerWait& worker_wait() {
+    static WorkerWait w;
+    return w;
+}
+
+// The worker's latest attempt while its wait lasts.
+std::optional<WorkerNews> worker_news() {
+    WorkerWait& ww = worker_wait();
+    std::lock_guard lock(ww.mutex);
+    if (ww.attempt == Clock::time_point{} || Clock::now() - ww.attempt >= worker_quiet) return std::nullopt;
+    return ww.news;
 }
 
 QString wait_text(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
@@ -60,7 +93,7 @@ void begin() {
     auto* end = new QTimer;
     end->setInterval(50);
     QObject::connect(end, &QTimer::timeout, [] {
-        if (!wait().repainting) finish();
+        if (!wait().repainting && !worker_news()) finish();
     });
     end->start();
     w.end = end;
@@ -75,12 +108,37 @@ void place_line(QLabel* line) {
     line->move(area.center().x() - line->width() / 2, area.bottom() - line->height() - 24);
 }
 
-void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+// Shows (begins) the wait on the windows' thread.
+void show_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
     Wait& w = wait();
     if (!w.line) begin();
     w.line->setText(wait_text(waited, limit));
     place_line(w.line);
     w.line->show();
+}
+
+// The wait of a job on another thread, shown on the windows' thread while it lasts.
+void show_worker_wait() {
+    if (std::optional<WorkerNews> news = worker_news()) show_wait(news->waited, news->limit);
+}
+
+void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    if (QThread::currentThread() != app->thread()) {
+        // The job waits; the windows' thread shows it when it next handles its
+        // events (the caller of a job does while it waits for the job).
+        WorkerWait& ww = worker_wait();
+        {
+            std::lock_guard lock(ww.mutex);
+            ww.attempt = Clock::now();
+            ww.news = {waited, limit};
+        }
+        QMetaObject::invokeMethod(app, [] { show_worker_wait(); }, Qt::QueuedConnection);
+        return;
+    }
+    show_wait(waited, limit);
+    Wait& w = wait();
     w.repainting = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     w.repainting = false;
@@ -94,6 +152,7 @@ QLabel* database_wait_line() { return wait().line; }
 
 void when_not_waiting(QObject* context, std::function<void()> work) {
     Wait& w = wait();
+    if (!w.line) show_worker_wait();  // a job's wait its news has not shown yet
     if (!w.line) {
         work();
         return;

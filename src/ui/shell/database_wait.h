@@ -13,6 +13,8 @@ namespace tesk::ui {
 
 // Makes every wait of this connection for another copy shown. The windows
 // repaint during the wait; the keyboard and the mouse wait with the program.
+// A wait on another thread (a job in the office) is shown by the windows'
+// thread while it handles its events.
 void show_database_waits(Database& db);
 
 // The line shown while the program waits, or nullptr when it does not wait.

@@ -309,7 +309,8 @@ TEST_F(RegistersUi, TheFormulaListPagesTheFormsAndPreviewsTheShownFormsMessages)
     ASSERT_EQ(name->text(), QString("Форма № 76-рик"));
     click(w, "report");
     ASSERT_EQ(previews.size(), 1u);
-    const QString& html = previews[0].second;
+    // A copy: the next click adds a preview and may move the ones before it.
+    const QString html = previews[0].second;
     EXPECT_NE(html.indexOf("Форма № 76-рик"), -1);
     EXPECT_EQ(html.count("<tr>") - 1, tesk::test::count(app->db(), "SELECT COUNT(*) FROM correct WHERE code_of_form = '76rik '"));
     click(w, "report");

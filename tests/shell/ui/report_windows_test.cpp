@@ -2,6 +2,7 @@
 // recording office: the output programs, one report, a batch with its
 // questions, progress and cancel, and the federal-district window's kinds.
 #include <QButtonGroup>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -11,10 +12,12 @@
 #include <tuple>
 
 #include "editor/primary_form_window.h"
+#include "office/office_wait.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "report/ch_report.h"
 #include "report/ot_group.h"
+#include "shell/database_wait.h"
 #include "shell/windows.h"
 #include "shell_fixture.h"
 #include "support/recording_office.h"
@@ -128,6 +131,51 @@ TEST_F(ReportWindows, OneReportByTheChosenProgramOrWhyNot) {
     EXPECT_EQ(doc->at(1, 29, 24), "Первый район");
     EXPECT_EQ(doc->at(2, 21, 16), "7");
     EXPECT_EQ(app->ctx.current_raz, "06");
+}
+
+// The report's job reads the database on the office's worker thread while
+// another copy holds it: the windows' thread shows the wait; once the job is
+// done the wait is gone, and what a chooser does on activation runs at once.
+TEST_F(ReportWindows, AJobsWaitForTheDatabaseIsShownByTheWindowsThread) {
+    store_section("001001");
+    OfficeWait waiter({});
+    office.worker_waiter = &waiter;
+    Database other = Database::open(app->db().file());
+    struct Seen {
+        bool line = false, windows_thread = false;
+        QString text;
+    } seen;
+    BoxSeen made;
+    Script s;
+    s.when("ch_report", [] { return modal("ch_report"); },
+           [&] {
+               other.exec("BEGIN EXCLUSIVE");
+               QTimer::singleShot(400, [&] {
+                   QLabel* line = database_wait_line();
+                   seen.line = line && line->isVisible();
+                   seen.windows_thread = line && line->thread() == QCoreApplication::instance()->thread();
+                   if (line) seen.text = line->text();
+                   other.exec("COMMIT");
+               });
+               click(modal("ch_report"), "choose");
+           })
+        .when("where the report is", [] { return message_box_up(); },
+              [&] {
+                  note_box(made)();
+                  click(modal("ch_report"), "exit");
+              });
+    run(s, [&] { shell_services().ch_report(nullptr, *app, {"Terr", "76rik ", "76-рик - Первый район", 0, "Первый район"}); });
+    EXPECT_TRUE(seen.line);
+    EXPECT_TRUE(seen.windows_thread);
+    EXPECT_TRUE(seen.text.contains("База данных занята другой копией программы")) << seen.text.toStdString();
+    EXPECT_EQ(made.icon, QMessageBox::Information);
+    ASSERT_NE(report(), nullptr);
+    EXPECT_EQ(report()->at(2, 21, 16), "7");
+    EXPECT_TRUE(QTest::qWaitFor([] { return database_wait_line() == nullptr && !QApplication::overrideCursor(); }, 2000));
+    QObject chooser;
+    bool refreshed = false;
+    when_not_waiting(&chooser, [&] { refreshed = true; });
+    EXPECT_TRUE(refreshed);
 }
 
 TEST_F(ReportWindows, TheMenusReportEntryOpensTheWindowForTheRegionTotal) {
