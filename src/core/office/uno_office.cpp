@@ -162,9 +162,10 @@ void UnoOffice::Impl::drop_office() {
     forget(desktop);
     forget(remote);
     // Nor is the office killed: its pipe would close under the runtime's own
-    // threads while the program's objects are destroyed. It dies with the
-    // process (its parent-death signal); its files go now.
-    child = 0;
+    // threads while the program's objects are destroyed. It is stopped, so
+    // that it writes nothing more into its profile while its files go now, and
+    // dies with the process (its parent-death signal).
+    if (pid_t p = child.exchange(0); p > 0) ::kill(-p, SIGSTOP);
     clean_files();
 }
 
