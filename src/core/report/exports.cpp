@@ -40,8 +40,8 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
                                                std::to_string(section) + ".");
-    office::Started started = place.office.start();
-    if (!started) return fail(SectionExport::NoOffice, office_missing_message(report_lead, started));
+    if (Result started = start_office(place, report_lead); !started)
+        return fail(SectionExport::NoOffice, started.message());
 
     const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
                                     static_cast<int>(total.size()));

@@ -17,11 +17,8 @@ MadeDocuments make_documents(const OfficePlace& place, const std::vector<Planned
             return made;
         }
     if (documents.empty()) return made;
-    office::Started started = place.office.start();
-    if (!started) {
-        made.result = Result::failure(office_missing_message(report_lead, started));
-        return made;
-    }
+    made.result = start_office(place, report_lead);
+    if (!made.result) return made;
     std::vector<fs::path> saved;
     Result done = place.office.run([&](office::Session& session) {
         saved.clear();

@@ -23,7 +23,7 @@ inline constexpr const char* not_made = "Отчет не сформирован:
 // of place.templates, its first table's cells written, saved as a ".doc" of
 // the template's name in the output folder and then shown. A missing template
 // is named before the office is asked anything; the office missing gives
-// office_missing_message(report_lead, …); a failure while the documents are made
+// start_office(place, report_lead)'s message; a failure while the documents are made
 // (a cell the template's table lacks, a template without a table for its cells)
 // leaves no document saved. A document with no cells needs no table. Failures
 // other than the office's start and a cancel begin with not_made.

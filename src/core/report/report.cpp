@@ -30,8 +30,11 @@ fs::path save_report(ReportDocument& doc, const fs::path& folder) {
     return file;
 }
 
-std::string office_missing_message(const NoOfficeLead& lead, const office::Started& started) {
-    return std::string(started.program_missing ? lead.missing : lead.failed) + "\n" + started.message();
+Result start_office(const OfficePlace& place, const NoOfficeLead& lead) {
+    office::Started started = place.office.start();
+    if (started) return {};
+    return Result::failure(std::string(started.program_missing ? lead.missing : lead.failed) + "\n" +
+                           started.message());
 }
 
 Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
@@ -44,8 +47,7 @@ Shown make_and_show(const OfficePlace& place, const Database* db, const Context&
 
 Shown make_and_show_all(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,
                         const ReportBodies& body) {
-    office::Started started = place.office.start();
-    if (!started) return {Result::failure(office_missing_message(lead, started)), {}, {}};
+    if (Result started = start_office(place, lead); !started) return {started, {}, {}};
     std::vector<fs::path> saved;
     Result done = place.office.run([&](office::Session& session) {
         saved.clear();

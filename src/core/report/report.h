@@ -71,9 +71,10 @@ struct NoOfficeLead {
     const char* failed;
 };
 
-// The office could not be started: the lead text for why, then on a line of
-// its own what the office layer told.
-std::string office_missing_message(const NoOfficeLead& lead, const office::Started& started);
+// Starts the place's office unless it runs. When it does not start, the
+// failure says the lead text for why, then on a line of its own what the
+// office layer told.
+Result start_office(const OfficePlace& place, const NoOfficeLead& lead);
 
 // The messages of a report that cannot be made without the office.
 inline constexpr NoOfficeLead report_lead{"Формирование отчета не возможно! LibreOffice не установлен!",
@@ -90,7 +91,7 @@ struct Shown {
 // Runs a report job in the office and shows its document: saves it into the
 // output folder under the file name the job gave it, or the next free one
 // (office::document_file), and opens it, unless headless. A failure to start the office
-// gives office_missing_message(lead, …); a failure of the job its own message,
+// gives start_office(place, lead)'s message; a failure of the job its own message,
 // and nothing saved.
 using ReportBody = std::function<void(ReportJob&, ReportDocument&)>;
 Shown make_and_show(const OfficePlace& place, const Database* db, const Context& ctx, const NoOfficeLead& lead,

@@ -114,11 +114,8 @@ BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ct
         out.result = Result::failure(no_printout_message(db, w.form_for_print));
         return out;
     }
-    office::Started started = place.office.start();
-    if (!started) {
-        out.result = Result::failure(office_missing_message(report_lead, started));
-        return out;
-    }
+    out.result = start_office(place, report_lead);
+    if (!out.result) return out;
     const bool institutions = batch_by_institution(ctx.current_form);
     const int total = static_cast<int>(items.size());
     for (int i = 0; i < total; ++i) {

@@ -124,9 +124,8 @@ private:
         OfficePlace place = hooks.place(app_);
         {
             Waiting wait;
-            office::Started started = place.office.start();
-            if (!started) {
-                message(Icon::Critical, office_missing_message(report_lead, started));
+            if (Result started = start_office(place, report_lead); !started) {
+                message(Icon::Critical, started.message());
                 return;
             }
         }

@@ -66,9 +66,9 @@ void fit_caption(QWidget* w) {
     if (type != Qt::Window && type != Qt::Dialog) return;
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QString caption = w->windowTitle();
-    if (auto* box = qobject_cast<QMessageBox*>(w)) widen_for_caption(box, caption.isEmpty() ? 0 : caption_width(caption));
-    if (caption.isEmpty()) return;
-    const int need = caption_width(caption);
+    const int need = caption.isEmpty() ? 0 : caption_width(caption);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) widen_for_caption(box, need);
+    if (need == 0) return;
     if (w->minimumWidth() >= need || w->maximumWidth() < need) return;
     w->setMinimumWidth(need);
     if (w->width() < need) w->resize(need, w->height());

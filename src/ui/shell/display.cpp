@@ -30,8 +30,6 @@ std::vector<Held>& held() {
     return h;
 }
 
-QtMessageHandler passed_on = nullptr;
-
 void write_all(const std::string& text) {
     const char* p = text.data();
     std::size_t left = text.size();
@@ -72,16 +70,11 @@ std::string no_display_message() {
 
 std::unique_ptr<QApplication> windowed_application(int& argc, char** argv) {
     held().clear();
-    passed_on = qInstallMessageHandler(while_opening);
+    // The handler before ours: Qt's own where none was installed.
+    const QtMessageHandler passed_on = qInstallMessageHandler(while_opening);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(passed_on);
-    for (const Held& m : held()) {
-        const QMessageLogContext ctx(m.file, m.line, m.function, m.category);
-        if (passed_on)
-            passed_on(m.type, ctx, m.text);
-        else
-            write_all(qFormatLogMessage(m.type, ctx, m.text).toStdString() + "\n");
-    }
+    for (const Held& m : held()) passed_on(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     held().clear();
     return app;
 }

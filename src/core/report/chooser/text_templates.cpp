@@ -45,6 +45,24 @@ std::string section_label(const std::string& form, int n) {
     return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
 }
 
+// How wide "№ строки", bold in DejaVu Sans, with the cell's margins, stands
+// per point of its size.
+constexpr double row_code_mm_per_point = 2.5;
+
+// The widths of a table's columns, in hundredths of a millimetre, for text of
+// `size` points on a page `width` wide: the row codes' column (number_col,
+// 0: none) as wide as "№ строки" on one line, the others sharing the rest,
+// the name's (name_col) four shares, a figure's one.
+std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width) {
+    const long number_width = number_col ? std::lround(size * row_code_mm_per_point * 100) : 0;
+    const long shares = std::max(cols - (number_col ? 1 : 0) + (name_col ? 3 : 0), 1);
+    const long rest = std::max(width - number_width, 0L);
+    std::vector<int> parts;
+    for (int c = 1; c <= cols; ++c)
+        parts.push_back(static_cast<int>(c == number_col ? number_width : rest * (c == name_col ? 4 : 1) / shares));
+    return parts;
+}
+
 }  // namespace
 
 std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n) {
@@ -134,23 +152,6 @@ void add_planned_table(office::TextDocument& doc, const Database& db, const std:
         doc.set_heading_rows(table, head);
     }
     doc.set_column_widths(table, label_and_figure_widths(plan.cols, name_col, number_col, size, width));
-}
-
-std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width) {
-    // The row codes' column holds "№ строки" on one line at the table's size
-    // (bold, DejaVu Sans); the others share the rest, a name four figures wide.
-    const long number_width = number_col ? static_cast<long>(std::lround(size * row_code_mm_per_point * 100)) : 0;
-    std::vector<long> shares(static_cast<std::size_t>(cols), 10);
-    if (name_col) shares[static_cast<std::size_t>(name_col - 1)] = 40;
-    if (number_col) shares[static_cast<std::size_t>(number_col - 1)] = 0;
-    long all = 0;
-    for (long x : shares) all += x;
-    const long rest = std::max(width - number_width, 0L);
-    std::vector<int> parts;
-    for (int c = 1; c <= cols; ++c)
-        parts.push_back(static_cast<int>(c == number_col ? number_width
-                                                         : rest * shares[static_cast<std::size_t>(c - 1)] / std::max(all, 1L)));
-    return parts;
 }
 
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,

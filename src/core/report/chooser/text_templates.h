@@ -44,14 +44,6 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
                        const TextTablePlan& plan, const std::string& heading, long width);
 
-// The widths of a table's columns, in hundredths of a millimetre, for text of
-// `size` points on a page `width` wide: the row codes' column (number_col,
-// 0: none) as wide as "№ строки" on one line, the name's (name_col) as four
-// figure columns, the figures' the rest.
-std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width);
-// How wide "№ строки", bold, with the cell's margins, stands per point of its size.
-inline constexpr double row_code_mm_per_point = 2.5;
-
 // The template of document n of the printout in the folder: the user's of
 // the document's name, else the user's of its stored code's name; when
 // neither is there, the one made under the document's name ("d9.dot" as the
