@@ -112,10 +112,10 @@ std::optional<ResultSet> read_table_file(const fs::path& file, std::string& why)
     if (!reader) return std::nullopt;
     ResultSet set{file.stem().string(), reader->columns(), {}};
     std::vector<TableField> fields;
+    const auto where = [&] { return "в строке " + std::to_string(reader->line()) + " файла " + file.string(); };
     while (reader->next(fields)) {
-        const std::string where = "в строке " + std::to_string(reader->line()) + " файла " + file.string();
         if (fields.size() != set.columns.size()) {
-            why = where + " не " + std::to_string(set.columns.size()) + " полей";
+            why = where() + " не " + std::to_string(set.columns.size()) + " полей";
             return std::nullopt;
         }
         std::vector<Value> row;
@@ -123,7 +123,7 @@ std::optional<ResultSet> read_table_file(const fs::path& file, std::string& why)
         for (const TableField& f : fields) {
             auto v = table_value(f);
             if (!v) {
-                why = where + " не число: " + excerpt(f.text);
+                why = where() + " не число: " + excerpt(f.text);
                 return std::nullopt;
             }
             row.push_back(std::move(*v));

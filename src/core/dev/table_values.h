@@ -38,7 +38,8 @@ public:
     int line() const { return reader_.line(); }
 
     // The row read: its fields as they stand in the file (valid until the next
-    // row), and the row as allforms stores it (the district padded to six characters).
+    // row), and the row as values: with `known`, as allforms stores it (the
+    // district padded to six characters); without, its keys as they stand.
     const std::vector<TableField>& fields() const { return fields_; }
     const AllformsRow& row() const { return row_; }
 
