@@ -56,6 +56,13 @@ void in_office(const office::Job& job) {
     ASSERT_TRUE(r) << r.message();
 }
 
+void in_office(const Database& db, const std::function<void(office::Session&, const Database&)>& job) {
+    in_office([&](office::Session& s) {
+        const Database own = db.open_again();
+        job(s, own);
+    });
+}
+
 std::string decode_picture(const std::vector<unsigned char>& png, const fs::path& folder) {
     fs::path file = folder / "picture.png";
     {

@@ -2,6 +2,7 @@
 // settings pointing at them, and the templates the tests make through the office.
 #pragma once
 
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ void make_text_template(office::Session& s, const fs::path& file, int n, int row
 
 // Runs a job in the shared office and fails the test when it fails.
 void in_office(const office::Job& job);
+// The same for a job that reads the database: through a connection of the
+// job's own thread, as the program's jobs read it.
+void in_office(const Database& db, const std::function<void(office::Session&, const Database&)>& job);
 
 // What zbarimg reads from a picture ("" when nothing).
 std::string decode_picture(const std::vector<unsigned char>& png, const fs::path& folder);

@@ -85,7 +85,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         const fs::path pdf = f.tmp / (std::string(form) + ".pdf");
         const std::string name = name_of_form(db, form);
         const int count = Get_count_of_razdel(db, form);
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             ensure_report_template(s, db, f.templates, std::string(form) + ".xlt");
             ASSERT_TRUE(fs::exists(xlt));
             auto wb = s.workbook_from(xlt);
@@ -237,7 +237,7 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     for (const Case& c : {Case{"76rik ", 2, 2}, Case{"83rikp", 1, 4}}) {
         SCOPED_TRACE(c.form);
         const fs::path xlt = f.tmp / (trim(c.form) + ".xlt"), pdf = f.tmp / (trim(c.form) + ".pdf");
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             make_form_template(s, db, c.form, xlt);
             s.workbook_from(xlt)->save(pdf, office::Format::Pdf);
         });
@@ -263,7 +263,7 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     // The text table of 103-РИК's section 1 (table 7): its head on each of its pages.
     const ChooserPrintout& p103 = *find_chooser_printout("otchet_103rik");
     const fs::path dot = f.tmp / "103rik.dot", text_pdf = f.tmp / "103rik.pdf";
-    test::in_office([&](office::Session& s) {
+    test::in_office(db, [&](office::Session& s, const Database& db) {
         make_chooser_template(s, db, p103, 1, dot);
         s.document_from(dot)->save(text_pdf, office::Format::Pdf);
     });
@@ -302,7 +302,7 @@ TEST(MadeTemplates, TextTemplatesNumberTheirColumnsByTheFormsGrafy) {
         SCOPED_TRACE(c.printout);
         const ChooserPrintout& p = *find_chooser_printout(c.printout);
         const fs::path dot = f.tmp / "made.dot", pdf = f.tmp / "made.pdf";
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             if (p.documents.front().template_name == "d9.dot")
                 make_d9_template(s, db, dot);
             else

@@ -218,6 +218,7 @@ void print_all_sections(ReportDocument& doc, const Database& db, const Context& 
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        const Database& db = job.database();
         const bool total = csum == "summary" || csum == "region";
         const std::string title = total ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
         if (csum == "summary") job.total = ReportTotal::District;
@@ -233,6 +234,7 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
 Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        const Database& db = job.database();
         if (csum == "summary") job.total = ReportTotal::Region;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
                                 29, 24, 0);
