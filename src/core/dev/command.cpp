@@ -73,19 +73,22 @@ bool confirmed(const Program& p, const std::string& details, const DevCommandLin
 }
 
 // Why the window cannot be opened with these arguments (they are counted
-// already); "" when it can. The older report window prints only the forms
-// its dispatch gives a printout for, in the places 1 to 4 (4: all places).
+// already); "" when it can. The older report window opens for the forms and
+// places its dispatch gives a printout for.
 std::string window_refusal(const Program& p, const std::vector<std::string>& args) {
     if (p.name != "reg_rep" && p.name != "otchet") return {};
     const std::string& form = args.at(0);
     const std::string place = args.size() > 1 ? args[1] : "1";
-    if (place.size() != 1 || place[0] < '1' || place[0] > '4')
-        return "Места \"" + excerpt(place) + "\" нет: место 1, 2, 3 или 4 (сумма по всем местам).";
     const std::string code = form_code(form);
-    if (char_count(form) > 6 || (reg_rep_method(code, place, false).empty() && reg_rep_method(code, place, true).empty()))
+    const std::vector<std::string> places = char_count(form) <= 6 ? reg_rep_places(code) : std::vector<std::string>{};
+    if (places.empty())
         return "Формы \"" + excerpt(form) + "\" окно " + p.name +
                " не печатает: оно печатает формы, коды которых начинаются с 83rik (места 1–4), d13, pt1sv, pt5sv.";
-    return {};
+    if (!reg_rep_method(code, place, false).empty() || !reg_rep_method(code, place, true).empty()) return {};
+    std::string known;
+    for (const std::string& q : places) known += (known.empty() ? "" : ", ") + q;
+    return "Места \"" + excerpt(place) + "\" для формы " + trim(code) + " окно " + p.name +
+           " не печатает: оно печатает места " + known + ".";
 }
 
 bool arguments_fit(const Program& p, std::size_t args) {
