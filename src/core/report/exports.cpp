@@ -65,7 +65,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         const std::string form_name = name_of_form(db, ctx.current_form);
         const std::string stem =
             office::document_stem({form_name.empty() ? trim(ctx.current_form) : form_name,
-                                   "раздел " + Get_razdel_str_Exceptions(ctx.current_form, section, ctx.current_raz),
+                                   "раздел " + printed_section(ctx.current_form, section),
                                    trim(name_of_region(db, ctx.current_reg)), ctx.current_year});
         fs::path file = office::document_file(office::output_folder(place.settings), stem, ext);
         book->save(file, format);

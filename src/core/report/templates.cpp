@@ -391,7 +391,7 @@ void make_form_template(office::Session& s, const Database& db, const std::strin
     title_sheet(*wb, name.empty() ? trim(form) : name);
     std::set<std::string> names{"Титульный лист"};
     for (int n = 1; n <= count; ++n) {
-        std::string sheet = "Раздел " + Get_razdel_str_Exceptions(code, n, Get_razdel_str(n));
+        std::string sheet = "Раздел " + printed_section(code, n);
         for (int k = 2; names.count(sheet); ++k) sheet = "Раздел " + std::to_string(n) + " (" + std::to_string(k) + ")";
         names.insert(sheet);
         section_sheet(*wb, db, code, name, n, cut_chars(sheet, 31));
