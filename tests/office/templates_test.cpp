@@ -3,11 +3,10 @@
 // figures whole; the export workbooks readable; Д-9's tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <regex>
 
 #include "fixture.h"
+#include "pdf.h"
 #include "office/files.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -21,50 +20,12 @@
 
 using namespace tesk;
 using office::Cell;
+using test::pdf_page_sizes;
+using test::pdf_pages;
+using test::word_heights;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string run_tool(const std::string& cmd) {
-    std::string text;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-        ::pclose(p);
-    }
-    return text;
-}
-
-// The text of each page of a PDF, as pdftotext lays it out.
-std::vector<std::string> pdf_pages(const fs::path& pdf) {
-    std::string all = run_tool("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::size_t at = 0;
-    for (std::size_t ff; (ff = all.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(all.substr(at, ff - at));
-    if (at < all.size() && all.find_first_not_of(" \n", at) != std::string::npos) pages.push_back(all.substr(at));
-    return pages;
-}
-
-// The width and height of a PDF's pages in points, and whether each is landscape.
-std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
-    std::string info = run_tool("pdfinfo -f 1 -l 999 '" + pdf.string() + "' 2>/dev/null");
-    std::vector<std::pair<double, double>> sizes;
-    std::regex size(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+))");
-    for (std::sregex_iterator it(info.begin(), info.end(), size), end; it != end; ++it)
-        sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
-    return sizes;
-}
-
-// The heights of the words `word` in a PDF, in points, as pdftotext boxes them.
-std::vector<double> word_heights(const fs::path& pdf, const std::string& word) {
-    const std::string boxes = run_tool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
-    std::regex box(R"x(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)x" + word + "</word>");
-    std::vector<double> heights;
-    for (std::sregex_iterator it(boxes.begin(), boxes.end(), box), end; it != end; ++it)
-        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
-    return heights;
-}
 
 bool has_word(const std::string& page, const std::string& word) {
     std::regex w("(^|[^0-9])" + word + "([^0-9]|$)");
@@ -91,7 +52,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             auto wb = s.workbook_from(xlt);
             ASSERT_EQ(wb->sheet_count(), count + 1);
             EXPECT_EQ(wb->sheet_name(1), "Титульный лист");
-            EXPECT_EQ(wb->sheet_name(2), "Раздел " + Get_razdel_str_Exceptions(form_code(form), 1, "01"));
+            EXPECT_EQ(wb->sheet_name(2), "Раздел " + printed_section(form_code(form), 1));
             // The widest figure a cell holds in the last column of every
             // section, a whole one beside it.
             for (int n = 1; n <= count; ++n) {
@@ -114,7 +75,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         for (const char* label : {kind_label, year_label, made_label})
             EXPECT_NE(pages[0].find(label), std::string::npos) << label;
         EXPECT_GT(sizes[0].first, sizes[0].second);
-        // No foreign header or footer anywhere ("Page 1", "Страница 1", a sheet's own name).
+        // No header or footer of the office's own anywhere ("Page 1", "Страница 1", "Sheet1").
         for (const std::string& p : pages) {
             EXPECT_EQ(p.find("Page"), std::string::npos) << p;
             EXPECT_EQ(p.find("Страница"), std::string::npos) << p;
@@ -131,7 +92,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         for (int n = 1; n <= count; ++n) {
             const std::string raz = Get_razdel_str(n);
             const std::string caption =
-                "Раздел " + Get_razdel_str_Exceptions(form_code(form), n, raz) + " (код раздела " + raz + ")";
+                "Раздел " + printed_section(form_code(form), n) + " (код раздела " + raz + ")";
             std::string section;
             for (const std::string& p : pages) {
                 if (p.find(caption) == std::string::npos) continue;
@@ -242,7 +203,7 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
             s.workbook_from(xlt)->save(pdf, office::Format::Pdf);
         });
         const std::string raz = Get_razdel_str(c.section);
-        const std::string caption = "Раздел " + Get_razdel_str_Exceptions(form_code(c.form), c.section, raz) +
+        const std::string caption = "Раздел " + printed_section(form_code(c.form), c.section) +
                                     " (код раздела " + raz + ")";
         std::string section;
         int pages = 0;

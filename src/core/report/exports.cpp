@@ -69,7 +69,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         book->write(section, first_row, 3, block);
         const std::string stem =
             office::document_stem({form_name.empty() ? trim(ctx.current_form) : form_name,
-                                   "раздел " + Get_razdel_str_Exceptions(ctx.current_form, section, ctx.current_raz),
+                                   "раздел " + printed_section(ctx.current_form, section),
                                    region_name, ctx.current_year});
         fs::path file = office::document_file(office::output_folder(place.settings), stem, ext);
         book->save(file, format);

@@ -78,6 +78,9 @@ struct ReportDocument {
     std::unique_ptr<office::Workbook> book;
     std::unique_ptr<office::TextDocument> text;
     std::string file_name;
+    // The workbook comes from a template the program made (its title sheet
+    // says so): the section sheets are fitted to the figures written into them.
+    bool made_sheets = false;
 };
 
 // Saves the document into the folder under its file name ("MS Excel 97" for a
