@@ -1,6 +1,7 @@
 // The table files the developer programs read: only a regular file of bounded size, never a
 // link, a pipe, a device or a folder, each refused at once without growing the process; a
-// link given to replace_sum is refused and the table behind it stays as it was.
+// table of empty fields read in a few times its size; a link given to replace_sum is refused
+// and the table behind it stays as it was.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -38,22 +39,22 @@ struct TableFiles : test::DevFixture {
         return read_all(dev::table_file(work, "cSumAllforms1"));
     }
 
-    // The command run in a child process whose address space may grow by 64 MB at the
-    // most and which is stopped after 5 s; its exit status (a signal as 100 + its
+    // The command run in a child process whose address space may grow by `room` (64 MB)
+    // at the most and which is stopped after 5 s; its exit status (a signal as 100 + its
     // number), what it said, and how long it took.
     struct Child {
         int status = -1;
         std::string said;
         double seconds = 0;
     };
-    Child in_child(const std::vector<std::string>& words) {
+    Child in_child(const std::vector<std::string>& words, std::size_t room = 64u << 20) {
         const fs::path said = tmp / "child.err";
         db = Database();  // the child opens its own connection
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const rlim_t room = address_space() + (64u << 20);
-            rlimit limit{room, room};
+            const rlim_t most = address_space() + room;
+            rlimit limit{most, most};
             ::setrlimit(RLIMIT_AS, &limit);
             ::alarm(5);
             int status = 100;
@@ -149,4 +150,41 @@ TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
     // The table itself, named as it is, is re-keyed.
     ASSERT_EQ(run({"replace_sum", real.string()}), 0) << err;
     EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
+}
+
+TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) {
+    district("000", "000001", "Северная", "02");
+    const fs::path file = dev::table_file(work, "c1");
+    const std::size_t bytes = 32u << 20;
+    const std::string header = "num_of_area,num_of_subreg,name_of_subreg,val1", wide(60000, ',');
+    struct Case {
+        const char* what;
+        std::string head, row;
+        int status;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"rows of empty fields", header, ",,,", dev::exit_failed, "поле num_of_subreg хранит не текст"},
+        {"rows of empty texts", header, "\"\",\"\",\"\",", dev::exit_failed, "поле num_of_subreg хранит \"\""},
+        {"a header of empty names, rows as wide", wide, wide, dev::exit_failed, "нет полей num_of_subreg и val1"},
+        {"wide rows of a listed district", header + wide, ",\"000001\",," + wide, 0, "itog5"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string text = k.head + "\r\n";
+        const std::string row = k.row + "\r\n";
+        text.reserve(bytes + row.size());
+        std::size_t lines = 0;
+        for (; text.size() < bytes; ++lines) text += row;
+        fs::create_directories(work);
+        std::ofstream(file, std::ios::binary) << text;
+        text = std::string();
+        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20));
+        EXPECT_EQ(c.status, k.status) << c.said;
+        EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
+        EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
+        if (k.status == 0) {
+            EXPECT_EQ(table(work, "itog1").rows.size(), lines);
+        }
+    }
 }
