@@ -1,7 +1,7 @@
-// The table files the developer programs read: only a regular file of bounded size, never a
-// link, a pipe, a device or a folder, each refused at once without growing the process; a
-// table of empty fields read in a few times its size; a link given to replace_sum is refused
-// and the table behind it stays as it was.
+// The table files the developer programs read: only a regular file, never a link, a pipe, a
+// device or a folder, each refused at once without growing the process; a table of empty
+// fields read in a few times its size; a table of any size that replace_sum writes read by
+// add_from; a link or a bad table given to replace_sum is refused and the table stays as it was.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ struct TableFiles : test::DevFixture {
 
 }  // namespace
 
-TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfBoundedSizeIsRefusedAtOnce) {
+TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfTableRecordsIsRefusedAtOnce) {
     const std::string good = work_table();
     const fs::path given = tmp / "given.csv";
     std::ofstream(tmp / "good.csv", std::ios::binary) << good;
@@ -105,7 +105,7 @@ TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfBoundedSizeIsRefusedAtOnce
              std::ofstream(f) << "";
              fs::resize_file(f, std::uintmax_t(2) << 30);
          },
-         "больше 64 МБ"},
+         "длиннее"},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "не обычный файл"},
         {"a link to a good table", [&](const fs::path& f) { fs::create_symlink(tmp / "good.csv", f); },
          "символическая ссылка"},
@@ -147,6 +147,15 @@ TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
     EXPECT_NE(err.find("символическая ссылка"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(read_all(real), good);
+    // A table whose last row is bad is refused, though the rows before it were re-keyed and
+    // written already: it stays as it was, and nothing of the writing is left beside it.
+    const std::string bad = good + "\"2000\",\"000\",\"000\",\"d9    \",\"1\",\"01\",\"0002\"" + std::string(37, ',') + ",x\r\n";
+    std::ofstream(real, std::ios::binary) << bad;
+    EXPECT_EQ(run({"replace_sum", real.string()}), dev::exit_failed);
+    EXPECT_NE(err.find("строке 3"), std::string::npos) << err;
+    EXPECT_EQ(read_all(real), bad);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 4);  // data, work, the table, its link
+    std::ofstream(real, std::ios::binary) << good;
     // The table itself, named as it is, is re-keyed.
     ASSERT_EQ(run({"replace_sum", real.string()}), 0) << err;
     EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
@@ -187,4 +196,35 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
             EXPECT_EQ(table(work, "itog1").rows.size(), lines);
         }
     }
+}
+
+TEST_F(TableFiles, WhatReplaceSumWritesAddFromReadsWhateverItsSize) {
+    // 40 MB of rows of ПТ-2 of district 001001, each figure "1": written back as "1.00", the
+    // re-keyed table is above 64 MB. Four years of nine sections of 9999 rows.
+    const fs::path file = tmp / "given.csv";
+    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
+    for (int j = 3; j <= 40; ++j) {
+        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
+        figures += ",1";
+    }
+    text += "\r\n";
+    const auto digits = [](int v, int width) {
+        std::string s = std::to_string(v);
+        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
+    };
+    long long n = 0;
+    for (; text.size() < (40u << 20); ++n)
+        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
+                digits(static_cast<int>(n / 9999 % 9) + 1, 2) + "\",\"" + digits(static_cast<int>(n % 9999) + 1, 4) +
+                "\"" + figures + "\r\n";
+    std::ofstream(file, std::ios::binary) << text;
+    text = std::string();
+    // Re-keyed row by row, in a room smaller than the table it writes.
+    const Child c = in_child({"replace_sum", file.string()});
+    ASSERT_EQ(c.status, 0) << c.said;
+    EXPECT_GT(fs::file_size(file), std::uintmax_t(64) << 20);
+    ok({"add_from", file.string()});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms WHERE num_of_region = '000' AND num_of_subreg = '000001' AND "
+                   "code_of_form = 'pt1sv ' AND col_40 = 100"),
+              n);
 }

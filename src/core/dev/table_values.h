@@ -33,7 +33,6 @@ public:
     bool next();
     const std::string& why() const { return why_; }
     const std::filesystem::path& file() const { return reader_.file(); }
-    std::uintmax_t file_bytes() const { return reader_.file_bytes(); }
     const std::vector<std::string>& columns() const { return reader_.columns(); }
     int line() const { return reader_.line(); }
 
