@@ -177,6 +177,8 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         {"rows of empty texts", header, "\"\",\"\",\"\",", dev::exit_failed, "поле num_of_subreg хранит \"\""},
         {"a header of empty names, rows as wide", wide, wide, dev::exit_failed, "нет полей num_of_subreg и val1"},
         {"wide rows of a listed district", header + wide, ",\"000001\",," + wide, 0, "itog5"},
+        // Every row a row of the result: more than the room holds.
+        {"short rows of a listed district", header, ",\"000001\",,", dev::exit_failed, "не хватило памяти"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
