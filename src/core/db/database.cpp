@@ -97,6 +97,8 @@ bool DbError::unfinished_write() const { return code_ == SQLITE_READONLY_ROLLBAC
 
 bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNULL; }
 
+bool DbError::out_of_memory() const { return (code_ & 0xff) == SQLITE_NOMEM; }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {

@@ -52,6 +52,7 @@ public:
     // that did not finish, which only a writer can roll back.
     bool unfinished_write() const;
     bool not_null_failed() const;  // a write would have left a NOT NULL field empty
+    bool out_of_memory() const;    // SQLite could not get the memory it asked for
 
 private:
     int code_;

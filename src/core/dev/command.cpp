@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -170,6 +171,12 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
     }
     Run run{db, folders, args, c.out, place ? &*place : nullptr, {}};
     const bool changes = !p->changes.empty();
+    // What the program read or made was more than the memory it may use.
+    const auto out_of_memory = [&] {
+        c.err << "Программе " << p->name << " не хватило памяти: прочитанные или составленные ею таблицы слишком велики."
+              << (changes ? "\nНичего не изменено." : "") << "\n";
+        return exit_failed;
+    };
     try {
         if (changes) {
             // What the question says is looked up only when it is asked.
@@ -200,7 +207,10 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
             c.err << done.message() << (changes ? "\nНичего не изменено." : "") << "\n";
             return exit_failed;
         }
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
     } catch (const DbError& e) {
+        if (e.out_of_memory()) return out_of_memory();
         c.err << e.what() << (changes ? "\nНичего не изменено." : "") << "\n";
         return batch::exit_database_error;
     } catch (const std::exception& e) {
