@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <string_view>
 
 #include "dev_fixture.h"
 
@@ -17,6 +18,20 @@ using namespace tesk;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Under the address and thread sanitizers memory is given by their own
+// allocator, which ends the program when it runs out instead of throwing.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitizers_allocate = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool sanitizers_allocate = true;
+#else
+constexpr bool sanitizers_allocate = false;
+#endif
+#else
+constexpr bool sanitizers_allocate = false;
+#endif
 
 std::string read_all(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -47,8 +62,11 @@ struct TableFiles : test::DevFixture {
         std::string said;
         double seconds = 0;
     };
-    Child in_child(const std::vector<std::string>& words, std::size_t room = 64u << 20) {
+    // The child has `room` more address space than it had, and `seconds` to
+    // finish (a large table takes a while under the sanitizers).
+    Child in_child(const std::vector<std::string>& words, std::size_t room = 64u << 20, unsigned seconds = 5) {
         const fs::path said = tmp / "child.err";
+        fs::remove(said);  // a child that dies says nothing
         db = Database();  // the child opens its own connection
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
@@ -56,7 +74,7 @@ struct TableFiles : test::DevFixture {
             const rlim_t most = address_space() + room;
             rlimit limit{most, most};
             ::setrlimit(RLIMIT_AS, &limit);
-            ::alarm(5);
+            ::alarm(seconds);
             int status = 100;
             try {
                 status = run(words);
@@ -182,6 +200,7 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
+        if (sanitizers_allocate && std::string_view(k.said) == "не хватило памяти") continue;
         std::string text = k.head + "\r\n";
         const std::string row = k.row + "\r\n";
         text.reserve(bytes + row.size());
@@ -190,7 +209,7 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         fs::create_directories(work);
         std::ofstream(file, std::ios::binary) << text;
         text = std::string();
-        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20));
+        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20), 120);
         EXPECT_EQ(c.status, k.status) << c.said;
         EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
         EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
@@ -222,7 +241,7 @@ TEST_F(TableFiles, WhatReplaceSumWritesAddFromReadsWhateverItsSize) {
     std::ofstream(file, std::ios::binary) << text;
     text = std::string();
     // Re-keyed row by row, in a room smaller than the table it writes.
-    const Child c = in_child({"replace_sum", file.string()});
+    const Child c = in_child({"replace_sum", file.string()}, 64u << 20, 120);
     ASSERT_EQ(c.status, 0) << c.said;
     EXPECT_GT(fs::file_size(file), std::uintmax_t(64) << 20);
     ok({"add_from", file.string()});
