@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/primary_check.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "side_by_side.h"
 

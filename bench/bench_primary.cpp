@@ -17,6 +17,7 @@
 #include "bench_support.h"
 #include "editor/primary_def.h"
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

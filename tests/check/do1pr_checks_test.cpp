@@ -8,6 +8,7 @@
 #include "check_cases.h"
 #include "document_cases.h"
 #include "editor/primary_def.h"
+#include "forms/primary_editors_list.h"
 
 namespace tesk {
 namespace {

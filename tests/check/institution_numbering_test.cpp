@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/primary_def.h"
+#include "forms/primary_editors_list.h"
 #include "numbering_cases.h"
 #include "proc/codes.h"
 

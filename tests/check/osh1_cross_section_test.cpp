@@ -8,6 +8,7 @@
 
 #include "check/stack.h"
 #include "editor/primary_check.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 
 namespace tesk {

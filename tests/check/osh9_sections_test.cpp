@@ -9,6 +9,7 @@
 
 #include "check_cases.h"
 #include "editor/primary_def.h"
+#include "forms/primary_editors_list.h"
 #include "numbering_cases.h"
 
 namespace tesk {

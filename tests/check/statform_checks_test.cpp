@@ -10,6 +10,7 @@
 #include "check/document_cases.h"
 #include "check/numbering_cases.h"
 #include "editor/primary_check.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 
 namespace tesk {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/journals.h"
 #include "proc/rows.h"
 #include "proc/store.h"

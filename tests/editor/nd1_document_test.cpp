@@ -5,6 +5,7 @@
 
 #include "editor/primary_document.h"
 #include "editor/section_editor.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"

@@ -10,6 +10,7 @@
 
 #include "check/stack.h"
 #include "editor/primary_check.h"
+#include "forms/primary_editors_list.h"
 
 namespace tesk {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "editor/primary_document.h"
 #include "forms/catalog.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

@@ -10,6 +10,7 @@
 
 #include "editor/primary_def.h"
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"

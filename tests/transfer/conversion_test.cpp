@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "proc/rows.h"
 #include "support/count.h"
 #include "transfer/conversion.h"

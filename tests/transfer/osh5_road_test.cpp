@@ -1,6 +1,7 @@
 // ОШ-5 from its editor into СВ-1: a document keyed in and stored by the editor, converted with the
 // district's other institutions, gives the figures the conversion's own tests expect.
 #include "editor/primary_document.h"
+#include "forms/primary_editors_list.h"
 #include "support/context.h"
 #include "transfer/conversion.h"
 #include "transfer_support.h"

@@ -10,6 +10,7 @@
 
 #include "editor/primary_form_window.h"
 #include "editor/svod_stat_form.h"
+#include "forms/primary_editors_list.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"

@@ -13,6 +13,7 @@
 #include "editor/notice.h"
 #include "editor/open_primary_editor.h"
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 #include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 

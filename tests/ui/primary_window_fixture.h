@@ -12,6 +12,7 @@
 
 #include "editor/notice.h"
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 #include "support/context.h"
 #include "support/primary_fixture.h"
 #include "ui/primary_window_driver.h"

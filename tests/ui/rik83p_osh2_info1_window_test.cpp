@@ -15,6 +15,7 @@
 #include "editor/notice.h"
 #include "editor/primary_form_window.h"
 #include "editor/section_area.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
 #include "proc/store.h"

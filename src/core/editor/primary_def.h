@@ -274,9 +274,4 @@ private:
     std::vector<CrossTip> cross_tips_;
 };
 
-// The registry of primary-form editors: the editor of a form (compared at six
-// characters; never a prototype) or of a name ("osh1"), or nullptr.
-const PrimaryEditor* find_primary_editor(std::string_view form_or_name);
-const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors();
-
 }  // namespace tesk

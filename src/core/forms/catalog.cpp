@@ -10,6 +10,7 @@
 #include "editor/primary_def.h"
 #include "forms/editors_list.h"
 #include "forms/forms_list.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "util/text.h"
 

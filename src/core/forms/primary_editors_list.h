@@ -1,6 +1,10 @@
 // The forms' primary-form editors, one function per form folder that has one, gathered by the registry.
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "editor/primary_def.h"
 
 namespace tesk {
@@ -20,5 +24,10 @@ PrimaryEditorDef osh1_statform_editor();     // "stat.statform": ОШ-1 in seven
 PrimaryEditorDef osh5_performs_editor();     // "stat.performs": ОШ-5 in nine pages
 PrimaryEditorDef do1sv_statform_editor();    // "statform.statform": 1-ДО (сводная) section 1 in its older table
 PrimaryEditorDef do1sv_sv_st_form_editor();  // "sv_st_form": one section of a district's summary document
+
+// The registry of primary-form editors: the editor of a form (compared at six
+// characters; never a prototype) or of a name ("osh1"), or nullptr.
+const PrimaryEditor* find_primary_editor(std::string_view form_or_name);
+const std::vector<std::unique_ptr<PrimaryEditor>>& primary_editors();
 
 }  // namespace tesk

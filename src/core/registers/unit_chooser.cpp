@@ -5,6 +5,7 @@
 
 #include "editor/primary_def.h"
 #include "exchange/procedures.h"
+#include "forms/primary_editors_list.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "util/text.h"

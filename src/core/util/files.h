@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/database.h"
+#include "util/result.h"
 
 namespace tesk {
 

@@ -2,6 +2,7 @@
 
 #include "editor/messages.h"
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 
 namespace tesk::ui {
 

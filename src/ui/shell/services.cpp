@@ -16,6 +16,7 @@
 #include "editor/open_editor.h"
 #include "editor/open_primary_editor.h"
 #include "editor/primary_def.h"
+#include "forms/primary_editors_list.h"
 #include "loading/loading_windows.h"
 #include "office/current_office.h"
 #include "report/ch_report.h"

@@ -5,6 +5,7 @@
 
 #include "control/protocol_report.h"
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 #include "proc/rows.h"
 #include "registers_fixture.h"
 

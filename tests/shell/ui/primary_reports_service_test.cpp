@@ -3,6 +3,7 @@
 // printout of the whole stored form instead of the report window; the prototypes' printout of the
 // institution's stored document whatever they show.
 #include "editor/primary_form_window.h"
+#include "forms/primary_editors_list.h"
 #include "shell_fixture.h"
 
 namespace tesk::ui::test {
