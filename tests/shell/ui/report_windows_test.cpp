@@ -521,12 +521,14 @@ TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringI
                   });
                   held.get_future().wait();
                   ticks.start(20);
-                  QTimer::singleShot(300, [&] { QTest::mouseClick(nd1->Safe(), Qt::LeftButton); });
-                  QTimer::singleShot(450, [&] {
+                  // While the job waits (and before the windows' thread waits for
+                  // anything of its own), a call on the windows' connection.
+                  QTimer::singleShot(150, [&] {
                       const auto began = Clock::now();
                       app->db().prepare("SELECT 1");
                       probe = Clock::now() - began;
                   });
+                  QTimer::singleShot(300, [&] { QTest::mouseClick(nd1->Safe(), Qt::LeftButton); });
                   answer(QMessageBox::No);
               })
         .when("where the report is", [] { return message_box_up(); },
