@@ -136,9 +136,12 @@ public:
     void add_rows(int table, int count) override { rows_[table] = row_count(table) + count; }
     void add_table(int, int) override { ++tables_; }
     void add_paragraph(const std::string&, const office::CellStyle&) override {}
+    void add_heading(const std::string&, const office::CellStyle&) override {}
+    void add_column_heading(const std::vector<std::string>&, const std::vector<int>&, const office::CellStyle&) override {}
     void style_table(int, int, int, int, int, const office::CellStyle&) override {}
     void set_column_widths(int, const std::vector<int>&) override {}
     void set_heading_rows(int, int) override {}
+    void keep_on_one_page(int) override {}
     void set_page(const office::PageSetup&) override {}
 
 private:

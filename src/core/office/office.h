@@ -102,6 +102,8 @@ struct PageSetup {
 };
 // The width an A4 page holds between its margins, in hundredths of a millimetre.
 inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
+// How far the text of a made table's cell stands from the cell's side lines.
+inline constexpr long table_cell_padding = 50;
 
 // A picture found on a sheet: where it stands and its image as PNG.
 struct PlacedPicture {
@@ -160,16 +162,26 @@ public:
     virtual int row_count(int table) = 0;
     // Rows added at the end of the table, like its last row.
     virtual void add_rows(int table, int count) = 0;
-    // Making documents: a table of rows x cols at the end of the text, and a
-    // paragraph of text there.
+    // Making documents: a table of rows x cols at the end of the text, every
+    // cell in the office's style of table contents, its text
+    // table_cell_padding from the cell's side lines; and a paragraph of text there.
     virtual void add_table(int rows, int cols) = 0;
     virtual void add_paragraph(const std::string& text, const CellStyle& style) = 0;
+    // A paragraph that stays on the page of what follows it (a table's heading).
+    virtual void add_heading(const std::string& text, const CellStyle& style) = 0;
+    // A line over the table that follows, staying on its page: text i centred
+    // over column i of a table whose columns share the page's width in the
+    // proportions `parts`.
+    virtual void add_column_heading(const std::vector<std::string>& texts, const std::vector<int>& parts,
+                                    const CellStyle& style) = 0;
     // The look of a rectangle of a table's cells (font, weight, alignment).
     virtual void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) = 0;
     // The widths of a table's columns in proportion to each other.
     virtual void set_column_widths(int table, const std::vector<int>& parts) = 0;
     // The first rows of a table printed again at the top of every page.
     virtual void set_heading_rows(int table, int rows) = 0;
+    // The table printed on one page, not split over two, where a page holds it.
+    virtual void keep_on_one_page(int table) = 0;
     virtual void set_page(const PageSetup& page) = 0;
 };
 
