@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "fixture.h"
+#include "pdf_text.h"
 #include "office/files.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -21,31 +22,12 @@
 #include "util/text.h"
 
 using namespace tesk;
+using test::pdf_pages;
+using test::run_tool;
 using office::Cell;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string run_tool(const std::string& cmd) {
-    std::string text;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-        ::pclose(p);
-    }
-    return text;
-}
-
-// The text of each page of a PDF, as pdftotext lays it out.
-std::vector<std::string> pdf_pages(const fs::path& pdf) {
-    std::string all = run_tool("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::size_t at = 0;
-    for (std::size_t ff; (ff = all.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(all.substr(at, ff - at));
-    if (at < all.size() && all.find_first_not_of(" \n", at) != std::string::npos) pages.push_back(all.substr(at));
-    return pages;
-}
 
 // The width and height of a PDF's pages in points, and whether each is landscape.
 std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
@@ -59,11 +41,9 @@ std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
 
 // The heights of the words `word` in a PDF, in points, as pdftotext boxes them.
 std::vector<double> word_heights(const fs::path& pdf, const std::string& word) {
-    const std::string boxes = run_tool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
-    std::regex box(R"x(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)x" + word + "</word>");
     std::vector<double> heights;
-    for (std::sregex_iterator it(boxes.begin(), boxes.end(), box), end; it != end; ++it)
-        heights.push_back(std::stod((*it)[2]) - std::stod((*it)[1]));
+    for (const test::PdfWord& w : test::pdf_words(pdf))
+        if (w.text == word) heights.push_back(w.y1 - w.y0);
     return heights;
 }
 
