@@ -23,8 +23,10 @@ const char* __lsan_default_suppressions() {
 // without the thread sanitizer; it sees their allocations and locks but not
 // all that orders them. What those libraries call is left out; what this
 // program does on its own threads is still seen. (Qt's own pool threads, that
-// paint, convert pictures and read folders, are not left out: the window
-// tests, label "windows", are run without this sanitizer.)
+// paint, convert pictures and read folders, are not left out here: the window
+// tests, label "windows", are run without this sanitizer, but for those of a
+// job beside the windows, which scripts/test runs with the libraries built
+// without it left out.)
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libuno_sal.so.3\n"
            "called_from_lib:libuno_salhelpergcc3.so.3\n"

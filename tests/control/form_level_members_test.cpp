@@ -82,10 +82,10 @@ TEST_F(FormLevelMembers, NumbersRunWithoutGaps) {
     EXPECT_PRED2(begins, wordings("1dosv ")[202], prefix + "разд. 7.1 стр. 16 гр. 3 = разд. 7.2 стр. 8 гр. 3 + ");
     EXPECT_PRED2(begins, wordings("osh2s ")[19], prefix + "разд. 6.1 стр. 3 гр. 5 = разд. 6.2 стр. 3 гр. 5 + ");
     EXPECT_EQ(wordings("road  ")[53], prefix + "разд. 2 стр. 1 гр. 3 = разд. 2 прошлого года стр. 1 гр. 5");
-    // The графы as the query window numbers them: Д-11 from 4 but in its
-    // sections 3 and 4 (col_05 of section 1, printed as 2, is графа 6;
-    // col_04 of section 3 графа 4).
-    EXPECT_PRED2(begins, wordings("d11   ")[1], prefix + "разд. 2 стр. 1 гр. 6 и разд. 3 стр. 1 гр. 4");
+    // Д-11's sections by their own numbers, its графы as the query window
+    // numbers them: from 4 but in its sections 3 and 4 (col_05 of section 1
+    // is графа 6; col_04 of section 3 графа 4).
+    EXPECT_PRED2(begins, wordings("d11   ")[1], prefix + "разд. 1 стр. 1 гр. 6 и разд. 3 стр. 1 гр. 4");
 }
 
 // With no section stored every relation holds between zeros: the frame's

@@ -151,10 +151,19 @@ TEST_F(DevCommand, AWindowForAFormItCannotPrintAndAListWithMoreWordsAreBadParame
         {{"reg_rep", "d4"}, false, "d4"},
         {{"otchet", "no_such_form"}, false, "no_such_form"},
         {{"reg_rep", "83rik", "7"}, false, "7"},
-        {{"reg_rep", "pt1sv", "x"}, false, "x"},
+        {{"reg_rep", "83rik", "5"}, false, "5"},
+        {{"otchet", "83rikp", "0"}, false, "0"},
+        {{"reg_rep", "83rikp", "4"}, true, ""},
+        // Д-13, ПТ-1 and ПТ-5 are printed whatever the place.
+        {{"reg_rep", "d13", "5"}, true, ""},
+        {{"reg_rep", "pt1sv", "5"}, true, ""},
+        {{"reg_rep", "pt5sv", "6"}, true, ""},
+        {{"otchet", "pt1sv", "x"}, true, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.argv.front() + std::string(" ") + c.argv[1]);
+        std::string trace;
+        for (const char* w : c.argv) trace += std::string(" ") + w;
+        SCOPED_TRACE(trace);
         std::vector<const char*> argv{"tesk", "dev"};
         argv.insert(argv.end(), c.argv.begin(), c.argv.end());
         const dev::DevCommandLine line = dev::parse_dev_command(static_cast<int>(argv.size()), argv.data());

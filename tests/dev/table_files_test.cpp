@@ -1,6 +1,7 @@
-// The table files the developer programs read: only a regular file of bounded size, never a
-// link, a pipe, a device or a folder, each refused at once without growing the process; a
-// link given to replace_sum is refused and the table behind it stays as it was.
+// The table files the developer programs read: only a regular file, never a link, a pipe, a
+// device or a folder, each refused at once without growing the process; a table of empty
+// fields read in a few times its size; a table of any size that replace_sum writes read by
+// add_from; a link or a bad table given to replace_sum is refused and the table stays as it was.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -38,22 +39,22 @@ struct TableFiles : test::DevFixture {
         return read_all(dev::table_file(work, "cSumAllforms1"));
     }
 
-    // The command run in a child process whose address space may grow by 64 MB at the
-    // most and which is stopped after 5 s; its exit status (a signal as 100 + its
+    // The command run in a child process whose address space may grow by `room` (64 MB)
+    // at the most and which is stopped after 5 s; its exit status (a signal as 100 + its
     // number), what it said, and how long it took.
     struct Child {
         int status = -1;
         std::string said;
         double seconds = 0;
     };
-    Child in_child(const std::vector<std::string>& words) {
+    Child in_child(const std::vector<std::string>& words, std::size_t room = 64u << 20) {
         const fs::path said = tmp / "child.err";
         db = Database();  // the child opens its own connection
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const rlim_t room = address_space() + (64u << 20);
-            rlimit limit{room, room};
+            const rlim_t most = address_space() + room;
+            rlimit limit{most, most};
             ::setrlimit(RLIMIT_AS, &limit);
             ::alarm(5);
             int status = 100;
@@ -77,7 +78,7 @@ struct TableFiles : test::DevFixture {
 
 }  // namespace
 
-TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfBoundedSizeIsRefusedAtOnce) {
+TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfTableRecordsIsRefusedAtOnce) {
     const std::string good = work_table();
     const fs::path given = tmp / "given.csv";
     std::ofstream(tmp / "good.csv", std::ios::binary) << good;
@@ -104,7 +105,7 @@ TEST_F(TableFiles, EveryTableFileThatIsNoRegularFileOfBoundedSizeIsRefusedAtOnce
              std::ofstream(f) << "";
              fs::resize_file(f, std::uintmax_t(2) << 30);
          },
-         "больше 64 МБ"},
+         "длиннее"},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); }, "не обычный файл"},
         {"a link to a good table", [&](const fs::path& f) { fs::create_symlink(tmp / "good.csv", f); },
          "символическая ссылка"},
@@ -146,7 +147,86 @@ TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
     EXPECT_NE(err.find("символическая ссылка"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(read_all(real), good);
+    // A table whose last row is bad is refused, though the rows before it were re-keyed and
+    // written already: it stays as it was, and nothing of the writing is left beside it.
+    const std::string bad = good + "\"2000\",\"000\",\"000\",\"d9    \",\"1\",\"01\",\"0002\"" + std::string(37, ',') + ",x\r\n";
+    std::ofstream(real, std::ios::binary) << bad;
+    EXPECT_EQ(run({"replace_sum", real.string()}), dev::exit_failed);
+    EXPECT_NE(err.find("строке 3"), std::string::npos) << err;
+    EXPECT_EQ(read_all(real), bad);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 4);  // data, work, the table, its link
+    std::ofstream(real, std::ios::binary) << good;
     // The table itself, named as it is, is re-keyed.
     ASSERT_EQ(run({"replace_sum", real.string()}), 0) << err;
     EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
+}
+
+TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) {
+    district("000", "000001", "Северная", "02");
+    const fs::path file = dev::table_file(work, "c1");
+    const std::size_t bytes = 32u << 20;
+    const std::string header = "num_of_area,num_of_subreg,name_of_subreg,val1", wide(60000, ',');
+    struct Case {
+        const char* what;
+        std::string head, row;
+        int status;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"rows of empty fields", header, ",,,", dev::exit_failed, "поле num_of_subreg хранит не текст"},
+        {"rows of empty texts", header, "\"\",\"\",\"\",", dev::exit_failed, "поле num_of_subreg хранит \"\""},
+        {"a header of empty names, rows as wide", wide, wide, dev::exit_failed, "нет полей num_of_subreg и val1"},
+        {"wide rows of a listed district", header + wide, ",\"000001\",," + wide, 0, "itog5"},
+        // Every row a row of the result: more than the room holds.
+        {"short rows of a listed district", header, ",\"000001\",,", dev::exit_failed, "не хватило памяти"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string text = k.head + "\r\n";
+        const std::string row = k.row + "\r\n";
+        text.reserve(bytes + row.size());
+        std::size_t lines = 0;
+        for (; text.size() < bytes; ++lines) text += row;
+        fs::create_directories(work);
+        std::ofstream(file, std::ios::binary) << text;
+        text = std::string();
+        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20));
+        EXPECT_EQ(c.status, k.status) << c.said;
+        EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
+        EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
+        if (k.status == 0) {
+            EXPECT_EQ(table(work, "itog1").rows.size(), lines);
+        }
+    }
+}
+
+TEST_F(TableFiles, WhatReplaceSumWritesAddFromReadsWhateverItsSize) {
+    // 40 MB of rows of ПТ-2 of district 001001, each figure "1": written back as "1.00", the
+    // re-keyed table is above 64 MB. Four years of nine sections of 9999 rows.
+    const fs::path file = tmp / "given.csv";
+    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
+    for (int j = 3; j <= 40; ++j) {
+        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
+        figures += ",1";
+    }
+    text += "\r\n";
+    const auto digits = [](int v, int width) {
+        std::string s = std::to_string(v);
+        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
+    };
+    long long n = 0;
+    for (; text.size() < (40u << 20); ++n)
+        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
+                digits(static_cast<int>(n / 9999 % 9) + 1, 2) + "\",\"" + digits(static_cast<int>(n % 9999) + 1, 4) +
+                "\"" + figures + "\r\n";
+    std::ofstream(file, std::ios::binary) << text;
+    text = std::string();
+    // Re-keyed row by row, in a room smaller than the table it writes.
+    const Child c = in_child({"replace_sum", file.string()});
+    ASSERT_EQ(c.status, 0) << c.said;
+    EXPECT_GT(fs::file_size(file), std::uintmax_t(64) << 20);
+    ok({"add_from", file.string()});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms WHERE num_of_region = '000' AND num_of_subreg = '000001' AND "
+                   "code_of_form = 'pt1sv ' AND col_40 = 100"),
+              n);
 }

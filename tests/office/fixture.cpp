@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "proc/codes.h"
+#include "proc/lookups.h"
+#include "proc/rows.h"
+
 namespace tesk::test {
 
 OfficeFolders::OfficeFolders() {
@@ -51,9 +55,34 @@ void make_text_template(office::Session& s, const fs::path& file, int n, int row
     doc->save(file, office::format_of(file));
 }
 
+Figure document_figure(int n, int r, int c) {
+    return Figure::from_hundredths((n * 10000 + r * 100 + c) * 100 + (c == 1 ? 50 : 0));
+}
+
+void store_document(const Database& db, Context ctx, bool performs, const std::function<void(int, Grid&)>& change) {
+    const int count = Get_count_of_razdel(db, ctx.current_form);
+    for (int n = 1; n <= count; ++n) {
+        ctx.current_raz = Get_razdel_str(n);
+        Grid g(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
+               Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz));
+        for (int r = 1; r <= g.rows(); ++r)
+            for (int c = 1; c <= g.cols(); ++c) g.at(r, c) = document_figure(n, r, c);
+        if (change) change(n, g);
+        Result done = performs ? Store_Performs_section(db, ctx, g) : Store_Allforms_section(db, ctx, g);
+        ASSERT_TRUE(done) << done.message();
+    }
+}
+
 void in_office(const office::Job& job) {
     Result r = shared_office()->run(job);
     ASSERT_TRUE(r) << r.message();
+}
+
+void in_office(const Database& db, const std::function<void(office::Session&, const Database&)>& job) {
+    in_office([&](office::Session& s) {
+        const Database own = db.open_again();
+        job(s, own);
+    });
 }
 
 std::string decode_picture(const std::vector<unsigned char>& png, const fs::path& folder) {

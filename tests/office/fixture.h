@@ -2,13 +2,18 @@
 // settings pointing at them, and the templates the tests make through the office.
 #pragma once
 
+#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "db/database.h"
+#include "db/grid.h"
 #include "forms/form.h"
 #include "office/office.h"
 #include "office_env.h"
+#include "proc/context.h"
 #include "report/report.h"
 #include "support/temp_folder.h"
 #include "util/settings.h"
@@ -43,8 +48,20 @@ void make_report_template(office::Session& s, const fs::path& file, const std::v
 // A word-processor template with 6 + n tables of rows x cols each.
 void make_text_template(office::Session& s, const fs::path& file, int n, int rows, int cols);
 
+// The figure stored in section n, row r, column c of a test's document:
+// "nrrcc", with a half in column 1 (section 6, row 19, column 1 is 61901.5).
+Figure document_figure(int n, int r, int c);
+// Stores every section of ctx's form whole with those figures (performs for a
+// primary form's institution, else allforms); `change` may alter a section's
+// figures before they are stored.
+void store_document(const Database& db, Context ctx, bool performs,
+                    const std::function<void(int section, Grid&)>& change = {});
+
 // Runs a job in the shared office and fails the test when it fails.
 void in_office(const office::Job& job);
+// The same for a job that reads the database: through a connection of the
+// job's own thread, as the program's jobs read it.
+void in_office(const Database& db, const std::function<void(office::Session&, const Database&)>& job);
 
 // What zbarimg reads from a picture ("" when nothing).
 std::string decode_picture(const std::vector<unsigned char>& png, const fs::path& folder);

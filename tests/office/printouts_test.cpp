@@ -28,20 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Figure figure_of(int n, int r, int c) { return Figure::from_hundredths((n * 10000 + r * 100 + c) * 100 + (c == 1 ? 50 : 0)); }
-
-void store_document(const Database& db, Context ctx, bool performs) {
-    const int count = Get_count_of_razdel(db, ctx.current_form);
-    for (int n = 1; n <= count; ++n) {
-        ctx.current_raz = Get_razdel_str(n);
-        Grid g(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
-               Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz));
-        for (int r = 1; r <= g.rows(); ++r)
-            for (int c = 1; c <= g.cols(); ++c) g.at(r, c) = figure_of(n, r, c);
-        Result done = performs ? Store_Performs_section(db, ctx, g) : Store_Allforms_section(db, ctx, g);
-        ASSERT_TRUE(done) << done.message();
-    }
-}
+using test::store_document;
+Figure figure_of(int n, int r, int c) { return test::document_figure(n, r, c); }
 
 // What zbarimg reads from the first page of a PDF printed at 300 dpi, one symbol a line.
 std::vector<std::string> decode_printed_page(const fs::path& pdf, const fs::path& folder) {

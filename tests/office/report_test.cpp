@@ -99,7 +99,7 @@ TEST(TitleSheet, TitlePicturesAndProtectionByProgramAndDepartment) {
         const std::string form_key = document_key_code(cx, print_date, true);
         for (const char* ext : {".xls", ".xlsx"}) {
             fs::path saved = f.tmp / (std::string("title") + ext);
-            test::in_office([&](office::Session& s) {
+            test::in_office(db, [&](office::Session& s, const Database& db) {
                 office::PrivateFolder work;
                 ReportJob job = job_of(s, db, cx, f, work.path());
                 ReportDocument doc = Init_Titul_Report(job, c.program, "Первый район",
@@ -180,7 +180,7 @@ TEST(SectionFilling, FiguresAtTheOffsetsLockedCellsBySpreadsheetOrSuite) {
                                        c.protect_sections);
         });
         fs::path saved = f.tmp / "report.xlsx";
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             office::PrivateFolder work;
             ReportJob job = job_of(s, db, ctx, f, work.path());
             ReportDocument doc = Init_Titul_Report(job, program, "Первый район", "76rik.xlt", 1, 1, 29, 24, 0);
@@ -225,7 +225,7 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
     auto sections = first_sections("76rik", 2);
     store_sections(db, ctx, sections);
     test::in_office([&](office::Session& s) { test::make_text_template(s, f.templates / "76rik.dot", 2, 40, 16); });
-    test::in_office([&](office::Session& s) {
+    test::in_office(db, [&](office::Session& s, const Database& db) {
         office::PrivateFolder work;
         ReportJob job = job_of(s, db, ctx, f, work.path());
         ReportDocument doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, "Первый район", "76rik.dot", 1, 6, 1,
@@ -339,7 +339,7 @@ TEST(SectionFilling, LanguageSlotsLeaveRepeatsAndNoneEmpty) {
         ins.bind(1, ctx.current_teachunit);
         for (std::size_t i = 0; i < c.codes.size(); ++i) ins.bind(static_cast<int>(i) + 2, c.codes[i]);
         ins.run();
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             ReportDocument doc;
             doc.program = c.program;
             if (c.program == OfficeProgram::WordProcessor) {

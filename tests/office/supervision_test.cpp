@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "util/files.h"
 
 using namespace tesk;
 using office::Cell;
@@ -264,19 +265,30 @@ TEST(Supervision, AMissingOfficeOrFileIsNamed) {
     EXPECT_NE(not_book.message().find("не является рабочей книгой"), std::string::npos) << not_book.message();
 }
 
+// Another test run on the machine may clean the same temporary folder at
+// the same time: the entries planted here carry ids of this run alone, and
+// only they are looked at afterwards, whoever removed them.
 TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
-    // A pid that no longer runs: a child that has ended and been reaped.
-    pid_t dead = ::fork();
-    if (dead == 0) ::_exit(0);
-    ::waitpid(dead, nullptr, 0);
+    // An id no process can have (above the kernel's highest pid limit), and
+    // no other run's (offset by this process's own id).
+    constexpr pid_t pid_limit = 1 << 22;
+    const pid_t dead = pid_limit + ::getpid();
+    ASSERT_FALSE(process_alive(dead));
+    // A live process that is not this one, until the end of the test.
+    const pid_t live_child = ::fork();
+    if (live_child == 0) {
+        for (;;) ::pause();
+    }
+    ASSERT_GT(live_child, 0);
+    const std::string d = std::to_string(dead), uid = std::to_string(::getuid());
     fs::path tmp = fs::temp_directory_path();
-    std::string uid = std::to_string(::getuid());
-    std::vector<fs::path> stale{tmp / ("tesk-office-" + std::to_string(dead) + "-abc"),
-                                tmp / ("tesk-work-" + std::to_string(dead) + "-xyz")};
-    std::vector<fs::path> kept{tmp / "tesk-office-1-live", tmp / ("tesk-office-" + std::to_string(dead) + "x")};
-    for (const auto& p : stale) fs::create_directories(p / "user");
+    std::vector<fs::path> stale{tmp / ("tesk-office-" + d + "-abc"), tmp / ("tesk-work-" + d + "-xyz")};
+    std::vector<fs::path> kept{tmp / ("tesk-office-" + std::to_string(live_child) + "-live"),
+                               tmp / ("tesk-office-" + d + "x")};
+    std::error_code ec;  // a stale entry may be taken by another run's cleaning while it is made
+    for (const auto& p : stale) fs::create_directories(p / "user", ec);
     for (const auto& p : kept) fs::create_directories(p);
-    fs::path pipe = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_tesk_" + std::to_string(dead) + "_1");
+    fs::path pipe = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_tesk_" + d + "_1");
     std::ofstream(pipe) << "";
     // A single-instance socket nobody listens on any more, and one still listened on.
     auto make_socket = [](const fs::path& p, bool listen) {
@@ -290,11 +302,11 @@ TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
         if (!listen) ::close(fd);
         return fd;
     };
-    fs::path dead_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testdead" + std::to_string(dead));
-    fs::path live_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testlive" + std::to_string(dead));
+    fs::path dead_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testdead" + d);
+    fs::path live_ipc = fs::path("/tmp") / ("OSL_PIPE_" + uid + "_SingleOfficeIPC_testlive" + d);
     make_socket(dead_ipc, false);
     int live = make_socket(live_ipc, true);
-    EXPECT_GE(office::remove_stale_office_files(), 4);
+    office::remove_stale_office_files();
     for (const auto& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
     EXPECT_FALSE(fs::exists(pipe));
     EXPECT_FALSE(fs::exists(dead_ipc));
@@ -305,6 +317,8 @@ TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
         EXPECT_TRUE(fs::exists(p)) << p;
         fs::remove_all(p);
     }
+    ::kill(live_child, SIGKILL);
+    ::waitpid(live_child, nullptr, 0);
 }
 
 TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLetters) {

@@ -3,12 +3,10 @@
 // figures whole; the export workbooks readable; Д-9's tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <regex>
 
 #include "fixture.h"
-#include "pdf_text.h"
+#include "pdf.h"
 #include "office/files.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -22,30 +20,13 @@
 #include "util/text.h"
 
 using namespace tesk;
-using test::pdf_pages;
-using test::run_tool;
 using office::Cell;
+using test::pdf_page_sizes;
+using test::pdf_pages;
+using test::word_heights;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The width and height of a PDF's pages in points, and whether each is landscape.
-std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
-    std::string info = run_tool("pdfinfo -f 1 -l 999 '" + pdf.string() + "' 2>/dev/null");
-    std::vector<std::pair<double, double>> sizes;
-    std::regex size(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+))");
-    for (std::sregex_iterator it(info.begin(), info.end(), size), end; it != end; ++it)
-        sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
-    return sizes;
-}
-
-// The heights of the words `word` in a PDF, in points, as pdftotext boxes them.
-std::vector<double> word_heights(const fs::path& pdf, const std::string& word) {
-    std::vector<double> heights;
-    for (const test::PdfWord& w : test::pdf_words(pdf))
-        if (w.text == word) heights.push_back(w.y1 - w.y0);
-    return heights;
-}
 
 bool has_word(const std::string& page, const std::string& word) {
     std::regex w("(^|[^0-9])" + word + "([^0-9]|$)");
@@ -66,13 +47,13 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         const fs::path pdf = f.tmp / (std::string(form) + ".pdf");
         const std::string name = name_of_form(db, form);
         const int count = Get_count_of_razdel(db, form);
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             ensure_report_template(s, db, f.templates, std::string(form) + ".xlt");
             ASSERT_TRUE(fs::exists(xlt));
             auto wb = s.workbook_from(xlt);
             ASSERT_EQ(wb->sheet_count(), count + 1);
             EXPECT_EQ(wb->sheet_name(1), "Титульный лист");
-            EXPECT_EQ(wb->sheet_name(2), "Раздел " + Get_razdel_str_Exceptions(form_code(form), 1, "01"));
+            EXPECT_EQ(wb->sheet_name(2), "Раздел " + printed_section(form_code(form), 1));
             // The widest figure a cell holds in the last column of every
             // section, a whole one beside it.
             for (int n = 1; n <= count; ++n) {
@@ -95,7 +76,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         for (const char* label : {kind_label, year_label, made_label})
             EXPECT_NE(pages[0].find(label), std::string::npos) << label;
         EXPECT_GT(sizes[0].first, sizes[0].second);
-        // No foreign header or footer anywhere ("Page 1", "Страница 1", a sheet's own name).
+        // No header or footer of the office's own anywhere ("Page 1", "Страница 1", "Sheet1").
         for (const std::string& p : pages) {
             EXPECT_EQ(p.find("Page"), std::string::npos) << p;
             EXPECT_EQ(p.find("Страница"), std::string::npos) << p;
@@ -112,7 +93,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         for (int n = 1; n <= count; ++n) {
             const std::string raz = Get_razdel_str(n);
             const std::string caption =
-                "Раздел " + Get_razdel_str_Exceptions(form_code(form), n, raz) + " (код раздела " + raz + ")";
+                "Раздел " + printed_section(form_code(form), n) + " (код раздела " + raz + ")";
             std::string section;
             for (const std::string& p : pages) {
                 if (p.find(caption) == std::string::npos) continue;
@@ -218,12 +199,12 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     for (const Case& c : {Case{"76rik ", 2, 2}, Case{"83rikp", 1, 4}}) {
         SCOPED_TRACE(c.form);
         const fs::path xlt = f.tmp / (trim(c.form) + ".xlt"), pdf = f.tmp / (trim(c.form) + ".pdf");
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             make_form_template(s, db, c.form, xlt);
             s.workbook_from(xlt)->save(pdf, office::Format::Pdf);
         });
         const std::string raz = Get_razdel_str(c.section);
-        const std::string caption = "Раздел " + Get_razdel_str_Exceptions(form_code(c.form), c.section, raz) +
+        const std::string caption = "Раздел " + printed_section(form_code(c.form), c.section) +
                                     " (код раздела " + raz + ")";
         std::string section;
         int pages = 0;
@@ -244,7 +225,7 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     // The text table of 103-РИК's section 1 (table 7): its head on each of its pages.
     const ChooserPrintout& p103 = *find_chooser_printout("otchet_103rik");
     const fs::path dot = f.tmp / "103rik.dot", text_pdf = f.tmp / "103rik.pdf";
-    test::in_office([&](office::Session& s) {
+    test::in_office(db, [&](office::Session& s, const Database& db) {
         make_chooser_template(s, db, p103, 1, dot);
         s.document_from(dot)->save(text_pdf, office::Format::Pdf);
     });
@@ -283,7 +264,7 @@ TEST(MadeTemplates, TextTemplatesNumberTheirColumnsByTheFormsGrafy) {
         SCOPED_TRACE(c.printout);
         const ChooserPrintout& p = *find_chooser_printout(c.printout);
         const fs::path dot = f.tmp / "made.dot", pdf = f.tmp / "made.pdf";
-        test::in_office([&](office::Session& s) {
+        test::in_office(db, [&](office::Session& s, const Database& db) {
             if (p.documents.front().template_name == "d9.dot")
                 make_d9_template(s, db, dot);
             else

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "fixture.h"
-#include "pdf_text.h"
+#include "pdf.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/store.h"
@@ -228,7 +228,7 @@ TEST(MadeTextTemplates, EveryFigureOnOneLineUnderItsOwnGrafaAndNoHeadingAloneAtA
     for (auto& [at, cell] : d9) made.back().cells.push_back(cell);
 
     std::vector<fs::path> pdfs;
-    test::in_office([&](office::Session& s) {
+    test::in_office(db, [&](office::Session& s, const Database& db) {
         for (const ChooserPrintout& p : chooser_printouts())
             if (p.program == OfficeProgram::WordProcessor)
                 for (std::size_t n = 1; n <= p.documents.size(); ++n)

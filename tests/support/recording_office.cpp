@@ -95,6 +95,7 @@ public:
 private:
     void put(int sheet, int row, int col, const Block& b, bool skip_locked) {
         if (sheet < 1 || sheet > sheets_) throw office::Error("В рабочей книге нет листа " + std::to_string(sheet) + ".");
+        if (o_.on_write) o_.on_write(sheet);
         ++r_->write_calls;
         for (int i = 1; i <= b.rows(); ++i)
             for (int j = 1; j <= b.cols(); ++j) {
@@ -194,10 +195,11 @@ Result RecordingOffice::run(const office::Job& job) {
             return Result::failure(e.what());
         }
     };
-    if (!worker_waiter) return body();
+    // Each job runs on a thread of its own, as in the real office.
     using namespace std::chrono;
     const auto began = steady_clock::now();
     std::future<Result> done = std::async(std::launch::async, body);
+    if (!worker_waiter) return done.get();
     while (done.wait_for(milliseconds(100)) != std::future_status::ready)
         worker_waiter->waiting({"", duration_cast<milliseconds>(steady_clock::now() - began), {}, {}});
     worker_waiter->done();

@@ -52,10 +52,12 @@ public:
     int rows_per_table = 60;
     // Every document made, in order.
     std::vector<std::shared_ptr<Recorded>> documents;
+    // Runs before cells are written into a sheet of a workbook.
+    std::function<void(int sheet)> on_write;
     // Runs before a job's documents are saved: a test can make one fail.
     std::function<void(const std::filesystem::path&)> before_save;
-    // Set: each job runs on a thread of its own, as in the real office, while
-    // the caller waits and tells this waiter about ten times a second.
+    // Each job runs on a thread of its own, as in the real office; set, the
+    // caller tells this waiter about ten times a second while it waits.
     office::Waiter* worker_waiter = nullptr;
 };
 

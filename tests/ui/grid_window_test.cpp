@@ -170,28 +170,38 @@ TEST_F(GridWindow, HeadingsAreShownWhole) {
     }
 }
 
-// The region's total stores nothing: "Выход", Escape and closing leave at
-// once, without the question, storing and recording nothing.
-TEST_F(GridWindow, TheRegionsTotalClosesWithoutAsking) {
+// The region's total stores nothing, yet "Выход", Escape and closing ask the
+// question as everywhere: Cancel keeps the window with its figures, Yes
+// closes it storing and recording nothing.
+TEST_F(GridWindow, TheRegionsTotalAsksAndStoresNothing) {
     store_section();
+    Context region = c;
+    region.current_subreg = "001";
+    QPointer<grid_window> w = open_grid_window(nullptr, db, region, "ed_8_4", "summary", false);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    key(*w, 1, 3, "5");
     for (int way = 0; way < 3; ++way) {
         SCOPED_TRACE(way);
-        Context region = c;
-        region.current_subreg = "001";
-        grid_window* w = open_grid_window(nullptr, db, region, "ed_8_4", "summary", false);
-        ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        QPointer<grid_window> alive = w;
-        key(*w, 1, 3, "5");
         BoxSeen seen;
-        ModalAnswer any(answer_box(seen, QMessageBox::Cancel));
-        if (way == 0) w->Command1()->click();
-        else if (way == 1) QTest::keyClick(w, Qt::Key_Escape);
-        else w->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 1000));
+        {
+            ModalAnswer cancel(answer_box(seen, QMessageBox::Cancel));
+            if (way == 0) w->Command1()->click();
+            else if (way == 1) QTest::keyClick(w, Qt::Key_Escape);
+            else w->close();
+        }
+        EXPECT_TRUE(seen.seen);
+        EXPECT_EQ(seen.text, "Сохранить данные ?");
         QTest::qWait(30);
-        EXPECT_FALSE(seen.seen);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->Grid1()->model()->index(0, 2).data().toString(), "5");
     }
+    BoxSeen seen;
+    ModalAnswer yes(answer_box(seen, QMessageBox::Yes));
+    w->Command1()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    EXPECT_TRUE(seen.seen);
     EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jorncorr"), 0);
     EXPECT_EQ(figures()[0], 11);
 }
@@ -311,17 +321,16 @@ TEST_F(GridWindow, KeysTypedAtOnceGoIntoTheFirstFigure) {
     }
 }
 
-// "Выход" asks "Сохранить данные ?" only when storing would change what is
-// stored; otherwise it closes as on No: the editor records the check of the
-// stored figures, nothing is stored.
-TEST_F(GridWindow, LeavingAsksOnlyWhenThereIsSomethingToStore) {
+// "Выход" asks "Сохранить данные ?" every time, whether anything was keyed
+// in or not: Cancel keeps the window with its figures, No closes it storing
+// nothing (the editor records the check of the stored figures).
+TEST_F(GridWindow, LeavingAlwaysAsksAndCancelKeepsTheWindow) {
     struct Case {
         const char* name;
-        bool stored, keyed, asks;
+        bool stored, keyed;
     } cases[] = {
-        {"ed_8_4", true, false, false}, {"ed_8_4", true, true, true}, {"d_8_4", true, false, false},
-        {"d_8_4", true, true, true},
-        {"d_8_4", false, false, true},  // a section not stored yet: Yes would store it
+        {"ed_8_4", true, false}, {"ed_8_4", true, true}, {"d_8_4", true, false},
+        {"d_8_4", true, true},   {"d_8_4", false, false},
     };
     for (const Case& x : cases) {
         SCOPED_TRACE(std::string(x.name) + (x.stored ? " stored" : "") + (x.keyed ? " keyed" : ""));
@@ -331,14 +340,23 @@ TEST_F(GridWindow, LeavingAsksOnlyWhenThereIsSomethingToStore) {
         QPointer<grid_window> w = open(x.name);
         ASSERT_TRUE(w);
         if (x.keyed) key(*w, 2, 4, "55");
+        const QString shown = w->Grid1()->model()->index(1, 3).data().toString();
+        {
+            BoxSeen seen;
+            ModalAnswer cancel(answer_box(seen, QMessageBox::Cancel));
+            w->Command1()->click();
+            EXPECT_TRUE(seen.seen);
+            EXPECT_EQ(seen.text, "Сохранить данные ?");
+        }
+        QTest::qWait(30);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->Grid1()->model()->index(1, 3).data().toString(), shown);
         BoxSeen seen;
         ModalAnswer no(answer_box(seen, QMessageBox::No));
         w->Command1()->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
-        EXPECT_EQ(seen.seen, x.asks);
-        if (x.asks) {
-            EXPECT_EQ(seen.text, "Сохранить данные ?");
-        }
+        EXPECT_TRUE(seen.seen);
         EXPECT_EQ(figures(), before);
         EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jorncorr"), std::string(x.name) == "ed_8_4" ? 1 : 0);
         EXPECT_EQ(count_rows("SELECT COUNT(*) FROM jornform"), 0);

@@ -1,9 +1,15 @@
 // The window of a wait for the office: shown once the job lasts, its button cancels, gone with the job.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "office/office_wait.h"
 
@@ -52,6 +58,48 @@ TEST(OfficeWait, ClosingTheWindowCancels) {
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(wait.window()->isVisible());
     wait.done();
+}
+
+
+// While the job runs, a click, keys and a close from the window's frame wait;
+// timers fire, and the wait window's own "Отмена" is taken at once. Once the
+// job has ended, what waited is done, in order.
+TEST(OfficeWait, WhatTheUserDoesMeanwhileWaitsForTheJobButTheCancel) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton("Сохранить", &window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(button);
+    layout->addWidget(edit);
+    window.show();
+    int clicks = 0, cancels = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    OfficeWait wait([&] { ++cancels; });
+
+    wait.waiting({"Открытие файла 76rik.xlt", milliseconds(100), milliseconds(100), milliseconds(120000)});
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClicks(edit, "12");
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    wait.waiting({"Открытие файла 76rik.xlt", milliseconds(200), milliseconds(200), milliseconds(120000)});
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_TRUE(window.isVisible());
+
+    wait.waiting({"Открытие файла 76rik.xlt", milliseconds(1000), milliseconds(1000), milliseconds(120000)});
+    ASSERT_NE(wait.window(), nullptr);
+    QTest::mouseClick(wait.window()->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    EXPECT_EQ(cancels, 1);
+
+    wait.done();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(edit->text(), "12");
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void append_cell(std::string& to, const std::string& form_words, const std::stri
                  const std::string& razdel, const std::string& num_of_row, const std::string& field) {
     to += form_words;
     to += "(" + owner + ")";
-    to += " Раздел " + Get_razdel_str_Exceptions(form, Get_razdel_dig(razdel), razdel);
+    to += " Раздел " + printed_section(form, Get_razdel_dig(razdel));
     to += " строка " + right_chars(num_of_row, 2);
     to += " графа " + field;
 }

@@ -151,7 +151,7 @@ BetweenFormsGroup::BetweenFormsGroup(GroupDef def)
 std::vector<CheckMessage> BetweenFormsGroup::messages() const {
     auto name = [&](int key) {
         const FormLevelRead& r = reads_.at(static_cast<std::size_t>(key - 1));
-        return Get_razdel_str_Exceptions(r.form, r.section, Get_razdel_str(r.section)) + " формы " +
+        return Get_razdel_str_Exceptions(r.form, r.section) + " формы " +
                printed_form_name(r.form);
     };
     auto column = [&](int key, int col) {

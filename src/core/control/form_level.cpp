@@ -103,7 +103,7 @@ std::vector<CheckMessage> FormLevelMember::messages(const std::string& form) con
     };
     auto name = [&](int n) {
         const Read r = read_of(n);
-        return Get_razdel_str_Exceptions(r.of, r.section, Get_razdel_str(r.section)) + (r.last_year ? " прошлого года" : "");
+        return Get_razdel_str_Exceptions(r.of, r.section) + (r.last_year ? " прошлого года" : "");
     };
     auto column = [&](int n, int col) {
         const Read r = read_of(n);

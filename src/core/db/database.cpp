@@ -97,6 +97,8 @@ bool DbError::unfinished_write() const { return code_ == SQLITE_READONLY_ROLLBAC
 
 bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNULL; }
 
+bool DbError::out_of_memory() const { return (code_ & 0xff) == SQLITE_NOMEM; }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -185,13 +187,26 @@ int Statement::column_count() const { return sqlite3_column_count(stmt_); }
 // ---------------------------------------------------------------- Database
 
 Database Database::open(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait) {
+    return open_with(file, mode, lock_wait, {});
+}
+
+// Reads only what stays as it was while the connection is open, so any thread may ask.
+Database Database::open_again() const {
+    return open_with(file_, mode_, lock_wait_, waiting_ ? waiting_->observer : WaitObserver{});
+}
+
+Database Database::open_with(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait,
+                             WaitObserver observer) {
     Database d;
     d.file_ = file;
+    d.mode_ = mode;
+    d.owner_ = std::this_thread::get_id();
     d.lock_wait_ = lock_wait;
     d.read_only_ = mode != Mode::ReadWrite;
-    int flags = d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Serialized: a report's job reads the database on the office's worker
-    // thread while the window that waits for it still handles its events.
+    // No connection is shared between threads (a job on another thread opens
+    // its own), so SQLite's lock around every call of a connection is left out.
+    int flags = (d.read_only_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) |
+                SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.string().c_str(), &d.db_, flags, mode == Mode::Foreign ? read_only_vfs() : nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Не удалось открыть базу данных " + file.string() + ": " +
@@ -204,7 +219,8 @@ Database Database::open(const std::filesystem::path& file, Mode mode, std::chron
     d.watch_ = std::make_unique<Watch>();
     sqlite3_update_hook(d.db_, row_written, d.watch_.get());
     // Before anything reads the file: the settings below already wait for another copy.
-    d.set_lock_wait(d.lock_wait_);
+    if (observer) d.set_wait_observer(std::move(observer));
+    else d.set_lock_wait(d.lock_wait_);
     if (d.read_only_) {
         // Another copy's database: its triggers and views are not ours to trust.
         sqlite3_db_config(d.db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -222,6 +238,8 @@ Database::Database() = default;
 
 Database::Database(Database&& o) noexcept
     : db_(std::exchange(o.db_, nullptr)),
+      mode_(o.mode_),
+      owner_(o.owner_),
       read_only_(o.read_only_),
       file_(std::move(o.file_)),
       lock_wait_(o.lock_wait_),
@@ -234,6 +252,8 @@ Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
         close();
         db_ = std::exchange(o.db_, nullptr);
+        mode_ = o.mode_;
+        owner_ = o.owner_;
         read_only_ = o.read_only_;
         file_ = std::move(o.file_);
         lock_wait_ = o.lock_wait_;
@@ -256,8 +276,15 @@ void Database::close() {
     watch_.reset();
 }
 
+void Database::used_from_another_thread() const {
+    throw DbError("Соединение с базой данных " + file_.string() +
+                      " открыто в другом потоке программы; обращение к нему из этого потока не выполнено.",
+                  SQLITE_MISUSE);
+}
+
 Database::TableStamp Database::table_stamp(std::string_view table) const {
     if (!watch_) return {};
+    in_own_thread();
     Watch& w = *watch_;
     Statement& version = cached("PRAGMA data_version");
     std::int64_t v = version.step() ? version.integer(0) : 0;
@@ -278,6 +305,7 @@ Database::TableStamp Database::table_stamp(std::string_view table) const {
 }
 
 Statement& Database::cached(const std::string& sql) const {
+    in_own_thread();
     auto it = cache_.find(sql);
     if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
     it->second->reset();
@@ -287,6 +315,7 @@ Statement& Database::cached(const std::string& sql) const {
 // Each statement in turn, as sqlite3_exec runs them, so that a failure knows
 // whether its statement would have written.
 void Database::exec(std::string_view sql) const {
+    in_own_thread();
     const char* next = sql.data();
     const char* const end = sql.data() + sql.size();
     while (next < end) {
@@ -312,7 +341,10 @@ void Database::exec(std::string_view sql) const {
     }
 }
 
-std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
+std::int64_t Database::changes() const {
+    in_own_thread();
+    return sqlite3_changes64(db_);
+}
 
 void Database::set_lock_wait(std::chrono::milliseconds wait) {
     lock_wait_ = wait;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -51,6 +52,7 @@ public:
     // that did not finish, which only a writer can roll back.
     bool unfinished_write() const;
     bool not_null_failed() const;  // a write would have left a NOT NULL field empty
+    bool out_of_memory() const;    // SQLite could not get the memory it asked for
 
 private:
     int code_;
@@ -111,8 +113,14 @@ public:
     // Opens (ReadWrite: creating when missing) the database file. Throws DbError.
     // Every wait for another copy, from the first read of the file on, lasts
     // at most `lock_wait` (set_lock_wait changes it later).
+    // The connection belongs to the thread that opens it: a use from any other
+    // thread is refused (a job on another thread opens a connection of its own).
     static Database open(const std::filesystem::path& file, Mode mode = Mode::ReadWrite,
                          std::chrono::milliseconds lock_wait = std::chrono::seconds(30));
+
+    // Another connection to the same file, for the calling thread (any
+    // thread may ask): the same mode, lock wait and wait observer. Throws DbError.
+    Database open_again() const;
 
     Database();
     Database(Database&&) noexcept;
@@ -125,7 +133,10 @@ public:
     bool read_only() const { return read_only_; }
     const std::filesystem::path& file() const { return file_; }
 
-    Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
+    Statement prepare(std::string_view sql) const {
+        in_own_thread();
+        return Statement(db_, sql);
+    }
     // A statement prepared once per connection and reused, reset, for every
     // later call with the same text (for statements run many times over).
     Statement& cached(const std::string& sql) const;
@@ -159,6 +170,7 @@ public:
     // with it, made on first use: caches that live as long as the connection.
     template <class T>
     T& attached() const {
+        in_own_thread();
         auto& slot = attached_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
@@ -169,9 +181,17 @@ public:
     struct Watch;
 
 private:
+    static Database open_with(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait,
+                              WaitObserver observer);
     void close();
+    void in_own_thread() const {
+        if (std::this_thread::get_id() != owner_) used_from_another_thread();
+    }
+    [[noreturn]] void used_from_another_thread() const;
 
     sqlite3* db_ = nullptr;
+    Mode mode_ = Mode::ReadWrite;
+    std::thread::id owner_;
     bool read_only_ = false;
     std::filesystem::path file_;
     std::chrono::milliseconds lock_wait_{30000};

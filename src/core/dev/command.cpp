@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -73,19 +74,22 @@ bool confirmed(const Program& p, const std::string& details, const DevCommandLin
 }
 
 // Why the window cannot be opened with these arguments (they are counted
-// already); "" when it can. The older report window prints only the forms
-// its dispatch gives a printout for, in the places 1 to 4 (4: all places).
+// already); "" when it can. The older report window opens for the forms and
+// places its dispatch gives a printout for.
 std::string window_refusal(const Program& p, const std::vector<std::string>& args) {
     if (p.name != "reg_rep" && p.name != "otchet") return {};
     const std::string& form = args.at(0);
     const std::string place = args.size() > 1 ? args[1] : "1";
-    if (place.size() != 1 || place[0] < '1' || place[0] > '4')
-        return "Места \"" + excerpt(place) + "\" нет: место 1, 2, 3 или 4 (сумма по всем местам).";
     const std::string code = form_code(form);
-    if (char_count(form) > 6 || (reg_rep_method(code, place, false).empty() && reg_rep_method(code, place, true).empty()))
+    const std::vector<std::string> places = char_count(form) <= 6 ? reg_rep_places(code) : std::vector<std::string>{};
+    if (places.empty())
         return "Формы \"" + excerpt(form) + "\" окно " + p.name +
                " не печатает: оно печатает формы, коды которых начинаются с 83rik (места 1–4), d13, pt1sv, pt5sv.";
-    return {};
+    if (!reg_rep_method(code, place, false).empty() || !reg_rep_method(code, place, true).empty()) return {};
+    std::string known;
+    for (const std::string& q : places) known += (known.empty() ? "" : ", ") + q;
+    return "Места \"" + excerpt(place) + "\" для формы " + trim(code) + " окно " + p.name +
+           " не печатает: оно печатает места " + known + ".";
 }
 
 bool arguments_fit(const Program& p, std::size_t args) {
@@ -167,6 +171,12 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
     }
     Run run{db, folders, args, c.out, place ? &*place : nullptr, {}};
     const bool changes = !p->changes.empty();
+    // What the program read or made was more than the memory it may use.
+    const auto out_of_memory = [&] {
+        c.err << "Программе " << p->name << " не хватило памяти: прочитанные или составленные ею таблицы слишком велики."
+              << (changes ? "\nНичего не изменено." : "") << "\n";
+        return exit_failed;
+    };
     try {
         if (changes) {
             // What the question says is looked up only when it is asked.
@@ -197,7 +207,10 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
             c.err << done.message() << (changes ? "\nНичего не изменено." : "") << "\n";
             return exit_failed;
         }
+    } catch (const std::bad_alloc&) {
+        return out_of_memory();
     } catch (const DbError& e) {
+        if (e.out_of_memory()) return out_of_memory();
         c.err << e.what() << (changes ? "\nНичего не изменено." : "") << "\n";
         return batch::exit_database_error;
     } catch (const std::exception& e) {

@@ -12,10 +12,16 @@ namespace tesk::dev {
 
 namespace fs = std::filesystem;
 
-int ResultSet::column(std::string_view n) const {
+namespace {
+
+int column_of(const std::vector<std::string>& columns, std::string_view n) {
     auto it = std::find(columns.begin(), columns.end(), n);
     return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
 }
+
+}  // namespace
+
+int ResultSet::column(std::string_view n) const { return column_of(columns, n); }
 
 const Value& ResultSet::at(const std::vector<Value>& row, std::string_view n) const {
     const int c = column(n);
@@ -107,31 +113,45 @@ std::optional<Value> table_value(const TableField& f) {
     return std::nullopt;
 }
 
-std::optional<ResultSet> read_table_file(const fs::path& file, std::string& why) {
+std::optional<TableRows> TableRows::open(const fs::path& file, std::string& why) {
     auto reader = TableReader::open(file, why);
     if (!reader) return std::nullopt;
-    ResultSet set{file.stem().string(), reader->columns(), {}};
-    std::vector<TableField> fields;
-    const auto where = [&] { return "в строке " + std::to_string(reader->line()) + " файла " + file.string(); };
-    while (reader->next(fields)) {
-        if (fields.size() != set.columns.size()) {
-            why = where() + " не " + std::to_string(set.columns.size()) + " полей";
-            return std::nullopt;
-        }
-        std::vector<Value> row;
-        row.reserve(fields.size());
-        for (const TableField& f : fields) {
-            auto v = table_value(f);
-            if (!v) {
-                why = where() + " не число: " + excerpt(f.text);
-                return std::nullopt;
-            }
-            row.push_back(std::move(*v));
-        }
-        set.rows.push_back(std::move(row));
+    return TableRows(std::move(*reader));
+}
+
+int TableRows::column(std::string_view n) const { return column_of(columns(), n); }
+
+bool TableRows::next(std::vector<Value>& row) {
+    row.clear();
+    if (!why_.empty()) return false;
+    if (!reader_.next(fields_)) {
+        why_ = reader_.why();
+        return false;
     }
-    if (!reader->why().empty()) {
-        why = reader->why();
+    const auto where = [&] { return "в строке " + std::to_string(line()) + " файла " + reader_.file().string(); };
+    if (fields_.size() != columns().size()) {
+        why_ = where() + " не " + std::to_string(columns().size()) + " полей";
+        return false;
+    }
+    row.reserve(fields_.size());
+    for (const TableField& f : fields_) {
+        auto v = table_value(f);
+        if (!v) {
+            why_ = where() + " не число: " + excerpt(f.text);
+            return false;
+        }
+        row.push_back(std::move(*v));
+    }
+    return true;
+}
+
+std::optional<ResultSet> read_table_file(const fs::path& file, std::string& why) {
+    auto rows = TableRows::open(file, why);
+    if (!rows) return std::nullopt;
+    ResultSet set{file.stem().string(), rows->columns(), {}};
+    for (std::vector<Value> row; rows->next(row);) set.rows.push_back(std::move(row));
+    if (!rows->why().empty()) {
+        why = rows->why();
         return std::nullopt;
     }
     return set;

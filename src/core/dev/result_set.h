@@ -53,9 +53,35 @@ Result write_table_file(const ResultSet& set, const std::filesystem::path& file)
 // A field of a table file as a value: quoted, a text; unquoted, a figure, or
 // empty when it is empty; nothing when it is neither.
 std::optional<Value> table_value(const TableField& field);
-// Reads a table file back: its columns by the header, quoted fields as texts,
-// unquoted ones as figures (empty as empty). Nothing and the reason when the
-// file is missing, refused (TableReader) or not such a file.
+
+// A table file read back row by row: its columns by the header, quoted fields
+// as texts, unquoted ones as figures (empty as empty). Only the row read is
+// held, so the file may be of any size (TableReader).
+class TableRows {
+public:
+    // Nothing and the reason when the file is missing or refused (TableReader).
+    static std::optional<TableRows> open(const std::filesystem::path& file, std::string& why);
+
+    const std::vector<std::string>& columns() const { return reader_.columns(); }
+    // The position of a column, or -1.
+    int column(std::string_view name) const;
+    // The number of the row last read, the header being 1.
+    int line() const { return reader_.line(); }
+    // The next row; false at the end of the file, or at a row that is not one
+    // of such a file (why() then names the row and the file).
+    bool next(std::vector<Value>& row);
+    const std::string& why() const { return why_; }
+
+private:
+    explicit TableRows(TableReader reader) : reader_(std::move(reader)) {}
+
+    TableReader reader_;
+    std::vector<TableField> fields_;
+    std::string why_;
+};
+
+// Reads a table file back whole (TableRows). Nothing and the reason when the
+// file is missing, refused or not such a file.
 std::optional<ResultSet> read_table_file(const std::filesystem::path& file, std::string& why);
 
 // The set as a list on screen: the column names, then the rows, in columns

@@ -1,5 +1,8 @@
 #include "dev/selections.h"
 
+#include <map>
+#include <optional>
+
 #include "db/older_tables.h"
 #include "dev/cell_select.h"
 #include "dev/set_ops.h"
@@ -319,23 +322,49 @@ Result vibor25102001_3(Run& run) {
 }
 
 // Every district of region "000" (the regions of the country) with val1 of c1, which
-// vibor25102001_3 left in the working folder.
+// vibor25102001_3 left in the working folder: a district with each val1 that c1 holds
+// for it, in the order of c1, or once with none. c1 is read row by row, each row
+// checked; of a row of one of these districts only its val1 is kept (a row of another
+// district pairs with nothing), so that reading it holds a few bytes a row.
 Result districts_with_c1(Run& run, ResultSet& out) {
     const std::filesystem::path file = table_file(run.folders.work, "c1");
     if (!stands_at(file))
         return Result::failure("Нет результата c1 (нет файла " + file.string() + "): сначала запустите vibor25102001_3.");
+    const auto unread = [](const std::string& why) { return Result::failure("Результат c1 не прочитан: " + why + "."); };
     std::string why;
-    auto c1 = read_table_file(file, why);
-    if (!c1) return Result::failure("Результат c1 не прочитан: " + why + ".");
-    if (c1->column("num_of_subreg") < 0 || c1->column("val1") < 0)
+    auto c1 = TableRows::open(file, why);
+    if (!c1) return unread(why);
+    const int code = c1->column("num_of_subreg"), val1 = c1->column("val1");
+    if (code < 0 || val1 < 0)
         return Result::failure("В результате c1 нет полей num_of_subreg и val1: запустите vibor25102001_3 снова.");
-    if (Result r = check_values(*c1, file, known_codes(run.db), {"val1"}); !r) return r;
-    run.report.read += static_cast<std::int64_t>(c1->rows.size());
     Statement st = run.db.prepare(
         "SELECT num_of_area, num_of_subreg, name_of_subreg FROM subreg WHERE num_of_region = '000' AND deleted = 0 "
         "ORDER BY rowid");
     ResultSet all = run.read("subreg", {"num_of_area", "num_of_subreg", "name_of_subreg"}, st);
-    out = pair_sets("itog1", all, "num_of_subreg", *c1, "num_of_subreg", Keep::First, plus(all_of(all), {2, "val1"}));
+    std::map<std::string, std::vector<std::optional<Figure>>, std::less<>> val1_of;
+    for (const auto& row : all.rows)
+        if (const auto* d = std::get_if<std::string>(&row[1])) val1_of[*d];
+    const KnownCodes known = known_codes(run.db);
+    RowCheck check(c1->columns(), known, {"val1"});
+    for (std::vector<Value> row; c1->next(row);) {
+        ++run.report.read;
+        if (std::string p = check.problem(row); !p.empty())
+            return Result::failure("В строке " + std::to_string(c1->line()) + " таблицы " + file.string() + " " + p + ".");
+        // The check leaves the district a text and val1 a figure or nothing.
+        const auto it = val1_of.find(std::get<std::string>(row[static_cast<std::size_t>(code)]));
+        if (it == val1_of.end()) continue;
+        const auto* f = std::get_if<Figure>(&row[static_cast<std::size_t>(val1)]);
+        it->second.push_back(f ? std::optional<Figure>(*f) : std::nullopt);
+    }
+    if (!c1->why().empty()) return unread(c1->why());
+    out = ResultSet{"itog1", {"num_of_area", "num_of_subreg", "name_of_subreg", "val1"}, {}};
+    const std::vector<std::optional<Figure>> none{std::nullopt};
+    for (const auto& row : all.rows) {
+        const auto* d = std::get_if<std::string>(&row[1]);
+        const auto it = d ? val1_of.find(*d) : val1_of.end();
+        for (const auto& v : it == val1_of.end() || it->second.empty() ? none : it->second)
+            out.rows.push_back({row[0], row[1], row[2], v ? Value(*v) : Value()});
+    }
     run.save(out, run.folders.work);
     return {};
 }

@@ -15,7 +15,7 @@ constexpr std::size_t buffer_bytes = TableReader::max_record_bytes + 1 + chunk_b
 }  // namespace
 
 std::optional<TableReader> TableReader::open(const fs::path& file, std::string& why) {
-    auto in = InputFile::open(file, why);
+    auto in = InputFile::open(file, why, any_file_size);
     if (!in) return std::nullopt;
     TableReader r(std::move(*in));
     r.buffer_ = std::make_unique<char[]>(buffer_bytes);

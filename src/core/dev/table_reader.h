@@ -1,9 +1,8 @@
-// Reading a table file (CSV) of the developer programs record by record: a regular file of bounded
-// size only, records of bounded length, fields seen in place.
+// Reading a table file (CSV) of the developer programs record by record: a regular file of any size
+// (one record is held at a time), records of bounded length, fields seen in place.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,12 +26,12 @@ public:
     // The longest record a table file may hold: far more than any row of the programs' tables.
     static constexpr std::size_t max_record_bytes = 64u << 10;
 
-    // Opens the file (a regular file of at most max_input_file_bytes, never
-    // through a link) and reads its header, the column names. Nothing and the
-    // reason, which names the file, when it cannot.
+    // Opens the file (a regular file, never through a link) and reads its
+    // header, the column names. Nothing and the reason, which names the file,
+    // when it cannot. The file may be of any size: the reader holds one
+    // record, and what it reads beyond the size the file had when it was
+    // opened is refused.
     static std::optional<TableReader> open(const std::filesystem::path& file, std::string& why);
-    // The file's size when it was opened.
-    std::uintmax_t file_bytes() const { return in_.size(); }
 
     const std::vector<std::string>& columns() const { return columns_; }
     const std::filesystem::path& file() const { return in_.path(); }

@@ -86,28 +86,30 @@ bool AllformsTable::next() {
     return true;
 }
 
-Result check_values(const ResultSet& set, const fs::path& file, const KnownCodes& known,
-                    const std::vector<std::string>& figures) {
-    std::vector<Column> columns;
-    for (const std::string& c : set.columns) columns.push_back({c, true, false});
-    const ValueCheck check(columns, known);
-    SourceRow texts(set.columns.size());
-    for (std::size_t r = 0; r < set.rows.size(); ++r) {
-        const auto& row = set.rows[r];
-        const auto refuse = [&](const std::string& problem) {
-            return Result::failure("В строке " + std::to_string(r + 2) + " таблицы " + file.string() + " " + problem + ".");
-        };
-        for (std::size_t c = 0; c < set.columns.size(); ++c) {
-            const std::string& name = set.columns[c];
-            const auto* text = std::get_if<std::string>(&row[c]);
-            const bool figure = std::find(figures.begin(), figures.end(), name) != figures.end();
-            if (figure && text) return refuse("поле " + name + " хранит текст, а не число: \"" + excerpt(*text) + "\"");
-            if (!text && ValueCheck::names_code(name)) return refuse("поле " + name + " хранит не текст");
-            texts[c].text = text ? *text : std::string();
-        }
-        if (std::string p = check.problem(texts); !p.empty()) return refuse(p);
+std::vector<Column> RowCheck::texts(const std::vector<std::string>& columns) {
+    std::vector<Column> c;
+    for (const std::string& name : columns) c.push_back({name, true, false});
+    return c;
+}
+
+RowCheck::RowCheck(const std::vector<std::string>& columns, const KnownCodes& known,
+                   const std::vector<std::string>& figures)
+    : columns_(columns), check_(texts(columns), known), texts_(columns.size()) {
+    for (const std::string& c : columns) {
+        figure_.push_back(std::find(figures.begin(), figures.end(), c) != figures.end());
+        code_.push_back(ValueCheck::names_code(c));
     }
-    return {};
+}
+
+std::string RowCheck::problem(const std::vector<Value>& row) {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const std::string& name = columns_[c];
+        const auto* text = std::get_if<std::string>(&row[c]);
+        if (figure_[c] && text) return "поле " + name + " хранит текст, а не число: \"" + excerpt(*text) + "\"";
+        if (!text && code_[c]) return "поле " + name + " хранит не текст";
+        texts_[c].text = text ? *text : std::string();
+    }
+    return check_.problem(texts_);
 }
 
 }  // namespace tesk::dev

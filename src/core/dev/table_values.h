@@ -1,5 +1,5 @@
 // The values the developer programs read from table files, checked as the loads from another copy's
-// folder check theirs: tables of allforms rows read row by row, and whole result sets.
+// folder check theirs: tables of allforms rows, and the rows of result sets, read row by row.
 #pragma once
 
 #include <filesystem>
@@ -33,7 +33,6 @@ public:
     bool next();
     const std::string& why() const { return why_; }
     const std::filesystem::path& file() const { return reader_.file(); }
-    std::uintmax_t file_bytes() const { return reader_.file_bytes(); }
     const std::vector<std::string>& columns() const { return reader_.columns(); }
     int line() const { return reader_.line(); }
 
@@ -55,11 +54,22 @@ private:
     std::string why_;
 };
 
-// Checks every value of a set read from a table file: a field that holds a
+// Checks the rows of a table file (TableRows) one by one: a field that holds a
 // code (ValueCheck::names_code) must hold a sound code, the fields named in
-// `figures` figures or nothing, every other text a sound text. The failure
-// names the file, the row, the field and the value.
-Result check_values(const ResultSet& set, const std::filesystem::path& file, const KnownCodes& known,
-                    const std::vector<std::string>& figures);
+// `figures` figures or nothing, every other text a sound text.
+class RowCheck {
+public:
+    RowCheck(const std::vector<std::string>& columns, const KnownCodes& known, const std::vector<std::string>& figures);
+    // What is wrong with the row, naming the field and the value; "" when nothing is.
+    std::string problem(const std::vector<Value>& row);
+
+private:
+    static std::vector<Column> texts(const std::vector<std::string>& columns);
+
+    std::vector<std::string> columns_;
+    std::vector<bool> figure_, code_;  // by column: a figure, a code
+    ValueCheck check_;
+    SourceRow texts_;
+};
 
 }  // namespace tesk::dev

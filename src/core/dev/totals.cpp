@@ -231,34 +231,38 @@ Result replace_sum_details(Run& run, std::string& details) {
 }
 
 // Region "000", district "000001" and form "pt1sv " in every row of the table
-// file given; every other field written back as it was read.
+// file given; every other field written back as it was read. Row by row: the
+// table is written as it is read, its rows never held together.
 Result replace_sum(Run& run) {
     std::optional<AllformsTable> t;
     if (Result r = open_given_table(run, t); !r) return r;
     const std::string form = form_code("pt1sv");
-    std::string out = csv_header(t->columns());
-    out.reserve(t->file_bytes() + t->file_bytes() / 8);
     std::int64_t rows = 0;
-    while (t->next()) {
-        const auto& f = t->fields();
-        for (std::size_t i = 0; i < f.size(); ++i) {
-            if (i) out += ',';
-            if (i == 1)
-                append_csv_text(out, federal);
-            else if (i == 2)
-                append_csv_text(out, "000001");
-            else if (i == 3)
-                append_csv_text(out, form);
-            else if (f[i].quoted)
-                append_csv_text(out, f[i].text);
-            else if (!f[i].text.empty())
-                t->row().col[i - 7].append_text2(out);
+    const auto rekey = [&](const PutBytes& put) {
+        std::string out = csv_header(t->columns());
+        // Each line made is put before the next row is read.
+        while (put(out) && t->next()) {
+            out.clear();
+            const auto& f = t->fields();
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (i) out += ',';
+                if (i == 1)
+                    append_csv_text(out, federal);
+                else if (i == 2)
+                    append_csv_text(out, "000001");
+                else if (i == 3)
+                    append_csv_text(out, form);
+                else if (f[i].quoted)
+                    append_csv_text(out, f[i].text);
+                else if (!f[i].text.empty())
+                    t->row().col[i - 7].append_text2(out);
+            }
+            out += "\r\n";
+            ++rows;
         }
-        out += "\r\n";
-        ++rows;
-    }
-    if (!t->why().empty()) return unread(t->why());
-    if (Result r = write_file_whole(t->file(), out, 0666, "таблицу"); !r) return r;
+        return t->why().empty() ? Result() : unread(t->why());
+    };
+    if (Result r = write_file_whole(t->file(), rekey, 0666, "таблицу"); !r) return r;
     run.report.read = run.report.replaced = rows;
     run.report.files.emplace_back(t->file(), rows);
     return {};

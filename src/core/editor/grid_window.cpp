@@ -20,7 +20,6 @@ GridWindowModel::GridWindowModel(const Database& db, const Context& ctx, const G
 Result GridWindowModel::open() {
     rows_.clear();
     dirty_ = false;
-    unstored_rows_ = false;
     if (!editor() || edit_form_ == "new") return load_directory();
     if (edit_form_ == "edit") return load_stored(false);
     if (edit_form_ == "summary") return load_stored(true);
@@ -82,12 +81,10 @@ Result GridWindowModel::load_directory() {
         auto figures = by_code(stored);
         for (const RowName& n : names) {
             auto it = figures.find(n.num_of_row);
-            if (it == figures.end()) unstored_rows_ = true;
             rows_.push_back(grid_row(n, it == figures.end() ? nullptr : it->second, def_.figures));
         }
     } catch (const DbError& e) {
         rows_.clear();
-        unstored_rows_ = false;
         return Result::failure(e.what());
     }
     return {};
@@ -152,7 +149,7 @@ Result GridWindowModel::store_rows() {
     Result r = in_transaction(db_, [&] {
         for (const GridRow& row : rows_) write_allforms_row(db_, key, {row.num_of_row, row.figures});
     });
-    if (r) dirty_ = unstored_rows_ = false;
+    if (r) dirty_ = false;
     return r;
 }
 

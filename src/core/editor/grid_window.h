@@ -48,10 +48,6 @@ public:
     void set_name(int row, std::string name);
     bool set_figure(int row, int col, Figure f);
     bool dirty() const { return dirty_; }
-    // Whether storing the grid would change what is stored: a figure keyed
-    // in since the rows were filled or stored, or a row shown that is not
-    // stored yet (a new section keyed in from the directory's rows).
-    bool unsaved() const { return dirty_ || unstored_rows_; }
 
     // "Коррекция": the check run over the figures as they stand, stored or
     // not; rows are addressed by their row codes, a missing row reads as zeros.
@@ -91,7 +87,6 @@ private:
     const check::Rules* rules_ = nullptr;
     std::vector<GridRow> rows_;
     bool dirty_ = false;
-    bool unstored_rows_ = false;
     bool correction_ok_ = false;
     std::vector<check::ProtocolRow> protocol_;
 };

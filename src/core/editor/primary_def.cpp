@@ -166,7 +166,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>> Pr
     // of its formulas as one section's, the cells named without their pages.
     if (def_.prototype) {
         if (const PrototypeWordings* w = def_.prototype_wordings.get()) {
-            const std::string label = Get_razdel_str_Exceptions(form(), Get_razdel_dig(w->razdel), w->razdel);
+            const std::string label = printed_section(form(), Get_razdel_dig(w->razdel));
             out.emplace_back(w->razdel,
                              cross_.wordings("Раздел " + label + ": ", [](int) { return std::string(); }, w->column));
         }

@@ -42,8 +42,9 @@ check::Messages load_messages(const Database& db, const std::string& form, const
 }
 
 std::string shown_section(const std::string& form, const std::string& razdel) {
-    for (std::string_view p : {"oo1s", "oo2s", "osh2s", "76rik", "76rii", "83rik", "d13", "1dosv"})
-        if (starts_with(form, p)) return Get_razdel_str_Exceptions(form, Get_razdel_dig(razdel), razdel);
+    // ОО-1 and ОО-2 show their sections' numbers, the rest their codes.
+    if (prints_sections_by_exception(form) || starts_with(form, "oo1s") || starts_with(form, "oo2s"))
+        return printed_section(form, Get_razdel_dig(razdel));
     return razdel;
 }
 

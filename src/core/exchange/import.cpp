@@ -333,7 +333,7 @@ std::string loaded_text(const ImpExcelArgs& a, const std::string& form, const Te
         if (row.razdel == last) continue;
         if (!last.empty()) text += ", ";
         last = row.razdel;
-        text += Get_razdel_str_Exceptions(form, Get_razdel_dig(row.razdel), row.razdel);
+        text += printed_section(form, Get_razdel_dig(row.razdel));
     }
     return text + ".";
 }

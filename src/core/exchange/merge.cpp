@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "db/connection_hold.h"
 #include "db/figure.h"
 #include "exchange/procedures.h"
 #include "exchange/row_copy.h"
@@ -104,7 +103,6 @@ private:
 
     void run(std::size_t first, std::size_t count) {
         Statement& st = statement(count);
-        const ConnectionHold hold(db_);
         for (std::size_t r = 0; r < count; ++r)
             bind_row(st, cols_, rows_[first + r], static_cast<int>(r * cols_.size()) + 1);
         try {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "db/connection_hold.h"
 #include "db/figure.h"
 #include "db/schema.h"
 #include "proc/store.h"
@@ -248,7 +247,6 @@ SourceReader::SourceReader(const SourceDatabase& src, std::string_view table, st
 }
 
 bool SourceReader::next(SourceRow& row) {
-    const ConnectionHold hold(src_.db());
     try {
         if (!st_.step()) return false;
     } catch (const DbError& e) {

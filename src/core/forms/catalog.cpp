@@ -82,7 +82,7 @@ std::vector<CheckMessage> catalog_messages() {
     for (const auto& e : section_editors()) {
         for (const std::string& form : e->def().forms) {
             for (const std::string& raz : e->def().sections) {
-                std::string label = Get_razdel_str_Exceptions(form, Get_razdel_dig(raz), raz);
+                std::string label = printed_section(form, Get_razdel_dig(raz));
                 auto column = [&](int, int col) { return printed_col_number(form, raz, col); };
                 for (auto& [n, text] : e->rules().wordings(label, column)) out.push_back({form, raz, n, text});
             }

@@ -91,7 +91,8 @@ struct CellStyle {
     std::string number_format;  // "" keeps it
 };
 
-// The printed page of a sheet or document: A4, margins of 1 cm, no header or footer.
+// The printed page of a sheet or document: A4, margins of 1 cm, no header; a
+// foot only where a sheet asks for one.
 struct PageSetup {
     bool landscape = false;
     int pages_wide = 1;  // the sheet's width scaled to this many pages (0: as it is)
@@ -99,6 +100,13 @@ struct PageSetup {
     int scale = 0;       // with neither fitted: the sheet printed at this percent (0: 100)
     int title_row_first = 0, title_row_last = 0;  // rows printed on every page (0: none)
     int title_col_first = 0, title_col_last = 0;  // columns printed on every page (0: none)
+    // Sheets: the columns that begin a new page across, in place of the breaks
+    // the sheet had (the office adds its own only where a page is too narrow).
+    std::vector<int> page_break_cols{};
+    // Sheets: the foot of every page, "" for none: this text at the left, the
+    // sheet's name in the middle and "Стр. N из M" at the right, where N is the
+    // page's number among all the pages of the document and M their count.
+    std::string foot{};
 };
 // The width an A4 page holds between its margins, in hundredths of a millimetre.
 inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
@@ -146,6 +154,13 @@ public:
     virtual void set_column_width(int sheet, int col, int cols, long width) = 0;
     virtual void set_row_height(int sheet, int row, int rows, long height) = 0;
     virtual void set_page(int sheet, const PageSetup& page) = 0;
+    // The merged cells of the rectangle split again into single cells.
+    virtual void unmerge(int /*sheet*/, int /*row*/, int /*col*/, int /*rows*/, int /*cols*/) {}
+    // Each of the columns made as wide as the widest content of its cells needs
+    // at their font and number format (merged cells aside), and the widths it
+    // got, in hundredths of a millimetre; nothing where the workbook cannot
+    // measure its text (it then keeps its widths).
+    virtual std::vector<long> fit_column_widths(int /*sheet*/, int /*col*/, int /*cols*/) { return {}; }
 };
 
 // A word-processor document open in the office. Tables count from 1 in the

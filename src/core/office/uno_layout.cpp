@@ -9,6 +9,7 @@
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
 #include <com/sun/star/style/TabStop.hpp>
@@ -28,6 +29,7 @@
 #include <com/sun/star/text/TableColumnSeparator.hpp>
 #include <com/sun/star/text/XParagraphCursor.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
@@ -55,6 +57,9 @@ OUString ou(std::string_view utf8) {
 
 // A4 in hundredths of a millimetre, and the margins of every page.
 constexpr sal_Int32 a4_short = 21000, a4_long = 29700, margin = 1000;
+// A page's foot: its own margin below, and the space between it and the page's body.
+constexpr sal_Int32 foot_margin = 500, foot_distance = 150;
+constexpr float foot_points = 8;
 static_assert(a4_short - 2 * margin == page_width_portrait && a4_long - 2 * margin == page_width_landscape);
 
 css::table::BorderLine2 thin_line() {
@@ -122,13 +127,62 @@ Reference<css::container::XNameContainer> page_styles(const Reference<css::lang:
     return styles;
 }
 
-void add_page_props(Properties& props, const PageSetup& page) {
+void add_page_props(Properties& props, const PageSetup& page, bool foot = false) {
     props.add("IsLandscape", Any(page.landscape));
     props.add("Width", Any(page.landscape ? a4_long : a4_short));
     props.add("Height", Any(page.landscape ? a4_short : a4_long));
-    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin", "BottomMargin"}) props.add(m, Any(margin));
+    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin"}) props.add(m, Any(margin));
     props.add("HeaderIsOn", Any(false));
-    props.add("FooterIsOn", Any(false));
+    props.add("FooterIsOn", Any(foot));
+    if (!foot) {
+        props.add("BottomMargin", Any(margin));
+        return;
+    }
+    // The foot stands in the lower half of the margin and the space above it,
+    // so that a page with a foot holds as much as one without.
+    props.add("BottomMargin", Any(foot_margin));
+    props.add("FooterIsDynamicHeight", Any(false));
+    props.add("FooterHeight", Any(margin - foot_margin));
+    props.add("FooterBodyDistance", Any(foot_distance));
+}
+
+// A sheet's foot: the text at the left, the sheet's name in the middle, "Стр. N
+// из M" at the right, from the office's fields of the page's number and of
+// the document's page count.
+void set_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference<css::beans::XPropertySet>& style,
+                    const std::string& text) {
+    Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+    auto field = [&](const char* service) {
+        Reference<css::text::XTextContent> f(factory->createInstance(OUString::createFromAscii(service)),
+                                             UNO_QUERY_THROW);
+        return f;
+    };
+    Reference<css::sheet::XHeaderFooterContent> content;
+    style->getPropertyValue(OUString("RightPageFooterContent")) >>= content;
+    if (!content.is()) throw Error("Офисная программа не дала нижний колонтитул страницы.");
+    // Texts and fields one after another at the end of a part of the foot.
+    auto fill = [&](const Reference<css::text::XText>& part, std::initializer_list<std::pair<const char*, bool>> items) {
+        part->setString(OUString());
+        auto cursor = part->createTextCursor();
+        const Reference<css::text::XTextRange> at(cursor.get());
+        for (auto [item, is_field] : items) {
+            cursor->gotoEnd(false);
+            if (is_field)
+                part->insertTextContent(at, field(item), false);
+            else
+                part->insertString(at, ou(item), false);
+        }
+        cursor->gotoStart(false);
+        cursor->gotoEnd(true);
+        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->setPropertyValue(OUString("CharHeight"), Any(foot_points));
+    };
+    fill(content->getLeftText(), {{text.c_str(), false}});
+    fill(content->getCenterText(), {{"com.sun.star.text.TextField.SheetName", true}});
+    fill(content->getRightText(), {{"Стр. ", false},
+                                   {"com.sun.star.text.TextField.PageNumber", true},
+                                   {" из ", false},
+                                   {"com.sun.star.text.TextField.PageCount", true}});
+    style->setPropertyValue(OUString("RightPageFooterContent"), Any(content));
 }
 
 }  // namespace
@@ -174,6 +228,25 @@ void merge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int 
     m->merge(true);
 }
 
+void unmerge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols) {
+    if (rows <= 0 || cols <= 0) return;
+    Reference<css::util::XMergeable> m(range_of(sheet, row, col, rows, cols), UNO_QUERY_THROW);
+    m->merge(false);
+}
+
+std::vector<long> fit_columns(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols) {
+    std::vector<long> widths;
+    if (cols <= 0) return widths;
+    Reference<css::table::XColumnRowRange> crr(range_of(sheet, 1, col, 1, cols), UNO_QUERY_THROW);
+    auto columns = crr->getColumns();
+    Reference<css::beans::XPropertySet>(columns, UNO_QUERY_THROW)->setPropertyValue(OUString("OptimalWidth"), Any(true));
+    for (int i = 0; i < cols; ++i) {
+        Reference<css::beans::XPropertySet> ps(columns->getByIndex(i), UNO_QUERY_THROW);
+        widths.push_back(ps->getPropertyValue(OUString("Width")).get<sal_Int32>());
+    }
+    return widths;
+}
+
 void column_width(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols, long width) {
     if (cols <= 0) return;
     Reference<css::table::XColumnRowRange> crr(range_of(sheet, 1, col, 1, cols), UNO_QUERY_THROW);
@@ -205,13 +278,16 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
                 int sheet_index, const PageSetup& page) {
     // Sheets of one set-up share its page style; the plain portrait page is
     // the document's default style, which every sheet has unless told otherwise.
+    // A foot's text is the same on every sheet of a document that has one.
     auto styles = page_styles(doc);
     const bool fitted = page.pages_wide > 0 || page.pages_tall > 0;
-    const bool plain = !page.landscape && page.pages_wide == 1 && page.pages_tall == 0;
+    const bool foot = !page.foot.empty();
+    const bool plain = !page.landscape && page.pages_wide == 1 && page.pages_tall == 0 && !foot;
     OUString name = plain ? OUString("Default")
                           : ou(std::string(page.landscape ? "ТЕСК альбомная " : "ТЕСК книжная ") +
                                (fitted ? std::to_string(page.pages_wide) + "x" + std::to_string(page.pages_tall)
-                                       : std::to_string(page.scale > 0 ? page.scale : 100) + "%"));
+                                       : std::to_string(page.scale > 0 ? page.scale : 100) + "%") +
+                               (foot ? " с номерами страниц" : ""));
     bool configured = styles->hasByName(name);
     if (plain) {
         Reference<css::beans::XPropertySet> ps(styles->getByName(name), UNO_QUERY_THROW);
@@ -229,8 +305,10 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
             styles->insertByName(name, Any(style));
         }
         Properties props;
-        add_page_props(props, page);
+        add_page_props(props, page, foot);
         props.add("PrintGrid", Any(false));
+        // The pages numbered on from the sheets before, not from 1 on every sheet.
+        if (foot) props.add("FirstPageNumber", Any(static_cast<sal_Int16>(0)));
         props.add("PrintHeaders", Any(false));
         if (fitted) {
             props.add("ScaleToPagesX", Any(static_cast<sal_Int16>(page.pages_wide)));
@@ -239,6 +317,7 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
             props.add("PageScale", Any(static_cast<sal_Int16>(page.scale > 0 ? page.scale : 100)));
         }
         props.set_on(style);
+        if (foot) set_sheet_foot(doc, Reference<css::beans::XPropertySet>(style, UNO_QUERY_THROW), page.foot);
     }
     Reference<css::beans::XPropertySet> sp(sheet, UNO_QUERY_THROW);
     if (sp->getPropertyValue(OUString("PageStyle")).get<OUString>() != name)
@@ -261,6 +340,13 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
     if (page.title_col_first > 0) {
         areas->setTitleColumns(area(1, 1, page.title_col_first, page.title_col_last));
         areas->setPrintTitleColumns(true);
+    }
+    Reference<css::table::XColumnRowRange> crr(sheet, UNO_QUERY_THROW);
+    auto columns = crr->getColumns();
+    Reference<css::beans::XPropertySet>(columns, UNO_QUERY_THROW)->setPropertyValue(OUString("IsStartOfNewPage"), Any(false));
+    for (int c : page.page_break_cols) {
+        Reference<css::beans::XPropertySet> ps(columns->getByIndex(c - 1), UNO_QUERY_THROW);
+        ps->setPropertyValue(OUString("IsStartOfNewPage"), Any(true));
     }
 }
 

@@ -24,9 +24,13 @@ sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const s
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                  int row, int col, int rows, int cols, const CellStyle& style);
 void merge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols);
+void unmerge_cells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int col, int rows, int cols);
 void column_width(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols, long width);
+// The columns fitted to their content; their widths.
+std::vector<long> fit_columns(const Reference<css::sheet::XSpreadsheet>& sheet, int col, int cols);
 void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int rows, long height);
-// The sheet gets a page style of its own (sheet_index counts from 0).
+// The sheet's page style, shared by the sheets of the same set-up, and its
+// column breaks (sheet_index counts from 0).
 void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                 int sheet_index, const PageSetup& page);
 

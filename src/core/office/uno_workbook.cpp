@@ -303,6 +303,14 @@ public:
         impl_.call([&] { uno::merge_cells(sheet_of(sheet), row, col, rows, cols); });
     }
 
+    void unmerge(int sheet, int row, int col, int rows, int cols) override {
+        impl_.call([&] { uno::unmerge_cells(sheet_of(sheet), row, col, rows, cols); });
+    }
+
+    std::vector<long> fit_column_widths(int sheet, int col, int cols) override {
+        return impl_.call([&] { return uno::fit_columns(sheet_of(sheet), col, cols); });
+    }
+
     void set_column_width(int sheet, int col, int cols, long width) override {
         impl_.call([&] { uno::column_width(sheet_of(sheet), col, cols, width); });
     }

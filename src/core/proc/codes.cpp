@@ -99,6 +99,10 @@ bool prints_sections_by_exception(std::string_view cform) {
     return false;
 }
 
+std::string printed_section(std::string_view cform, int n) {
+    return prints_sections_by_exception(cform) ? Get_razdel_str_Exceptions(cform, n) : std::to_string(n);
+}
+
 std::string Get_name_of_pos(std::string_view prefix, int nstr, int ncol) {
     return std::string(prefix) + std::to_string(nstr) + "_" + std::to_string(ncol);
 }
@@ -125,16 +129,15 @@ std::string item_code(int i, ListKind kind) {
     return {};
 }
 
-std::vector<ListItem> make_list(int ncount, int nshift, std::string_view chead, ListKind kind,
-                                bool by_exception, std::string_view cform, std::string_view crazdel) {
+template <typename Label>
+std::vector<ListItem> make_list(int ncount, int nshift, std::string_view chead, ListKind kind, Label label) {
     std::vector<ListItem> items;
-    for (int i = 1; i <= ncount; ++i) {
-        std::string label = by_exception ? Get_razdel_str_Exceptions(cform, nshift + i, crazdel)
-                                         : std::to_string(nshift + i);
-        items.push_back({cut_chars(std::string(chead) + " " + label, 30), item_code(i, kind)});
-    }
+    for (int i = 1; i <= ncount; ++i)
+        items.push_back({cut_chars(std::string(chead) + " " + label(nshift + i), 30), item_code(i, kind)});
     return items;
 }
+
+std::string plain_number(int n) { return std::to_string(n); }
 
 }  // namespace
 
@@ -150,14 +153,16 @@ std::string printed_col_number(std::string_view cform, std::string_view crazdel,
 
 std::vector<ListItem> get_cursor(int ncount, int nshift, std::string_view chead, ListKind kind,
                                  std::string_view cform, std::string_view crazdel) {
-    bool by_exception = false;
-    if (kind == ListKind::Razdel) by_exception = prints_sections_by_exception(cform);
-    if (kind == ListKind::Col) by_exception = prints_cols_by_exception(cform);
-    return make_list(ncount, nshift, chead, kind, by_exception, cform, crazdel);
+    if (kind == ListKind::Razdel)
+        return make_list(ncount, nshift, chead, kind, [&](int n) { return printed_section(cform, n); });
+    if (kind == ListKind::Col && prints_cols_by_exception(cform))
+        return make_list(ncount, nshift, chead, kind,
+                         [&](int n) { return Get_razdel_str_Exceptions(cform, n, crazdel); });
+    return make_list(ncount, nshift, chead, kind, plain_number);
 }
 
 std::vector<ListItem> get_dimension(int ncount, int nshift, std::string_view chead, ListKind kind) {
-    return make_list(ncount, nshift, chead, kind, false, {}, {});
+    return make_list(ncount, nshift, chead, kind, plain_number);
 }
 
 std::string get_name_of_period(std::string_view cyear) {

@@ -21,6 +21,11 @@ std::string Get_dawn_row(std::string_view crow);  // fixed row mapping, "0000" w
 std::string Get_razdel_str_Exceptions(std::string_view cform, int n, std::string_view craz = {});
 // Whether the section chooser and captions print this form's sections through the rule above.
 bool prints_sections_by_exception(std::string_view cform);
+// The number under which section n of a form is named wherever the program
+// names a section (sheet names and headings of the made templates, lists,
+// captions, messages): by the rule above for the forms it numbers that way,
+// else n itself, so that Д-11 and ПТ-5 name their sections by their own codes.
+std::string printed_section(std::string_view cform, int n);
 // The графа under which data column j of a section is printed, as the query
 // window lists it: j + 2 (data column 1, field col_03, is графа 3); for the
 // forms whose columns the rule above numbers, that number of j + 2.

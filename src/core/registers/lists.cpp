@@ -41,17 +41,27 @@ ExportTable school_list_of(const Database& db, std::string_view region) {
 
 std::vector<Shown> export_list(const OfficePlace& place, const Database& db, ListExport what,
                                std::string_view region) {
-    std::vector<std::pair<std::string, std::string>> regions;  // code, name
-    if (region == "000") {
-        auto st = db.prepare("SELECT num_of_region, name_of_region FROM region ORDER BY num_of_region");
-        while (st.step()) regions.emplace_back(st.text(0), st.text(1));
-    } else {
-        regions.emplace_back(std::string(region), name_of_region(db, region));
-    }
+    struct Listed {
+        std::string name;
+        ExportTable table;
+    };
     const bool schools = what == ListExport::Schools;
+    // Every list is read before the office is asked anything, all in one state of the database.
+    std::vector<Listed> lists;
+    {
+        ReadTransaction read(db);
+        std::vector<std::pair<std::string, std::string>> regions;  // code, name
+        if (region == "000") {
+            auto st = db.prepare("SELECT num_of_region, name_of_region FROM region ORDER BY num_of_region");
+            while (st.step()) regions.emplace_back(st.text(0), st.text(1));
+        } else {
+            regions.emplace_back(std::string(region), name_of_region(db, region));
+        }
+        for (const auto& [code, name] : regions)
+            lists.push_back({name, schools ? school_list_of(db, code) : subreg_list_of(db, code)});
+    }
     std::vector<Shown> shown;
-    for (const auto& [code, name] : regions) {
-        ExportTable t = schools ? school_list_of(db, code) : subreg_list_of(db, code);
+    for (const auto& [name, t] : lists) {
         if (t.empty()) continue;
         const std::string stem = office::document_stem(
             {schools ? "Перечень общеобразовательных учреждений" : "Перечень районов", trim(name)});

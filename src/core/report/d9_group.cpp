@@ -1,6 +1,9 @@
 // The group report window's own printout of form Д-9: sections 01 and 02 summed
 // over a federal district into fixed cells of the word-processor template.
+#include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "report/group.h"
 #include "report/report_window.h"
@@ -90,28 +93,35 @@ int d9_records_needed(int section) {
 Shown otchet_d9(const OfficePlace& place, const Database& db, Context& ctx, const std::string& current_name,
                 const std::string& current_num) {
     ctx.current_form = "d9    ";
-    // Both sections are loaded and checked before anything is written.
-    std::optional<ReportRows> sections[2];
-    for (int s = 1; s <= 2; ++s) {
-        ctx.current_raz = s == 1 ? "01" : "02";
-        sections[s - 1] = Load_Report_terr(db, ctx, current_num, 1);
-    }
-    for (int s = 1; s <= 2; ++s) {
-        const auto& rows = sections[s - 1];
-        const int need = d9_records_needed(s);
-        if (rows && !rows->empty() && static_cast<int>(rows->size()) < need)
-            return {Result::failure("Отчет по форме Д-9 не сформирован: в разделе " + std::to_string(s) +
-                                    " суммы по округу " + std::to_string(rows->size()) + " строк, а отчет печатает " +
-                                    std::to_string(need) + "."),
-                    {},
-                    {}};
-    }
+    // Both sections are loaded and checked before anything is written: before
+    // the office is asked anything, and again with the title in the job's read.
+    Context section = ctx;
+    using Sections = std::array<std::optional<ReportRows>, 2>;
+    auto load = [&](const Database& from, Sections& sections) -> std::string {
+        ReadTransaction read(from);
+        for (int s = 1; s <= 2; ++s) {
+            section.current_raz = s == 1 ? "01" : "02";
+            sections[static_cast<std::size_t>(s - 1)] = Load_Report_terr(from, section, current_num, 1);
+        }
+        for (int s = 1; s <= 2; ++s) {
+            const auto& rows = sections[static_cast<std::size_t>(s - 1)];
+            const int need = d9_records_needed(s);
+            if (rows && !rows->empty() && static_cast<int>(rows->size()) < need)
+                return "Отчет по форме Д-9 не сформирован: в разделе " + std::to_string(s) + " суммы по округу " +
+                       std::to_string(rows->size()) + " строк, а отчет печатает " + std::to_string(need) + ".";
+        }
+        return {};
+    };
+    Sections sections;
+    if (std::string why = load(db, sections); !why.empty()) return {Result::failure(why), {}, {}};
+    ctx.current_raz = "02";
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        if (std::string why = load(job.database(), sections); !why.empty()) throw office::Error(why);
         job.total = ReportTotal::FederalDistrict;
         doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
         SingleFigures cells;
         for (int s = 1; s <= 2; ++s) {
-            const auto& rows = sections[s - 1];
+            const auto& rows = sections[static_cast<std::size_t>(s - 1)];
             if (!rows || rows->empty()) continue;
             for (const D9Line& l : d9_map()) {
                 if (l.section != s) continue;

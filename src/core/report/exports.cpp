@@ -34,17 +34,22 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     if (!fs::is_regular_file(chosen, ec) || !office::is_workbook_file(chosen))
         return fail(SectionExport::NotWorkbook,
                     std::string(section_lead) + "Файл " + chosen.string() + " не является рабочей книгой.");
+    // Everything the workbook shows is read at once, before the office is asked anything.
+    ReadTransaction read(db);
     const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
     const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx, ncols);
     const int section = Get_razdel_dig(ctx.current_raz);
+    const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
+                                    static_cast<int>(total.size()));
+    const std::string form_name = name_of_form(db, ctx.current_form);
+    const std::string region_name = trim(name_of_region(db, ctx.current_reg));
+    read.end();
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
                                                std::to_string(section) + ".");
     if (Result started = start_office(place, report_lead); !started)
         return fail(SectionExport::NoOffice, started.message());
 
-    const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
-                                    static_cast<int>(total.size()));
     const int first_row = trim(ctx.current_form) == "nd1" ? 5 : 4;
     office::Format format = office::format_of(chosen);
     std::string ext = chosen.extension().string();
@@ -62,11 +67,10 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         // Every cell is marked locked until a workbook says otherwise: only a
         // protected sheet keeps its locked cells.
         book->write(section, first_row, 3, block);
-        const std::string form_name = name_of_form(db, ctx.current_form);
         const std::string stem =
             office::document_stem({form_name.empty() ? trim(ctx.current_form) : form_name,
-                                   "раздел " + Get_razdel_str_Exceptions(ctx.current_form, section, ctx.current_raz),
-                                   trim(name_of_region(db, ctx.current_reg)), ctx.current_year});
+                                   "раздел " + printed_section(ctx.current_form, section),
+                                   region_name, ctx.current_year});
         fs::path file = office::document_file(office::output_folder(place.settings), stem, ext);
         book->save(file, format);
         office::note_saved_document(file);

@@ -48,15 +48,16 @@ void print_section(Printing& p, int n, const Loader& load) {
     if (!place) {
         Print_report_razdel_PerForm(p.doc, *rows, p.w.shift_table, count_of_str, count_of_col, p.w.shift_raz,
                                     p.w.shift_str, p.w.shift_col);
-        return;
+    } else {
+        const int nrows = std::min<int>(count_of_str, static_cast<int>(rows->size()));
+        for (int r = 1; r <= nrows; ++r)
+            for (int c = 1; c <= count_of_col; ++c)
+                if (auto t = place(p.w, p.word(), count_of_str, r, c))
+                    p.singles.add(p.w.shift_table + p.w.shift_raz + t->table, t->row, t->col,
+                                  (*rows)[static_cast<std::size_t>(r - 1)].figure(c));
+        p.flush_figures();
     }
-    const int nrows = std::min<int>(count_of_str, static_cast<int>(rows->size()));
-    for (int r = 1; r <= nrows; ++r)
-        for (int c = 1; c <= count_of_col; ++c)
-            if (auto t = place(p.w, p.word(), count_of_str, r, c))
-                p.singles.add(p.w.shift_table + p.w.shift_raz + t->table, t->row, t->col,
-                              (*rows)[static_cast<std::size_t>(r - 1)].figure(c));
-    p.flush_figures();
+    fit_written_section(p.doc, p.db(), form, n);
 }
 
 // The sections of the form in the order they are printed: those the rule

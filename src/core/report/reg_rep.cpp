@@ -1,6 +1,7 @@
 #include "report/reg_rep.h"
 
 #include <algorithm>
+#include <span>
 
 #include "db/older_tables.h"
 #include "report/reg_rep_maps.h"
@@ -87,14 +88,31 @@ std::vector<std::pair<std::string, std::string>> reg_rep_regions(const Database&
     return out;
 }
 
-std::string reg_rep_method(std::string_view current_form, std::string_view place, bool all_regions) {
+namespace {
+
+// The dispatch table's lines of the first prefix that the form code (its
+// blanks trimmed) begins with; none when no prefix fits.
+std::span<const Dispatch> dispatch_of(std::string_view current_form) {
     const std::string form = trim(current_form);
     const auto& d = dispatch();
     auto first = std::find_if(d.begin(), d.end(), [&](const Dispatch& e) { return starts_with(form, e.prefix); });
-    if (first == d.end()) return {};
-    for (auto it = first; it != d.end() && std::string_view(it->prefix) == first->prefix; ++it)
-        if (!*it->place || place == it->place) return all_regions ? it->all : it->one;
+    auto last = first;
+    while (last != d.end() && std::string_view(last->prefix) == first->prefix) ++last;
+    return {first, last};
+}
+
+}  // namespace
+
+std::string reg_rep_method(std::string_view current_form, std::string_view place, bool all_regions) {
+    for (const Dispatch& e : dispatch_of(current_form))
+        if (!*e.place || place == e.place) return all_regions ? e.all : e.one;
     return {};
+}
+
+std::vector<std::string> reg_rep_places(std::string_view current_form) {
+    std::vector<std::string> places;
+    for (const Dispatch& e : dispatch_of(current_form)) places.emplace_back(e.place);
+    return places;
 }
 
 RegRepPrint plan_reg_rep(const Database& db, const std::string& method, const std::string& region) {

@@ -21,6 +21,9 @@ std::vector<std::pair<std::string, std::string>> reg_rep_regions(const Database&
 // "pt5sv" in this order) and, for 83-РИК, the place: one region or all
 // regions. "" when the table gives none.
 std::string reg_rep_method(std::string_view current_form, std::string_view place, bool all_regions);
+// The places the dispatch table prints the form for, in its order ("" for
+// any place); none when it prints nothing for the form.
+std::vector<std::string> reg_rep_places(std::string_view current_form);
 
 // What a method prints: the documents for the region (unread by the all-regions
 // methods), the "Данные не найдены !" of each missing part and the rows missing

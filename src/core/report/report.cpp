@@ -16,7 +16,11 @@ OfficeProgram office_program_of(std::string_view name) {
 
 const Database& ReportJob::database() const {
     if (!db) throw office::Error("Отчету не передана база данных.");
-    return *db;
+    if (!own_) {
+        own_.emplace(db->open_again());
+        reading_.emplace(*own_);
+    }
+    return *own_;
 }
 
 fs::path save_report(ReportDocument& doc, const fs::path& folder) {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
@@ -38,8 +40,18 @@ struct OfficePlace {
 
 // A job's surroundings while it runs in the office.
 struct ReportJob {
+    ReportJob(office::Session& session, const Database* db, const Context& ctx, const Settings& settings,
+              std::filesystem::path templates, std::filesystem::path work, std::string today_iso)
+        : session(session),
+          db(db),
+          ctx(ctx),
+          settings(settings),
+          templates(std::move(templates)),
+          work(std::move(work)),
+          today_iso(std::move(today_iso)) {}
+
     office::Session& session;
-    const Database* db;  // none for the exports that need no database
+    const Database* db;  // the caller's database; none for the exports that need no database
     const Context& ctx;
     const Settings& settings;
     std::filesystem::path templates;
@@ -47,7 +59,16 @@ struct ReportJob {
     std::string today_iso;       // the print date
     ReportTotal total = ReportTotal::None;  // what the document stands for: the printout says
 
+    // What the job reads the caller's database through: a connection of the
+    // job's own thread, opened on first use, and one read transaction over
+    // all it reads, so that the document shows one state of the database (a
+    // store made meanwhile, here or by another copy, is wholly in it or
+    // wholly out of it). Both end with the job.
     const Database& database() const;
+
+private:
+    mutable std::optional<Database> own_;
+    mutable std::optional<ReadTransaction> reading_;
 };
 
 // The report document being made: a workbook (spreadsheet program, office suite)
@@ -57,6 +78,9 @@ struct ReportDocument {
     std::unique_ptr<office::Workbook> book;
     std::unique_ptr<office::TextDocument> text;
     std::string file_name;
+    // The workbook comes from a template the program made (its title sheet
+    // says so): the section sheets are fitted to the figures written into them.
+    bool made_sheets = false;
 };
 
 // Saves the document into the folder under its file name ("MS Excel 97" for a

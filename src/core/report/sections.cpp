@@ -5,6 +5,7 @@
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
+#include "report/section_sheets.h"
 #include "report/title.h"
 #include "util/text.h"
 
@@ -145,6 +146,10 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
         doc.book->write(target, 1 + shift_of_str, 1 + shift_of_col, block);
 }
 
+void fit_written_section(ReportDocument& doc, const Database& db, const std::string& cform, int n) {
+    if (doc.book && doc.made_sheets) fit_section_sheet(*doc.book, db, form_code(cform), n);
+}
+
 void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
                     int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
     const bool osh1 = trim(cform) == "osh1";
@@ -201,6 +206,7 @@ void print_loaded_sections(ReportDocument& doc, const Database& db, const Contex
         Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, c.current_raz),
                                     Get_count_of_col_on_razdel(db, cform, c.current_raz), shift_of_raz, shift_of_str,
                                     shift_of_col);
+        fit_written_section(doc, db, cform, i);
     }
 }
 
@@ -218,6 +224,7 @@ void print_all_sections(ReportDocument& doc, const Database& db, const Context& 
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        const Database& db = job.database();
         const bool total = csum == "summary" || csum == "region";
         const std::string title = total ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
         if (csum == "summary") job.total = ReportTotal::District;
@@ -233,6 +240,7 @@ Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Con
 Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        const Database& db = job.database();
         if (csum == "summary") job.total = ReportTotal::Region;
         doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
                                 29, 24, 0);

@@ -57,6 +57,11 @@ ReportRows Load_Report(const Database& db, const Context& ctx);
 void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, int id_raz, int count_of_str,
                                  int count_of_col, int shift_of_raz, int shift_of_str, int shift_of_col);
 
+// Once section n of the form is written: in a workbook made from a template the
+// program made, the section's sheet fitted to the figures it now holds; any
+// other document stays as its template lays it out.
+void fit_written_section(ReportDocument& doc, const Database& db, const std::string& cform, int n);
+
 // Writes the names of the current institution's languages of instruction
 // (ОШ-1: eight slots of unit_osh1, other forms: two of unit_osh5).
 void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,

@@ -31,7 +31,8 @@ void ensure_report_template(office::Session& s, const Database& db, const std::f
                             const std::string& name);
 
 // A form's spreadsheet template: the title sheet, then one sheet per section
-// with the figure of row r, column c at cell (r + 20, c + 15), open for writing.
+// with the figure of row r, column c at cell (r + 20, c + 15), open for writing
+// (report/section_sheets.h); every page with the foot of made_page.
 void make_form_template(office::Session& s, const Database& db, const std::string& form,
                         const std::filesystem::path& file);
 

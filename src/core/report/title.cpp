@@ -152,6 +152,7 @@ void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& 
         one.at(1, 1) = office::Cell::of(std::move(text));
         book.write(sheet, row, year_col, one);
     };
+    doc.made_sheets = at(kind_row) == office::Cell::of(kind_label);
     beside(kind_row, kind_label, report_kind_text(job.total, summary, job.ctx.current_reg));
     beside(year_row, year_label, job.ctx.current_year);
     beside(made_row, made_label, shown_date(job.today_iso));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "db/text_prefix.h"
 #include "office/files.h"
@@ -95,6 +96,10 @@ std::map<std::string, Figure> gather(const Database& db, const std::string& year
 
 ZoneTable gather_zone(const Database& data, const Database* prev, const std::string& year, bool selo,
                       const ZoneRequest& r) {
+    // Each database is read in one state for the whole table.
+    ReadTransaction read_data(data);
+    std::optional<ReadTransaction> read_prev;
+    if (prev) read_prev.emplace(*prev);
     std::vector<ZoneRow> all;
     {
         auto st = data.prepare(

@@ -287,7 +287,7 @@ std::vector<std::string> raz_ch_entries(std::string_view form, int count) {
     std::vector<std::string> out;
     bool by_exception = prints_sections_by_exception(form);
     for (int n = 1; n <= count; ++n) {
-        std::string number = by_exception ? Get_razdel_str_Exceptions(form, n) : pad_left(std::to_string(n), 2);
+        std::string number = by_exception ? printed_section(form, n) : pad_left(std::to_string(n), 2);
         out.push_back(number + " Раздел");
     }
     return out;

@@ -89,6 +89,17 @@ fs::path create_unique_file(const fs::path& folder, const std::string& stem, con
 }
 
 Result write_file_whole(const fs::path& file, std::string_view bytes, mode_t mode, std::string_view what) {
+    return write_file_whole(
+        file,
+        [&](const PutBytes& put) {
+            put(bytes);
+            return Result();
+        },
+        mode, what);
+}
+
+Result write_file_whole(const fs::path& file, const std::function<Result(const PutBytes& put)>& make, mode_t mode,
+                        std::string_view what) {
     auto failed = [&](int err) {
         return Result::failure("Не удалось записать " + std::string(what) + " " + file.string() + ": " + std::strerror(err));
     };
@@ -101,13 +112,45 @@ Result write_file_whole(const fs::path& file, std::string_view bytes, mode_t mod
     int fd = -1;
     fs::path tmp = create_unique_file(dir, stem, ".tmp", mode, &fd);
     if (tmp.empty()) return failed(errno);
-    bool ok = write_all(fd, bytes);
-    int err = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(tmp.c_str(), file.c_str()) == 0) return {};
-    if (ok) err = errno;
+    // Small pieces are gathered into writes of a chunk; a large one is written as it is.
+    constexpr std::size_t chunk = 64u << 10;
+    std::string pending;
+    bool ok = true;
+    int err = 0;
+    const auto write = [&](std::string_view bytes) {
+        if (ok && !write_all(fd, bytes)) {
+            ok = false;
+            err = errno;
+        }
+        return ok;
+    };
+    const PutBytes put = [&](std::string_view bytes) {
+        if (!ok) return false;
+        if (pending.size() + bytes.size() > chunk) {
+            if (!write(pending)) return false;
+            pending.clear();
+            if (bytes.size() >= chunk) return write(bytes);
+        }
+        pending.append(bytes);
+        return true;
+    };
+    Result made;
+    try {
+        made = make(put);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    if (made) write(pending);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (made && ok && ::rename(tmp.c_str(), file.c_str()) == 0) return {};
+    if (made && ok) err = errno;
     ::unlink(tmp.c_str());
-    return failed(err);
+    return made ? failed(err) : made;
 }
 
 pid_t pid_in_name(std::string_view name, std::string_view prefix, std::string_view stops) {

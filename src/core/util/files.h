@@ -23,6 +23,14 @@ namespace tesk {
 Result write_file_whole(const std::filesystem::path& file, std::string_view bytes, mode_t mode = 0666,
                         std::string_view what = "файл");
 
+// Writes a piece of a file; false once a piece could not be written.
+using PutBytes = std::function<bool(std::string_view)>;
+// The same, the bytes given piece by piece by `make` through `put`, so that
+// the whole file is never held: when `make` fails (or throws) the file is as
+// it was, the temporary is gone and its failure is the result.
+Result write_file_whole(const std::filesystem::path& file, const std::function<Result(const PutBytes& put)>& make,
+                        mode_t mode = 0666, std::string_view what = "файл");
+
 // Creates a new file exclusively, never through a link, with `mode` less the
 // umask: "<stem><random><tail>" in `folder`. Returns its path, or empty with
 // errno set. The descriptor is closed unless `fd` receives it.

@@ -52,7 +52,7 @@ std::optional<InputFile> InputFile::open(const fs::path& file, std::string& why,
     if (fd < 0)
         return errno == ELOOP ? refuse("файл " + name + " — символическая ссылка, а не обычный файл")
                               : refuse("файл " + name + " не читается: " + std::strerror(errno));
-    InputFile in(fd, file, max_bytes);
+    InputFile in(fd, file);
     if (::fstat(fd, &st) != 0) return refuse("файл " + name + " не читается: " + std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return refuse("файл " + name + " не обычный файл (" + kind_of(st.st_mode) + ")");
     if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) return refuse("файл " + name + " больше " + megabytes(max_bytes));
@@ -63,7 +63,6 @@ std::optional<InputFile> InputFile::open(const fs::path& file, std::string& why,
 InputFile::InputFile(InputFile&& o) noexcept
     : fd_(o.fd_),
       path_(std::move(o.path_)),
-      max_bytes_(o.max_bytes_),
       read_(o.read_),
       size_(o.size_),
       failed_(std::move(o.failed_)) {
@@ -75,7 +74,6 @@ InputFile& InputFile::operator=(InputFile&& o) noexcept {
         if (fd_ >= 0) ::close(fd_);
         fd_ = o.fd_;
         path_ = std::move(o.path_);
-        max_bytes_ = o.max_bytes_;
         read_ = o.read_;
         size_ = o.size_;
         failed_ = std::move(o.failed_);
@@ -98,8 +96,8 @@ std::size_t InputFile::read(char* buffer, std::size_t n) {
             return 0;
         }
         read_ += static_cast<std::uintmax_t>(got);
-        if (read_ > max_bytes_) {
-            failed_ = "файл " + path_.string() + " больше " + megabytes(max_bytes_);
+        if (read_ > size_) {
+            failed_ = "файл " + path_.string() + " стал длиннее, пока читался";
             return 0;
         }
         return static_cast<std::size_t>(got);

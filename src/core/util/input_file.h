@@ -1,9 +1,11 @@
-// A file of outside input opened for reading: a regular file of bounded size only, never through a link.
+// A file of outside input opened for reading: a regular file only, of bounded size where the reader keeps
+// what it reads, never through a link.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,8 @@ bool stands_at(const std::filesystem::path& name);
 
 // The most a file of outside input may hold (the workbook readers stop at the same size).
 inline constexpr std::uintmax_t max_input_file_bytes = 64u << 20;
+// No bound on the size: for a reader that streams and keeps only a bounded part of what it reads.
+inline constexpr std::uintmax_t any_file_size = std::numeric_limits<std::uintmax_t>::max();
 
 class InputFile {
 public:
@@ -31,8 +35,8 @@ public:
     ~InputFile();
 
     // Reads at most `n` bytes into `buffer`: how many, 0 at the end. A failed
-    // read, or one that would take the file past its bound (it grew since it
-    // was opened), reads nothing and sets failed().
+    // read, or one that would take the file past the size it had when it was
+    // opened (it grew meanwhile), reads nothing and sets failed().
     std::size_t read(char* buffer, std::size_t n);
     // Why the last read failed; "" when none did.
     const std::string& failed() const { return failed_; }
@@ -41,12 +45,11 @@ public:
     std::uintmax_t size() const { return size_; }
 
 private:
-    InputFile(int fd, std::filesystem::path path, std::uintmax_t max_bytes)
-        : fd_(fd), path_(std::move(path)), max_bytes_(max_bytes) {}
+    InputFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
 
     int fd_ = -1;
     std::filesystem::path path_;
-    std::uintmax_t max_bytes_ = 0, read_ = 0, size_ = 0;
+    std::uintmax_t read_ = 0, size_ = 0;
     std::string failed_;
 };
 

@@ -254,12 +254,7 @@ void grid_window::Command2_click() {
 
 void grid_window::Command1_click() {
     grid_->commit_edit();
-    // A window that stores nothing (the region's total), or figures that are
-    // stored as they stand, leave no question: the window closes as on No.
-    if (!model_.stores() || !model_.unsaved()) {
-        Release(7);
-        return;
-    }
+    // Asked every time, changed or not and in the region's total too: Cancel keeps the window.
     QMessageBox box(QMessageBox::Question, main_window_caption(), "Сохранить данные ?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);

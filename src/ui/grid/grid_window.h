@@ -61,9 +61,9 @@ public:
 
     // "Коррекция": the check run and the preview of its protocol.
     void Command2_click();
-    // "Выход": "Сохранить данные ?" with Yes, No and Cancel; Yes or No releases
-    // the window. A window that stores nothing (the region's total), or has
-    // nothing to store, is released as on No without asking.
+    // "Выход": "Сохранить данные ?" with Yes, No and Cancel, whatever the
+    // mode and whether anything was keyed in; Yes or No releases the window,
+    // Cancel keeps it with its figures.
     void Command1_click();
     // Stores and records according to the answer (6 Yes, 7 No), then closes;
     // a failure is shown and the window stays open with its figures.

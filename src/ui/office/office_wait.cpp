@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "office/input_hold.h"
+
 namespace tesk::ui {
 
 OfficeWait::OfficeWait(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
@@ -14,6 +16,7 @@ OfficeWait::OfficeWait(std::function<void()> cancel) : cancel_(std::move(cancel)
 OfficeWait::~OfficeWait() { done(); }
 
 void OfficeWait::waiting(const office::Activity& activity) {
+    if (!hold_) hold_ = std::make_unique<InputHold>();
     office::WaitView view = office::wait_view(activity);
     if (view.visible && !dialog_) {
         dialog_ = std::make_unique<QDialog>(QApplication::activeWindow());
@@ -38,6 +41,7 @@ void OfficeWait::waiting(const office::Activity& activity) {
             if (cancel->isEnabled()) cancel->click();
             dialog_->show();
         });
+        hold_->let_through(dialog_.get());
         dialog_->show();
         // The callers wait with the busy cursor; the window's button must look clickable.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -53,6 +57,7 @@ void OfficeWait::done() {
     if (dialog_) QApplication::restoreOverrideCursor();
     dialog_.reset();
     text_ = nullptr;
+    hold_.reset();  // what was typed or clicked meanwhile, to the windows
 }
 
 }  // namespace tesk::ui

@@ -11,8 +11,12 @@ class QLabel;
 
 namespace tesk::ui {
 
+class InputHold;
+
 // Shown while a job runs in the office, once it lasts (office::wait_view); its
-// button "Отмена" calls `cancel`. Gone when the job has ended.
+// button "Отмена" calls `cancel`. Gone when the job has ended. While the job
+// runs the windows repaint, but what the user types or clicks in them waits
+// until the job has ended (InputHold); only the wait window takes it at once.
 class OfficeWait final : public office::Waiter {
 public:
     explicit OfficeWait(std::function<void()> cancel);
@@ -26,6 +30,7 @@ public:
 
 private:
     std::function<void()> cancel_;
+    std::unique_ptr<InputHold> hold_;
     std::unique_ptr<QDialog> dialog_;
     QLabel* text_ = nullptr;
 };

@@ -42,7 +42,7 @@ void preview_districts(QWidget* parent, application& app, bool control) {
     // The sections as the form prints them (1.1, 1.2 …); the form-level control as "Форма".
     QStringList columns{"№", "Код", "Район"};
     for (int i = control ? 0 : 1; i <= ctx.count_of_raz; ++i)
-        columns << (i == 0 ? QString("Форма") : qs(Get_razdel_str_Exceptions(ctx.current_form, i, Get_razdel_str(i))));
+        columns << (i == 0 ? QString("Форма") : qs(printed_section(ctx.current_form, i)));
     QString body = table_head(columns);
     for (const DistrictStatus& r : rows) {
         body += "<tr><td>" + QString::number(r.nnum) + "</td><td>" + esc(r.creg) + "</td><td>" + esc(r.cname) + "</td>";

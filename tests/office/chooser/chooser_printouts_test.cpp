@@ -302,7 +302,7 @@ TEST(ChooserPrintouts, TheUsersTemplateOfThePrintoutsNameIsUsedThenOneOfTheStore
         // a cell that the printout does not write.
         const int marked = p.documents.front().title ? 7 : 1;
         for (const std::string& name : c.users)
-            test::in_office([&](office::Session& s) {
+            test::in_office(db, [&](office::Session& s, const Database& db) {
                 make_chooser_template(s, db, p, 1, f.templates / name);
                 auto doc = s.document_from(f.templates / name);
                 doc->write_cell(marked, 1, 1, name);

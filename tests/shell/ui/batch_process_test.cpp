@@ -21,9 +21,10 @@ struct Outcome {
     QString err;
 };
 
-// Runs the program with no display of any kind (or with the settings given).
+// Runs the program (or another command) with no display of any kind (or with the settings given).
 Outcome run_program(const test::TempFolder& dir, const QStringList& args,
-                    const std::vector<std::pair<QString, QString>>& settings = {}) {
+                    const std::vector<std::pair<QString, QString>>& settings = {},
+                    const QString& program = TESK_BINARY) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
@@ -31,7 +32,7 @@ Outcome run_program(const test::TempFolder& dir, const QStringList& args,
     for (const auto& [name, value] : settings) env.insert(name, value);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(dir.path().string()));
-    p.start(TESK_BINARY, args);
+    p.start(program, args);
     if (!p.waitForFinished(60000)) {
         p.kill();
         return {};
@@ -104,6 +105,11 @@ TEST(InteractiveProgram, WithoutADisplaySaysItNeedsOneAndEndsAtOnce) {
     }
     Outcome list = run_program(dir, {"dev", "--list"});
     EXPECT_EQ(list.status, batch::exit_done) << list.err.toStdString();
+    // scripts/run says the same and ends with the same status, before it builds.
+    Outcome program = run_program(dir, {});
+    Outcome script = run_program(dir, {}, {}, TESK_SOURCE_DIR "/scripts/run");
+    EXPECT_EQ(script.status, program.status);
+    EXPECT_EQ(script.err, program.err);
 }
 
 }  // namespace

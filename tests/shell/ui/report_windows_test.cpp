@@ -8,7 +8,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 #include <tuple>
 
 #include "editor/primary_form_window.h"
@@ -20,7 +23,9 @@
 #include "shell/database_wait.h"
 #include "shell/windows.h"
 #include "shell_fixture.h"
+#include "support/count.h"
 #include "support/recording_office.h"
+#include "ui/primary_window_driver.h"
 
 namespace tesk::ui::test {
 
@@ -448,6 +453,107 @@ TEST_F(ReportWindows, TheNd1WindowsReportPrintsTheDistrictsDocument) {
     EXPECT_EQ(report()->from, templates / "nd1.xlt");
     EXPECT_EQ(report()->at(1, 29, 24), "Первый район");
     EXPECT_EQ(report()->at(2, 21, 16), "7");
+}
+
+
+// 1-НД: figures keyed into two sections, "Отчет", "Нет" to storing them, and
+// "Сохранить" clicked while the report's job waits for another copy that holds
+// the database. The report is the document as it was stored, whole; the click
+// waits for the job and then stores the figures; and the windows' thread
+// answers meanwhile: its timer fires, and a call on its connection does not
+// wait for the job's wait.
+TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringIt) {
+    for (const char* raz : {"01", "02"}) {
+        Context c = app->ctx;
+        c.current_form = "nd1   ";
+        c.current_raz = raz;
+        Grid g(Get_count_of_str_on_razdel(app->db(), c.current_form, raz),
+               Get_count_of_col_on_razdel(app->db(), c.current_form, raz));
+        g.at(1, 1) = Figure::from_whole(7);
+        ASSERT_TRUE(Store_Allforms_section(app->db(), c, g));
+    }
+    app->ctx.current_form = "nd1   ";
+    app->ctx.current_name_of_form = "Форма № 1-НД";
+    OfficeWait waiter({});
+    office.worker_waiter = &waiter;
+
+    using Clock = std::chrono::steady_clock;
+    std::promise<void> held;
+    std::thread holder;
+    QTimer ticks;
+    Clock::time_point last_tick{};
+    Clock::duration longest_gap{}, probe{};
+    bool stored_during_job = false;
+    int saves = 0;
+    QString question;
+    BoxSeen made;
+    primary_form_window* nd1 = nullptr;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        if (last_tick != Clock::time_point{}) longest_gap = std::max(longest_gap, now - last_tick);
+        last_tick = now;
+    });
+    Script s;
+    s.when("nd1", [] { return modal("nd1"); },
+           [&] {
+               nd1 = static_cast<primary_form_window*>(modal("nd1"));
+               QObject::connect(nd1->Safe(), &QPushButton::clicked, [&] {
+                   ++saves;
+                   // The report is saved as the job's last step.
+                   stored_during_job = !report() || report()->saved.empty();
+               });
+               for (int n : {1, 2}) {
+                   tesk::test::key(*nd1, n, 1, 1, n == 1 ? "8" : "9");
+                   QTest::keyClick(nd1->number(n, 1, 1), Qt::Key_Tab);
+               }
+               nd1->Pageframe1().setCurrentIndex(nd1->Pageframe1().count() - 1);
+               nd1->Command1()->click();
+           })
+        .when("the figures not stored", [] { return message_box_up(); },
+              [&] {
+                  question = message_box_up()->text();
+                  holder = std::thread([&, file = app->db().file()] {
+                      Database other = Database::open(file);
+                      other.exec("BEGIN EXCLUSIVE");
+                      held.set_value();
+                      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                      other.exec("COMMIT");
+                  });
+                  held.get_future().wait();
+                  ticks.start(20);
+                  QTimer::singleShot(300, [&] { QTest::mouseClick(nd1->Safe(), Qt::LeftButton); });
+                  QTimer::singleShot(450, [&] {
+                      const auto began = Clock::now();
+                      app->db().prepare("SELECT 1");
+                      probe = Clock::now() - began;
+                  });
+                  answer(QMessageBox::No);
+              })
+        .when("where the report is", [] { return message_box_up(); },
+              [&] {
+                  ticks.stop();
+                  note_box(made)();
+              })
+        .when("stored, then closed", [&] { return saves > 0 && !nd1->model().dirty(); },
+              [&] { nd1->Cancel()->click(); });
+    run(s, [&] { shell_services().primary_editor(nullptr, *app, "nd1", {"edit"}); });
+    if (holder.joinable()) holder.join();
+
+    EXPECT_TRUE(question.contains("не сохранены")) << question.toStdString();
+    EXPECT_EQ(made.icon, QMessageBox::Information) << made.text.toStdString();
+    ASSERT_NE(report(), nullptr);
+    // Sections 1 and 2 as stored before the job.
+    EXPECT_EQ(report()->at(2, 21, 16), "7");
+    EXPECT_EQ(report()->at(3, 21, 16), "7");
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(stored_during_job);
+    EXPECT_EQ(tesk::test::count(app->db(), "SELECT COUNT(*) FROM allforms WHERE code_of_form = 'nd1   ' AND "
+                                  "num_of_row = '0001' AND ((razdel = '01' AND col_03 = 800) OR "
+                                  "(razdel = '02' AND col_03 = 900))"),
+              2);
+    using std::chrono::milliseconds;
+    EXPECT_LT(longest_gap, milliseconds(250));
+    EXPECT_LT(probe, milliseconds(100));
 }
 
 }  // namespace tesk::ui::test

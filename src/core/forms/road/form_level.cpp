@@ -29,7 +29,7 @@ void compare_with_maps(FormLevelDef& d) {
         d.reads.push_back({n, "1", 300 + n});
     }
     for (int n = 1; n <= sections; ++n) {
-        const std::string shown = Get_razdel_str_Exceptions(maps_code, n, Get_razdel_str(n));
+        const std::string shown = printed_section(maps_code, n);
         const SectionSize& size = find_form(road_code)->sections[static_cast<std::size_t>(n - 1)];
         d.table.push_back(match("i=1.." + std::to_string(size.rows) + "; j=1.." + std::to_string(size.cols),
                                 "s" + std::to_string(200 + n) + ":(i,j) & s" + std::to_string(300 + n) + ":(i,j)",

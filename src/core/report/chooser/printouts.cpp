@@ -150,7 +150,10 @@ Shown run_chooser_printout(const OfficePlace& place, const Database& db, const C
     }
     if (map_cells(p, sections).empty()) return {Result::failure(empty_document_message), {}, {}};
     return make_and_show_all(place, &db, c, report_lead, [&](ReportJob& job, std::vector<ReportDocument>& docs) {
-        fill_documents(job, p, sections, docs);
+        // What the documents print is read again with their titles, in the job's one read.
+        const LoadedSections printed = load_printout_sections(job.database(), p, c);
+        if (map_cells(p, printed).empty()) throw office::Error(empty_document_message);
+        fill_documents(job, p, printed, docs);
     });
 }
 

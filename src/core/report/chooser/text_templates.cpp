@@ -23,9 +23,7 @@ std::map<int, std::string> row_names(const Database& db, const std::string& form
     return names;
 }
 
-std::string section_label(const std::string& form, int n) {
-    return Get_razdel_str_Exceptions(form, n, Get_razdel_str(n));
-}
+std::string section_label(const std::string& form, int n) { return printed_section(form, n); }
 
 }  // namespace
 
