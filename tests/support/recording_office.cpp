@@ -129,6 +129,8 @@ public:
         ++r_->write_calls;
     }
     std::string read_cell(int table, int row, int col) override { return r_->at(table, row, col); }
+    void fit_on_one_line(int, const std::vector<office::TableText>&) override {}
+    double char_height(int, int, int) override { return 0; }
     void save(const fs::path& file, office::Format) override { save_file(o_, *r_, file); }
     int row_count(int table) override {
         auto it = rows_.find(table);

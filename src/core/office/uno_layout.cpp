@@ -396,14 +396,13 @@ void end_paragraph(const Reference<css::lang::XComponent>& doc, const std::strin
     props.set_on(c);
 }
 
-// The width of the text between the page's margins.
-sal_Int32 text_width(const Reference<css::lang::XComponent>& doc) {
+}  // namespace
+
+sal_Int32 text_area_width(const Reference<css::lang::XComponent>& doc) {
     Reference<css::beans::XPropertySet> page(page_styles(doc)->getByName(OUString("Standard")), UNO_QUERY_THROW);
     auto get = [&](const char* name) { return page->getPropertyValue(OUString::createFromAscii(name)).get<sal_Int32>(); };
     return get("Width") - get("LeftMargin") - get("RightMargin");
 }
-
-}  // namespace
 
 void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& s, const CellStyle& style,
                     bool keep_with_next) {
@@ -415,7 +414,7 @@ void text_column_line(const Reference<css::lang::XComponent>& doc, const std::ve
     long total = 0;
     for (int p : parts) total += p;
     if (total <= 0 || texts.empty()) return;
-    const sal_Int32 width = text_width(doc);
+    const sal_Int32 width = text_area_width(doc);
     // A centred tab stop in the middle of every column; the text after each tab stands centred on it.
     Sequence<css::style::TabStop> tabs(static_cast<sal_Int32>(parts.size()));
     std::string line;

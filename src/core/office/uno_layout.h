@@ -36,6 +36,8 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
 
 // Text documents.
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page);
+// The width of the text between the margins of the document's standard page.
+sal_Int32 text_area_width(const Reference<css::lang::XComponent>& doc);
 // A paragraph at the end; kept with next, it stays on the page of what follows it.
 void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& text, const CellStyle& style,
                     bool keep_with_next = false);

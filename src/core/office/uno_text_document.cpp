@@ -19,6 +19,7 @@
 
 #include "office/uno_documents.h"
 #include "office/uno_layout.h"
+#include "office/uno_table_fit.h"
 
 namespace tesk::office::uno {
 
@@ -84,6 +85,19 @@ public:
         return impl_.call([&] {
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
             return utf8(t->getString());
+        });
+    }
+
+    void fit_on_one_line(int table, const std::vector<TableText>& cells) override {
+        if (cells.empty()) return;
+        impl_.call_doing("Запись таблицы " + std::to_string(table),
+                         [&] { uno::fit_cells_on_one_line(doc_, table_of(table), cells); });
+    }
+
+    double char_height(int table, int row, int col) override {
+        return impl_.call([&] {
+            cell(table, row, col);
+            return uno::cells_char_height(table_of(table), row, col, 1, 1);
         });
     }
 
