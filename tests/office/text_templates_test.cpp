@@ -1,8 +1,10 @@
-// The word-processor templates the program makes, filled with a figure of 13
-// digits with its hundredths in every cell a printout writes a figure into,
-// printed to PDF and read as a reader would: every figure on one line, not
-// bold, under its own графа number in the head that heads its row; no section
-// heading or head left at the foot of a page.
+// The word-processor templates the program makes, filled as the printouts
+// fill them: a figure of 13 digits with its hundredths in every cell a
+// printout writes a figure into, an ordinary figure in the first such cell of
+// each table; printed to PDF and read as a reader would: the ordinary figures
+// at the size of their table's text, every long one on one line, no figure
+// bold, each under its own графа number in the head that heads its row; no
+// section heading or head left at the foot of a page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "fixture.h"
 #include "pdf.h"
@@ -21,6 +24,7 @@
 #include "report/chooser/text_templates.h"
 #include "report/d9_template.h"
 #include "report/group.h"
+#include "report/report_window.h"
 #include "util/text.h"
 
 using namespace tesk;
@@ -57,30 +61,12 @@ std::map<std::tuple<int, int, int>, FigureCell> figure_cells(const Database& db,
     return cells;
 }
 
-// The text of figure k: 13 digits, k in the middle ones, with its
-// hundredths; in digit groups as a document may print it, "1 000 042 890
-// 123,45", or for every other figure as the printouts write it,
-// "-1000043890123.45".
-std::string figure_text(int k) {
+// Figure k: 13 digits, k in the middle ones, with its hundredths, every
+// other one below zero: "-1000043890123.45", "1000044890123.45".
+Figure long_figure(int k) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%06d", k);
-    const std::string d(digits);
-    if (k % 2) return "-1" + d + "890123.45";
-    return "1 " + d.substr(0, 3) + " " + d.substr(3) + " 890 123,45";
-}
-
-// Writes figure k into cells[k] of the template, row by row.
-void fill(office::TextDocument& doc, const std::vector<FigureCell>& cells) {
-    for (std::size_t i = 0; i < cells.size();) {
-        std::size_t j = i + 1;
-        while (j < cells.size() && cells[j].table == cells[i].table && cells[j].row == cells[i].row &&
-               cells[j].col == cells[j - 1].col + 1)
-            ++j;
-        std::vector<std::string> line;
-        for (std::size_t k = i; k < j; ++k) line.push_back(figure_text(static_cast<int>(k)));
-        doc.write_block(cells[i].table, cells[i].row, cells[i].col, {line});
-        i = j;
-    }
+    return *Figure::parse((k % 2 ? "-1" : "1") + std::string(digits) + "890123.45");
 }
 
 bool numeric(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
@@ -103,22 +89,13 @@ struct Printed {
     double x0 = 0, x1 = 0, y0 = 0;
 };
 
-// The figures on the pages, by k: figure_text(k) on one line, its words one
-// after another.
+// The figures on the pages, by k: long_figure(k) whole, on one line.
 std::map<int, Printed> printed_figures(const std::vector<test::PdfWord>& words) {
     std::map<int, Printed> found;
-    const std::regex whole("-1(\\d{6})890123\\.45");
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const test::PdfWord* w = &words[i];
+    const std::regex whole("-?1(\\d{6})890123\\.45");
+    for (const test::PdfWord& w : words) {
         std::smatch m;
-        if (std::regex_match(w->text, m, whole)) found[std::stoi(m[1])] = {w->page, w->x0, w->x1, w->y0};
-        if (i + 4 >= words.size()) continue;
-        if (w[0].text != "1" || w[3].text != "890" || w[4].text != "123,45" || !numeric(w[1].text) ||
-            !numeric(w[2].text))
-            continue;
-        bool one_line = true;
-        for (int k = 1; k <= 4; ++k) one_line = one_line && w[k].page == w[0].page && std::abs(w[k].y0 - w[0].y0) < 0.5;
-        if (one_line) found[std::stoi(w[1].text + w[2].text)] = {w[0].page, w[0].x0, w[4].x1, w[0].y0};
+        if (std::regex_match(w.text, m, whole)) found[std::stoi(m[1])] = {w.page, w.x0, w.x1, w.y0};
     }
     return found;
 }
@@ -194,7 +171,7 @@ std::string grafa_over(const std::vector<Head>& heads, const Printed& f, const s
 
 }  // namespace
 
-TEST(MadeTextTemplates, EveryFigureOnOneLineUnderItsOwnGrafaAndNoHeadingAloneAtAPageFoot) {
+TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheirGrafaNoHeadingAloneAtAPageFoot) {
     REQUIRE_OFFICE();
     REQUIRE_PROGRAM("pdftotext");
     REQUIRE_PROGRAM("pdftohtml");
@@ -227,17 +204,46 @@ TEST(MadeTextTemplates, EveryFigureOnOneLineUnderItsOwnGrafaAndNoHeadingAloneAtA
     made.push_back({"d9.dot", f.templates / "d9.dot", {}});
     for (auto& [at, cell] : d9) made.back().cells.push_back(cell);
 
+    // Figure k into cell k of each template, as the printouts write their
+    // figures; but into the first figure cell of a table of more than one an
+    // ordinary figure, whose size is read back beside that of the text before
+    // it in its row.
+    struct Ordinary {
+        std::size_t k;
+        double points = 0, text = 0;
+    };
+    std::vector<std::vector<Ordinary>> ordinary(made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        std::map<int, int> per_table;
+        for (const FigureCell& c : made[i].cells) ++per_table[c.table];
+        for (std::size_t k = 0; k < made[i].cells.size(); ++k)
+            if (per_table[made[i].cells[k].table] > 1 && (k == 0 || made[i].cells[k - 1].table != made[i].cells[k].table))
+                ordinary[i].push_back({k});
+    }
     std::vector<fs::path> pdfs;
     test::in_office(db, [&](office::Session& s, const Database& db) {
         for (const ChooserPrintout& p : chooser_printouts())
             if (p.program == OfficeProgram::WordProcessor)
                 for (std::size_t n = 1; n <= p.documents.size(); ++n)
                     ensure_chooser_template(s, db, f.templates, p, static_cast<int>(n));
-        for (const Made& m : made) {
-            auto doc = s.document_from(m.file);
-            fill(*doc, m.cells);
-            pdfs.push_back(f.tmp / (fs::path(m.name).stem().string() + ".pdf"));
-            doc->save(pdfs.back(), office::Format::Pdf);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const std::vector<FigureCell>& cells = made[i].cells;
+            ReportDocument doc;
+            doc.program = OfficeProgram::WordProcessor;
+            doc.text = s.document_from(made[i].file);
+            SingleFigures figures;
+            for (std::size_t k = 0; k < cells.size(); ++k)
+                figures.add(cells[k].table, cells[k].row, cells[k].col, long_figure(static_cast<int>(k)));
+            for (const Ordinary& o : ordinary[i])
+                figures.add(cells[o.k].table, cells[o.k].row, cells[o.k].col, *Figure::parse("12345"));
+            figures.flush(doc);
+            for (Ordinary& o : ordinary[i]) {
+                const FigureCell& c = cells[o.k];
+                o.points = doc.text->char_height(c.table, c.row, c.col);
+                o.text = doc.text->char_height(c.table, c.row, 1);
+            }
+            pdfs.push_back(f.tmp / (fs::path(made[i].name).stem().string() + ".pdf"));
+            doc.text->save(pdfs.back(), office::Format::Pdf);
         }
     });
     ASSERT_EQ(pdfs.size(), made.size());
@@ -245,10 +251,19 @@ TEST(MadeTextTemplates, EveryFigureOnOneLineUnderItsOwnGrafaAndNoHeadingAloneAtA
     for (std::size_t i = 0; i < made.size(); ++i) {
         const Made& m = made[i];
         SCOPED_TRACE(m.name);
+        std::set<std::size_t> ordinary_cells;
+        for (const Ordinary& o : ordinary[i]) {
+            const FigureCell& c = m.cells[o.k];
+            ordinary_cells.insert(o.k);
+            ASSERT_NE(c.col, 1) << "table " << c.table;
+            EXPECT_GE(o.text, 7) << "table " << c.table;
+            EXPECT_EQ(o.points, o.text) << "table " << c.table << " (" << c.row << ", " << c.col << ")";
+        }
         const std::vector<test::PdfWord> words = test::pdf_words(pdfs[i]);
         const std::map<int, Printed> figures = printed_figures(words);
         const std::vector<Head> heads = heads_of(words, figures);
         for (std::size_t k = 0; k < m.cells.size(); ++k) {
+            if (ordinary_cells.count(k)) continue;
             const FigureCell& c = m.cells[k];
             auto it = figures.find(static_cast<int>(k));
             if (it == figures.end()) {
@@ -260,7 +275,7 @@ TEST(MadeTextTemplates, EveryFigureOnOneLineUnderItsOwnGrafaAndNoHeadingAloneAtA
         }
         // The figures in the text's weight, not in the office's heading style.
         const std::string xml = test::run_tool("pdftohtml -xml -i -q -stdout '" + pdfs[i].string() + "' 2>/dev/null");
-        const std::regex bold_figure("<text [^>]*>[^\n]*<b>[^<\n]*890 123,45");
+        const std::regex bold_figure("<text [^>]*>[^\n]*<b>[^<\n]*(890123\\.45|12345)");
         EXPECT_FALSE(std::regex_search(xml, bold_figure)) << "a figure printed bold";
         // No page ends with a section's heading or a head.
         const std::vector<std::string> pages = test::pdf_pages(pdfs[i]);

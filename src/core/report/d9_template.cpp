@@ -19,6 +19,8 @@ namespace {
 // section chooser's (section 01 in tables 7 to 9 in an order of its own, its
 // row numbers in column 2, sections 02 and 03 in tables 11 and 12).
 void d9_tables(office::TextDocument& doc, const Database& db) {
+    // Landscape: an upright page leaves the figure columns of tables 7 to 9
+    // (10, 22 and 23 columns) too narrow for an ordinary figure.
     office::PageSetup page;
     page.landscape = true;
     doc.set_page(page);

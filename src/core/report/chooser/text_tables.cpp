@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
+#include "office/text_width.h"
 #include "proc/codes.h"
 #include "util/text.h"
 
@@ -143,30 +143,29 @@ namespace {
 // at no less. Measured in DejaVu Serif, which the office prints the
 // documents' default font in where that is missing, and which is wider.
 constexpr double code_width_per_point = 250, narrow_width_per_point = 90, name_width_per_point = 400;
-// A figure of 13 digits with its hundredths as a document may print it,
-// "-1 234 567 890 123,45" (without the digit groups it is narrower), in ems
-// of DejaVu Serif; and what a cell takes besides its text: the padding on
-// either side and its lines.
-constexpr double figure_ems = 11.5;
-constexpr long cell_sides = 2 * office::table_cell_padding + 40;
+// The widest figure, of 13 digits with its hundredths, as a document may
+// print it; and an ordinary one, of seven digits, which a figure column of an
+// upright page holds at the table's text size (a table whose columns an
+// upright page leaves narrower is printed across a landscape page).
+constexpr const char* widest_figure = "-1 234 567 890 123,45";
+constexpr const char* ordinary_figure = "-1 234 567";
+// What a cell takes besides its text: the padding on either side and its lines.
+constexpr long cell_sides = 2 * office::table_cell_padding + office::table_cell_lines;
 // The names' column takes this many figure columns' shares where the figures have room.
 constexpr long name_shares = 4;
 
-long figure_width_at(double points) {
-    return std::lround(points * figure_ems * office::hmm_per_point) + cell_sides;
-}
-
-double points_for_width(long width) {
-    const double points = static_cast<double>(width - cell_sides) / (figure_ems * office::hmm_per_point);
-    return std::max(std::floor(points * 2) / 2, 1.0);
-}
+long figure_width_at(const char* figure, double points) { return office::text_width(figure, points) + cell_sides; }
 
 struct Layout {
     std::vector<int> widths;  // hundredths of a millimetre
     std::set<int> figure_cols;
-    double figure_points = 0;
+    long figure = 0, name = 0;  // the width of a figure column and of the names'
+    long name_least = 0;
 };
 
+// The columns on a page `width` wide: the codes' and the narrow ones as they
+// need, the figures' and the names' sharing the rest, the names giving way
+// down to their least width until a figure column holds the widest figure.
 Layout layout_of(const MadeTable& t, long width) {
     Layout l;
     const double size = table_text_points(t.cols);
@@ -183,52 +182,25 @@ Layout layout_of(const MadeTable& t, long width) {
             rest -= narrow;
     rest = std::max(rest, 0L);
     const long n = static_cast<long>(l.figure_cols.size());
-    const long need = figure_width_at(size), name_least = std::lround(size * name_width_per_point);
-    long figure = 0, name = 0;
+    const long need = figure_width_at(widest_figure, size);
+    l.name_least = t.name_col ? std::lround(size * name_width_per_point) : 0;
     if (n == 0) {
-        name = rest;
+        l.name = rest;
     } else if (!t.name_col) {
-        figure = rest / n;
+        l.figure = rest / n;
     } else if (rest / (n + name_shares) >= need) {
-        figure = rest / (n + name_shares);
-        name = rest - n * figure;
+        l.figure = rest / (n + name_shares);
+        l.name = rest - n * l.figure;
     } else {
-        name = std::max(rest - n * need, std::min(name_least, rest));
-        figure = (rest - name) / n;
+        l.name = std::max(rest - n * need, std::min(l.name_least, rest));
+        l.figure = (rest - l.name) / n;
     }
-    l.figure_points = n ? std::min(size, points_for_width(figure)) : size;
     for (int c = 1; c <= t.cols; ++c)
-        l.widths.push_back(static_cast<int>(codes.count(c)         ? code_width
-                                            : c == t.name_col      ? name
-                                            : l.figure_cols.count(c) ? figure
+        l.widths.push_back(static_cast<int>(codes.count(c)           ? code_width
+                                            : c == t.name_col        ? l.name
+                                            : l.figure_cols.count(c) ? l.figure
                                                                      : narrow));
     return l;
-}
-
-// Cells as few rectangles: runs of a row, the same runs of rows in a row as one.
-struct Rectangle {
-    int row, col, rows, cols;
-};
-
-std::vector<Rectangle> rectangles(const std::set<std::pair<int, int>>& cells) {
-    std::vector<Rectangle> runs;
-    for (auto it = cells.begin(); it != cells.end();) {
-        auto end = std::next(it);
-        int last = it->second;
-        while (end != cells.end() && end->first == it->first && end->second == last + 1) last = (end++)->second;
-        runs.push_back({it->first, it->second, 1, last - it->second + 1});
-        it = end;
-    }
-    std::sort(runs.begin(), runs.end(), [](const Rectangle& a, const Rectangle& b) {
-        return std::tie(a.col, a.cols, a.row) < std::tie(b.col, b.cols, b.row);
-    });
-    std::vector<Rectangle> out;
-    for (const Rectangle& r : runs)
-        if (!out.empty() && out.back().col == r.col && out.back().cols == r.cols && out.back().row + out.back().rows == r.row)
-            ++out.back().rows;
-        else
-            out.push_back(r);
-    return out;
 }
 
 // "3, 4, 5, 6, 9" as "3–6, 9": runs of three or more rows in a row as their ends.
@@ -279,7 +251,11 @@ std::vector<std::string> head_texts(const MadeTable& t, const TableHead& h) {
 
 double table_text_points(int cols) { return cols > 14 ? 7 : 9; }
 
-double figure_points(const MadeTable& t, long width) { return layout_of(t, width).figure_points; }
+bool needs_landscape(const MadeTable& t) {
+    const Layout l = layout_of(t, office::page_width_portrait);
+    const double size = table_text_points(t.cols);
+    return (!l.figure_cols.empty() && l.figure < figure_width_at(ordinary_figure, size)) || l.name < l.name_least;
+}
 
 void add_made_table(office::TextDocument& doc, const std::string& form, int table, const MadeTable& t,
                     const std::string& heading, long width) {
@@ -293,20 +269,13 @@ void add_made_table(office::TextDocument& doc, const std::string& form, int tabl
         for (const auto& [row, code] : c.texts) at(row, c.col) = code;
     if (t.name_col)
         for (const auto& [row, name] : t.names) at(row, t.name_col) = name;
-    // The crosses, the template's and the maps', at the text's size.
-    std::set<std::pair<int, int>> crosses;
-    for (const auto& cell : t.cells.marks)
-        if (!t.cells.figures.count(cell)) crosses.insert(cell);
     if (t.cross_left_out) {
         int first_col = t.cols + 1;
         for (const auto& [cell, source] : t.cells.figures) first_col = std::min(first_col, cell.second);
         for (const auto& cell : t.cells.marks) first_col = std::min(first_col, cell.second);
         for (int r : t.cells.rows())
             for (int c = first_col; c <= t.cols; ++c)
-                if (!t.cells.figures.count({r, c}) && !t.cells.marks.count({r, c})) {
-                    at(r, c) = "X";
-                    crosses.insert({r, c});
-                }
+                if (!t.cells.figures.count({r, c}) && !t.cells.marks.count({r, c})) at(r, c) = "X";
     }
     for (const TableHead& h : heads)
         if (h.row > 0) {
@@ -325,13 +294,6 @@ void add_made_table(office::TextDocument& doc, const std::string& form, int tabl
     doc.write_block(table, 1, 1, texts);
     doc.style_table(table, 1, 1, t.rows, t.cols, text_font(size, false, CellStyle::Align::Center));
     if (t.name_col) doc.style_table(table, 1, t.name_col, t.rows, 1, text_font(size, false, CellStyle::Align::Left));
-    if (l.figure_points < size) {
-        std::set<std::pair<int, int>> figure_cells;
-        for (int r = 1; r <= t.rows; ++r)
-            for (int c : l.figure_cols) figure_cells.insert({r, c});
-        for (const Rectangle& a : rectangles(figure_cells)) doc.style_table(table, a.row, a.col, a.rows, a.cols, text_font(l.figure_points));
-        for (const Rectangle& a : rectangles(crosses)) doc.style_table(table, a.row, a.col, a.rows, a.cols, text_font(size));
-    }
     for (const TableHead& h : heads)
         if (h.row > 0) doc.style_table(table, h.row, 1, 1, t.cols, text_font(size, true, CellStyle::Align::Center));
     if (top > 0) doc.set_heading_rows(table, top);

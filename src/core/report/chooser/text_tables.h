@@ -2,8 +2,10 @@
 // laid out: heads of "№ строки" and графа numbers over the figures, every
 // figure under its own графа; the rows' codes and names; the cells of a
 // written row that the printouts leave out crossed; the heading kept on the
-// page of the table; and figure columns that hold a figure of 13 digits with
-// its hundredths on one line.
+// page of the table; and the figures at the table's text size, in columns
+// as wide as the page allows, which hold a figure of 13 digits with its
+// hundredths on one line where the names' column can give way (where they do
+// not, the printout prints such a figure smaller in its cell).
 #pragma once
 
 #include <map>
@@ -65,11 +67,12 @@ struct MadeTable {
     bool cross_left_out = false;        // a written row's cells the printouts leave out get "X"
 };
 
-// The size of text in a made table of `cols` columns, and of its figures on a
-// page `width` wide between its margins (smaller where a figure of 13 digits
-// with its hundredths does not fit the figure columns at the text's size).
+// The size of text in a made table of `cols` columns, its figures' too.
 double table_text_points(int cols);
-double figure_points(const MadeTable& t, long width);
+// Whether the table needs a landscape page for what it ordinarily holds: on
+// an upright one its figure columns would not hold "-1 234 567" on one line
+// at the text's size, or its names' column would be narrower than its least.
+bool needs_landscape(const MadeTable& t);
 
 // Adds the table at the end of the document as table number `table`, after
 // its heading: its heads, codes, names and crosses, its first rows down to

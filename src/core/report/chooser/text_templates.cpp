@@ -117,12 +117,9 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     const std::map<int, TextTablePlan> plans = text_table_plans(db, p, n);
     auto doc = s.new_document();
-    // Landscape where a table's figures would be printed smaller than its text on an upright page.
+    // Landscape where a table needs it for what it ordinarily holds.
     office::PageSetup page;
-    for (const auto& [t, plan] : plans) {
-        const MadeTable made = made_table(db, p.form, plan);
-        page.landscape = page.landscape || figure_points(made, office::page_width_portrait) < table_text_points(made.cols);
-    }
+    for (const auto& [t, plan] : plans) page.landscape = page.landscape || needs_landscape(made_table(db, p.form, plan));
     doc->set_page(page);
     const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
     int table = 0;
