@@ -40,11 +40,22 @@ std::vector<std::pair<double, double>> pdf_page_sizes(const fs::path& pdf) {
 
 namespace {
 
-std::vector<PdfWord> words_of(const std::string& boxes) {
-    std::regex box(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
+// The words of pdftotext's boxes, the first page numbered `first`.
+std::vector<PdfWord> words_of(const std::string& boxes, int first = 1) {
+    std::regex item(R"x(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
     std::vector<PdfWord> words;
-    for (std::sregex_iterator it(boxes.begin(), boxes.end(), box), end; it != end; ++it)
-        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    int page = first - 1;
+    for (std::sregex_iterator it(boxes.begin(), boxes.end(), item), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        std::string text = m[5];
+        for (auto [code, ch] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})
+            for (std::size_t at; (at = text.find(code)) != std::string::npos;) text.replace(at, std::string(code).size(), ch);
+        words.push_back({text, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), page});
+    }
     return words;
 }
 
@@ -59,7 +70,11 @@ std::vector<double> word_heights(const fs::path& pdf, const std::string& word) {
 
 std::vector<PdfWord> pdf_words(const fs::path& pdf, int page) {
     const std::string p = std::to_string(page);
-    return words_of(run_tool("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf.string() + "' - 2>/dev/null"));
+    return words_of(run_tool("pdftotext -bbox -f " + p + " -l " + p + " '" + pdf.string() + "' - 2>/dev/null"), page);
+}
+
+std::vector<PdfWord> pdf_words(const fs::path& pdf) {
+    return words_of(run_tool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null"));
 }
 
 std::vector<std::string> unseen_words(const fs::path& pdf, int page, const std::vector<PdfWord>& words,

@@ -25,10 +25,13 @@ std::vector<double> word_heights(const std::filesystem::path& pdf, const std::st
 struct PdfWord {
     std::string text;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int page = 0;  // from 1
 };
 // The words of page `page` (from 1) in the order pdftotext reads them. A word
 // is in the text even where the page cuts it off and nothing of it shows.
 std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf, int page);
+// The words of every page, page by page.
+std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
 
 // Of the words of a page, those that show nothing: no dark dot inside their
 // boxes on the page printed at 72 dots per inch, one dot a point.

@@ -16,6 +16,7 @@
 #include "report/chooser/printouts.h"
 #include "report/chooser/text_templates.h"
 #include "report/templates.h"
+#include "report/d9_template.h"
 #include "util/text.h"
 
 using namespace tesk;

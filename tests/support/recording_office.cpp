@@ -129,6 +129,8 @@ public:
         ++r_->write_calls;
     }
     std::string read_cell(int table, int row, int col) override { return r_->at(table, row, col); }
+    void fit_on_one_line(int, const std::vector<office::TableText>&) override {}
+    double char_height(int, int, int) override { return 0; }
     void save(const fs::path& file, office::Format) override { save_file(o_, *r_, file); }
     int row_count(int table) override {
         auto it = rows_.find(table);
@@ -137,9 +139,12 @@ public:
     void add_rows(int table, int count) override { rows_[table] = row_count(table) + count; }
     void add_table(int, int) override { ++tables_; }
     void add_paragraph(const std::string&, const office::CellStyle&) override {}
+    void add_heading(const std::string&, const office::CellStyle&) override {}
+    void add_column_heading(const std::vector<std::string>&, const std::vector<int>&, const office::CellStyle&) override {}
     void style_table(int, int, int, int, int, const office::CellStyle&) override {}
     void set_column_widths(int, const std::vector<int>&) override {}
     void set_heading_rows(int, int) override {}
+    void keep_on_one_page(int) override {}
     void set_page(const office::PageSetup&) override {}
 
 private:

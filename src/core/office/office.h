@@ -110,6 +110,9 @@ struct PageSetup {
 };
 // The width an A4 page holds between its margins, in hundredths of a millimetre.
 inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
+// How far the text of a made table's cell stands from the cell's side lines,
+// and the width those lines take, with a little room.
+inline constexpr long table_cell_padding = 50, table_cell_lines = 40;
 
 // A picture found on a sheet: where it stands and its image as PNG.
 struct PlacedPicture {
@@ -161,6 +164,12 @@ public:
     virtual std::vector<long> fit_column_widths(int /*sheet*/, int /*col*/, int /*cols*/) { return {}; }
 };
 
+// The text of a cell of a table, its row and column from 1.
+struct TableText {
+    int row = 0, col = 0;
+    std::string text;
+};
+
 // A word-processor document open in the office. Tables count from 1 in the
 // order of the document. Closed when destroyed.
 class TextDocument {
@@ -171,20 +180,38 @@ public:
     // Writes the texts row by row, the first at (row, col), in one call.
     virtual void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) = 0;
     virtual std::string read_cell(int table, int row, int col) = 0;
+    // Each cell's text printed on one line: a cell that its text, as wide as
+    // text_width estimates it at the cell's font, would not fit between its
+    // side lines gets a character height just small enough; every other cell
+    // stays as it is. The table's column widths are read once, the cells'
+    // fonts in one read where they share them.
+    virtual void fit_on_one_line(int table, const std::vector<TableText>& cells) = 0;
+    // The character height of a cell's text, in points (0: mixed).
+    virtual double char_height(int table, int row, int col) = 0;
     virtual void save(const std::filesystem::path& file, Format format) = 0;
     virtual int row_count(int table) = 0;
     // Rows added at the end of the table, like its last row.
     virtual void add_rows(int table, int count) = 0;
-    // Making documents: a table of rows x cols at the end of the text, and a
-    // paragraph of text there.
+    // Making documents: a table of rows x cols at the end of the text, every
+    // cell in the office's style of table contents, its text
+    // table_cell_padding from the cell's side lines; and a paragraph of text there.
     virtual void add_table(int rows, int cols) = 0;
     virtual void add_paragraph(const std::string& text, const CellStyle& style) = 0;
+    // A paragraph that stays on the page of what follows it (a table's heading).
+    virtual void add_heading(const std::string& text, const CellStyle& style) = 0;
+    // A line over the table that follows, staying on its page: text i centred
+    // over column i of a table whose columns share the page's width in the
+    // proportions `parts`.
+    virtual void add_column_heading(const std::vector<std::string>& texts, const std::vector<int>& parts,
+                                    const CellStyle& style) = 0;
     // The look of a rectangle of a table's cells (font, weight, alignment).
     virtual void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) = 0;
     // The widths of a table's columns in proportion to each other.
     virtual void set_column_widths(int table, const std::vector<int>& parts) = 0;
     // The first rows of a table printed again at the top of every page.
     virtual void set_heading_rows(int table, int rows) = 0;
+    // The table printed on one page, not split over two, where a page holds it.
+    virtual void keep_on_one_page(int table) = 0;
     virtual void set_page(const PageSetup& page) = 0;
 };
 

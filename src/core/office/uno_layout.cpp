@@ -12,6 +12,7 @@
 #include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
+#include <com/sun/star/style/TabStop.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
@@ -19,6 +20,7 @@
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/CellVertJustify2.hpp>
 #include <com/sun/star/table/TableBorder2.hpp>
+#include <com/sun/star/table/TableBorderDistances.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
@@ -374,7 +376,12 @@ bool end_is_taken(const Reference<css::lang::XComponent>& doc) {
 
 }  // namespace
 
-void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& s, const CellStyle& style) {
+namespace {
+
+// The last paragraph of the text, holding s, looks as the style says; tab
+// stops where given.
+void end_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& s, const CellStyle& style,
+                   bool keep_with_next, const Sequence<css::style::TabStop>& tabs = {}) {
     auto text = body(doc);
     if (end_is_taken(doc))
         text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
@@ -384,13 +391,67 @@ void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::stri
     Properties props;
     add_characters(props, style);
     props.add("ParaAdjust", Any(paragraph_adjust(style.align)));
+    props.add("ParaKeepTogether", Any(keep_with_next));
+    if (tabs.hasElements()) props.add("ParaTabStops", Any(tabs));
     props.set_on(c);
+}
+
+}  // namespace
+
+sal_Int32 text_area_width(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::beans::XPropertySet> page(page_styles(doc)->getByName(OUString("Standard")), UNO_QUERY_THROW);
+    auto get = [&](const char* name) { return page->getPropertyValue(OUString::createFromAscii(name)).get<sal_Int32>(); };
+    return get("Width") - get("LeftMargin") - get("RightMargin");
+}
+
+void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& s, const CellStyle& style,
+                    bool keep_with_next) {
+    end_paragraph(doc, s, style, keep_with_next);
+}
+
+void text_column_line(const Reference<css::lang::XComponent>& doc, const std::vector<std::string>& texts,
+                      const std::vector<int>& parts, const CellStyle& style) {
+    long total = 0;
+    for (int p : parts) total += p;
+    if (total <= 0 || texts.empty()) return;
+    const sal_Int32 width = text_area_width(doc);
+    // A centred tab stop in the middle of every column; the text after each tab stands centred on it.
+    Sequence<css::style::TabStop> tabs(static_cast<sal_Int32>(parts.size()));
+    std::string line;
+    long at = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        css::style::TabStop& t = tabs.getArray()[i];
+        t.Position = static_cast<sal_Int32>((2 * at + parts[i]) * width / (2 * total));
+        t.Alignment = css::style::TabAlign_CENTER;
+        t.DecimalChar = ',';
+        t.FillChar = ' ';
+        at += parts[i];
+        line += "\t" + (i < texts.size() ? texts[i] : std::string());
+    }
+    CellStyle left = style;
+    left.align = CellStyle::Align::Left;
+    end_paragraph(doc, line, left, true, tabs);
 }
 
 void end_paragraph_for_table(const Reference<css::lang::XComponent>& doc) {
     if (!end_is_taken(doc)) return;
     auto text = body(doc);
     text->insertControlCharacter(text->getEnd(), css::text::ControlCharacter::PARAGRAPH_BREAK, false);
+    // The paragraph that stays after the table keeps nothing of a heading before it.
+    Reference<css::text::XParagraphCursor> c(text->createTextCursorByRange(text->getEnd()), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> ps(c, UNO_QUERY_THROW);
+    ps->setPropertyValue(OUString("ParaKeepTogether"), Any(false));
+    ps->setPropertyValue(OUString("ParaTabStops"), Any(Sequence<css::style::TabStop>()));
+}
+
+void new_table_cells(const Reference<css::text::XTextTable>& table) {
+    css::table::TableBorderDistances d;
+    d.LeftDistance = d.RightDistance = static_cast<sal_Int16>(table_cell_padding);
+    d.IsLeftDistanceValid = d.IsRightDistanceValid = true;
+    Properties props;
+    props.add("TableBorderDistances", Any(d));
+    props.add("RepeatHeadline", Any(false));
+    props.set_on(table);
 }
 
 void style_table_cells(const Reference<css::text::XTextTable>& table, int row, int col, int rows, int cols,

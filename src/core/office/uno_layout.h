@@ -36,9 +36,20 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
 
 // Text documents.
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page);
-void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& text, const CellStyle& style);
+// The width of the text between the margins of the document's standard page.
+sal_Int32 text_area_width(const Reference<css::lang::XComponent>& doc);
+// A paragraph at the end; kept with next, it stays on the page of what follows it.
+void text_paragraph(const Reference<css::lang::XComponent>& doc, const std::string& text, const CellStyle& style,
+                    bool keep_with_next = false);
+// A paragraph at the end with text i centred over column i of a table of the
+// text's width whose columns stand in the proportions `parts`; kept with next.
+void text_column_line(const Reference<css::lang::XComponent>& doc, const std::vector<std::string>& texts,
+                      const std::vector<int>& parts, const CellStyle& style);
 // Where a new table goes: an empty paragraph at the end, apart from what stands before.
 void end_paragraph_for_table(const Reference<css::lang::XComponent>& doc);
+// A new table's cells: their text table_cell_padding from the side lines, no
+// row printed again on every page.
+void new_table_cells(const Reference<css::text::XTextTable>& table);
 void style_table_cells(const Reference<css::text::XTextTable>& table, int row, int col, int rows, int cols,
                        const CellStyle& style);
 void table_column_widths(const Reference<css::text::XTextTable>& table, const std::vector<int>& parts);

@@ -1,6 +1,10 @@
 // The word-processor side of the UNO driver: a text document open in the office.
 
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/document/XUndoManager.hpp>
+#include <com/sun/star/document/XUndoManagerSupplier.hpp>
+#include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/IndexOutOfBoundsException.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
@@ -15,6 +19,7 @@
 
 #include "office/uno_documents.h"
 #include "office/uno_layout.h"
+#include "office/uno_table_fit.h"
 
 namespace tesk::office::uno {
 
@@ -28,7 +33,15 @@ class UnoTextDocument final : public TextDocument {
 public:
     UnoTextDocument(Impl& impl, Reference<css::lang::XComponent> doc, fs::path origin)
         : impl_(impl), doc_(std::move(doc)), origin_(std::move(origin)) {
-        impl_.call([&] { Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW); });
+        impl_.call([&] {
+            Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW);
+            // Nobody looks at the document while the program works on it: the
+            // office neither redraws nor records undo steps after every call.
+            Reference<css::frame::XModel> model(doc_, UNO_QUERY_THROW);
+            model->lockControllers();
+            Reference<css::document::XUndoManagerSupplier> undo(doc_, UNO_QUERY);
+            if (undo.is()) undo->getUndoManager()->lock();
+        });
     }
     ~UnoTextDocument() override { close_document(impl_, doc_); }
 
@@ -75,6 +88,19 @@ public:
         });
     }
 
+    void fit_on_one_line(int table, const std::vector<TableText>& cells) override {
+        if (cells.empty()) return;
+        impl_.call_doing("Запись таблицы " + std::to_string(table),
+                         [&] { uno::fit_cells_on_one_line(doc_, table_of(table), cells); });
+    }
+
+    double char_height(int table, int row, int col) override {
+        return impl_.call([&] {
+            cell(table, row, col);
+            return uno::cells_char_height(table_of(table), row, col, 1, 1);
+        });
+    }
+
     void save(const fs::path& file, Format format) override {
         if (is_spreadsheet_format(format)) throw Error("Документ сохраняется только в формате текстов.");
         store(impl_, doc_, file, filter_of(format, true));
@@ -97,18 +123,33 @@ public:
             Reference<css::lang::XMultiServiceFactory> factory(doc_, UNO_QUERY_THROW);
             Reference<css::text::XTextTable> table(factory->createInstance(OUString("com.sun.star.text.TextTable")),
                                                    UNO_QUERY_THROW);
-            table->initialize(rows, cols);
+            // The office gives the first row of a new table of several rows
+            // the style of table headings: the table is made with a row more
+            // and that first row dropped.
+            const bool spare = rows > 1;
+            table->initialize(spare ? rows + 1 : rows, cols);
             Reference<css::text::XTextDocument> td(doc_, UNO_QUERY_THROW);
             auto text = td->getText();
             // A paragraph between tables keeps them apart in every format.
             uno::end_paragraph_for_table(doc_);
             Reference<css::text::XTextContent> content(table, UNO_QUERY_THROW);
             text->insertTextContent(text->getEnd(), content, false);
+            if (spare) table->getRows()->removeByIndex(0, 1);
+            uno::new_table_cells(table);
         });
     }
 
     void add_paragraph(const std::string& text, const CellStyle& style) override {
         impl_.call([&] { uno::text_paragraph(doc_, text, style); });
+    }
+
+    void add_heading(const std::string& text, const CellStyle& style) override {
+        impl_.call([&] { uno::text_paragraph(doc_, text, style, true); });
+    }
+
+    void add_column_heading(const std::vector<std::string>& texts, const std::vector<int>& parts,
+                            const CellStyle& style) override {
+        impl_.call([&] { uno::text_column_line(doc_, texts, parts, style); });
     }
 
     void style_table(int table, int row, int col, int rows, int cols, const CellStyle& style) override {
@@ -121,6 +162,13 @@ public:
 
     void set_heading_rows(int table, int rows) override {
         impl_.call([&] { uno::table_heading_rows(table_of(table), rows); });
+    }
+
+    void keep_on_one_page(int table) override {
+        impl_.call([&] {
+            Reference<css::beans::XPropertySet> ps(table_of(table), UNO_QUERY_THROW);
+            ps->setPropertyValue(OUString("Split"), Any(false));
+        });
     }
 
     void set_page(const PageSetup& page) override {

@@ -184,13 +184,18 @@ void SingleFigures::flush(ReportDocument& doc) {
         return std::tie(x.target, x.row, x.c1) < std::tie(y.target, y.row, y.c1);
     });
     const bool word = doc.program == OfficeProgram::WordProcessor;
+    std::map<int, std::vector<office::TableText>> figures;  // table -> its figures, to print each on one line
     for (auto [i, j] : rects) {
         const int rows = static_cast<int>(j - i), cols = runs[i].c2 - runs[i].c1 + 1;
         if (word) {
             std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(rows));
             for (std::size_t k = i; k < j; ++k)
-                for (const office::Cell& c : runs[k].values)
-                    texts[k - i].push_back(c.kind == office::Cell::Kind::Number ? exact_text(c.number) : c.text);
+                for (int c = 0; c < cols; ++c) {
+                    const office::Cell& v = runs[k].values[static_cast<std::size_t>(c)];
+                    texts[k - i].push_back(v.kind == office::Cell::Kind::Number ? exact_text(v.number) : v.text);
+                    if (v.kind == office::Cell::Kind::Number)
+                        figures[runs[i].target].push_back({runs[k].row, runs[i].c1 + c, texts[k - i].back()});
+                }
             doc.text->write_block(runs[i].target, runs[i].row, runs[i].c1, texts);
         } else {
             office::Block block(rows, cols);
@@ -203,6 +208,7 @@ void SingleFigures::flush(ReportDocument& doc) {
                 doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
         }
     }
+    for (const auto& [table, cells] : figures) doc.text->fit_on_one_line(table, cells);
 }
 
 }  // namespace tesk

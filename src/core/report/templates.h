@@ -35,11 +35,6 @@ void ensure_report_template(office::Session& s, const Database& db, const std::f
 // (report/section_sheets.h); every page with the foot of made_page.
 void make_form_template(office::Session& s, const Database& db, const std::string& form,
                         const std::filesystem::path& file);
-// Д-9's word-processor template of the group report and of the section
-// chooser's printout: title tables 1 to 6 (the title in table 6), section 01
-// in tables 7, 8 and 9, section 02 of the group report in table 10, sections
-// 02 and 03 of the chooser's printout in tables 11 and 12.
-void make_d9_template(office::Session& s, const Database& db, const std::filesystem::path& file);
 
 // The export workbooks: whether a name is one, and making it when missing.
 bool is_system_template(const std::string& name);

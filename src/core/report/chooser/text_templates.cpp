@@ -1,7 +1,6 @@
 #include "report/chooser/text_templates.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -15,23 +14,6 @@ using office::CellStyle;
 
 namespace {
 
-CellStyle font(double size, bool bold = false, CellStyle::Align align = CellStyle::Align::Keep) {
-    CellStyle s;
-    s.font_size = size;
-    s.bold = bold;
-    s.align = align;
-    return s;
-}
-
-std::map<int, std::pair<int, int>> section_sizes(const Database& db, const ChooserPrintout& p) {
-    std::map<int, std::pair<int, int>> sizes;
-    for (int n : p.sections()) {
-        const std::string raz = Get_razdel_str(n);
-        sizes[n] = {Get_count_of_str_on_razdel(db, p.form, raz), Get_count_of_col_on_razdel(db, p.form, raz)};
-    }
-    return sizes;
-}
-
 std::map<int, std::string> row_names(const Database& db, const std::string& form, int section) {
     std::map<int, std::string> names;
     auto st = db.prepare("SELECT num_of_row, name_of_row FROM \"row\" WHERE code_of_form = ?1 AND razdel = ?2");
@@ -43,43 +25,36 @@ std::map<int, std::string> row_names(const Database& db, const std::string& form
 
 std::string section_label(const std::string& form, int n) { return printed_section(form, n); }
 
-// How wide "№ строки", bold in DejaVu Sans, with the cell's margins, stands
-// per point of its size.
-constexpr double row_code_mm_per_point = 2.5;
-
-// The widths of a table's columns, in hundredths of a millimetre, for text of
-// `size` points on a page `width` wide: the row codes' column (number_col,
-// 0: none) as wide as "№ строки" on one line, the others sharing the rest,
-// the name's (name_col) four shares, a figure's one.
-std::vector<int> label_and_figure_widths(int cols, int name_col, int number_col, double size, long width) {
-    const long number_width = number_col ? std::lround(size * row_code_mm_per_point * 100) : 0;
-    const long shares = std::max(cols - (number_col ? 1 : 0) + (name_col ? 3 : 0), 1);
-    const long rest = std::max(width - number_width, 0L);
-    std::vector<int> parts;
-    for (int c = 1; c <= cols; ++c)
-        parts.push_back(static_cast<int>(c == number_col ? number_width : rest * (c == name_col ? 4 : 1) / shares));
-    return parts;
-}
-
 }  // namespace
+
+std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p) {
+    std::map<int, std::pair<int, int>> sizes;
+    for (int n : p.sections()) {
+        const std::string raz = Get_razdel_str(n);
+        sizes[n] = {Get_count_of_str_on_razdel(db, p.form, raz), Get_count_of_col_on_razdel(db, p.form, raz)};
+    }
+    return sizes;
+}
 
 std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n) {
     std::map<int, TextTablePlan> plans;
     std::map<int, std::map<int, std::set<int>>> taken;  // table -> document row -> source rows
-    for (const auto& [at, claim] : claimed_cells(p, section_sizes(db, p))) {
+    for (const auto& [at, claim] : claimed_cells(p, printout_section_sizes(db, p))) {
         auto [document, table, row, col] = at;
         if (document != n) continue;
         TextTablePlan& t = plans[table];
-        const bool first = t.written.empty();
+        const bool first = t.cells.figures.empty() && t.cells.marks.empty();
         t.rows = std::max(t.rows, row);
         t.cols = std::max(t.cols, col);
         t.first_row = first ? row : std::min(t.first_row, row);
         t.first_col = first ? col : std::min(t.first_col, col);
-        t.written.insert({row, col});
         if (std::find(t.sections.begin(), t.sections.end(), claim.section) == t.sections.end())
             t.sections.push_back(claim.section);
-        if (claim.row == 0) continue;
-        t.numbers.emplace(col, printed_col_number(p.form, Get_razdel_str(claim.section), claim.col));
+        if (claim.row == 0) {
+            t.cells.marks.insert({row, col});
+            continue;
+        }
+        t.cells.figures[{row, col}] = {claim.section, claim.col};
         taken[table][row].insert(claim.row);
         t.sources.emplace(row, std::pair{claim.section, claim.row});
     }
@@ -112,44 +87,29 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
     return s;
 }
 
+MadeTable made_table(const Database& db, const std::string& form, const TextTablePlan& plan) {
+    MadeTable t;
+    t.rows = plan.rows;
+    t.cols = plan.cols;
+    t.cells = plan.cells;
+    t.cross_left_out = true;
+    const int labels = plan.first_col - 1;  // the columns before the figures
+    if (labels < 1) return t;
+    t.codes.push_back({labels, "№ строки", plan.labels});
+    if (labels < 2) return t;
+    t.name_col = 1;
+    std::map<int, std::map<int, std::string>> names;  // section -> source row -> name
+    for (const auto& [row, source] : plan.sources) {
+        auto [section, r] = source;
+        if (!names.count(section)) names[section] = row_names(db, form, section);
+        if (auto it = names[section].find(r); it != names[section].end()) t.names[row] = it->second;
+    }
+    return t;
+}
+
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
                        const TextTablePlan& plan, const std::string& heading, long width) {
-    doc.add_paragraph(heading, font(11, true, CellStyle::Align::Left));
-    doc.add_table(plan.rows, plan.cols);
-    const int labels = plan.first_col - 1;  // the columns before the figures
-    const int number_col = labels, name_col = labels >= 2 ? 1 : 0;
-    const int head = plan.first_row - 1;
-    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(plan.rows),
-                                                std::vector<std::string>(static_cast<std::size_t>(plan.cols)));
-    auto at = [&](int r, int c) -> std::string& { return texts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]; };
-    if (head >= 1) {
-        if (number_col) at(head, number_col) = "№ строки";
-        if (name_col) at(head, name_col) = "Наименование показателя";
-        for (const auto& [col, number] : plan.numbers) at(head, col) = number;
-    }
-    std::map<int, std::map<int, std::string>> names;
-    for (const auto& [row, label] : plan.labels) {
-        if (number_col) at(row, number_col) = label;
-        if (!name_col) continue;
-        auto [section, source] = plan.sources.at(row);
-        if (!names.count(section)) names[section] = row_names(db, form, section);
-        if (auto it = names[section].find(source); it != names[section].end()) at(row, name_col) = it->second;
-    }
-    // In a row the printout writes, the cells it leaves out are crossed.
-    std::set<int> rows;
-    for (auto [r, c] : plan.written) rows.insert(r);
-    for (int r : rows)
-        for (int c = plan.first_col; c <= plan.cols; ++c)
-            if (!plan.written.count({r, c})) at(r, c) = "X";
-    doc.write_block(table, 1, 1, texts);
-    const double size = plan.cols > 14 ? 7 : 9;
-    doc.style_table(table, 1, 1, plan.rows, plan.cols, font(size, false, CellStyle::Align::Center));
-    if (name_col) doc.style_table(table, 1, name_col, plan.rows, 1, font(size, false, CellStyle::Align::Left));
-    if (head >= 1) {
-        doc.style_table(table, head, 1, 1, plan.cols, font(size, true, CellStyle::Align::Center));
-        doc.set_heading_rows(table, head);
-    }
-    doc.set_column_widths(table, label_and_figure_widths(plan.cols, name_col, number_col, size, width));
+    add_made_table(doc, form, table, made_table(db, form, plan), heading, width);
 }
 
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
@@ -157,15 +117,16 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     const std::map<int, TextTablePlan> plans = text_table_plans(db, p, n);
     auto doc = s.new_document();
+    // Landscape where a table needs it for what it ordinarily holds.
     office::PageSetup page;
-    for (const auto& [t, plan] : plans) page.landscape = page.landscape || plan.cols > 10;
+    for (const auto& [t, plan] : plans) page.landscape = page.landscape || needs_landscape(made_table(db, p.form, plan));
     doc->set_page(page);
     const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
     int table = 0;
     const std::string name = name_of_form(db, p.form);
     if (d.title) {
         // Tables 1 to 6: the form, the report, its sections, and the district's name in table 6.
-        doc->add_paragraph(name.empty() ? trim(p.form) : name, font(14, true, CellStyle::Align::Center));
+        doc->add_paragraph(name.empty() ? trim(p.form) : name, text_font(14, true, CellStyle::Align::Center));
         std::string sections;
         for (int sn : p.sections()) sections += (sections.empty() ? "" : ", ") + section_label(p.form, sn);
         const std::string texts[] = {"Сводный отчет", "Разделы " + sections, "", "Представляет:", "Район (город):"};
@@ -174,7 +135,7 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
             doc->write_cell(++table, 1, 1, text);
         }
         for (; table < d.title->table; ++table) doc->add_table(1, 1);
-        doc->style_table(table, 1, 1, 1, 1, font(12, true, CellStyle::Align::Left));
+        doc->style_table(table, 1, 1, 1, 1, text_font(12, true, CellStyle::Align::Left));
     }
     for (const auto& [t, plan] : plans) {
         // A table the map does not write still stands in its place.

@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "office/office.h"
 #include "report/chooser/cell_map.h"
+#include "report/chooser/text_tables.h"
 
 namespace tesk {
 
@@ -23,11 +24,13 @@ struct TextTablePlan {
     int rows = 0, cols = 0;
     int first_row = 0, first_col = 0;   // the first row and column the printout writes
     std::vector<int> sections;          // the sections it holds, in the order the map names them
-    std::map<int, std::string> numbers;  // document column -> the printed number of the source column it takes
     std::map<int, std::string> labels;   // document row -> the source rows it takes ("6, 7")
     std::map<int, std::pair<int, int>> sources;  // document row -> the first (section, row) it takes
-    std::set<std::pair<int, int>> written;       // (row, column) the printout writes, figure or mark
+    TableCells cells;                            // what the printout writes, figure or mark
 };
+
+// The rows and columns the directory gives each section the printout reads.
+std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p);
 
 // The tables of document n (from 1) of the printout, by their number.
 std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n);
@@ -35,12 +38,12 @@ std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserP
 // The heading over a table: "Раздел 1.1", "Раздел 3 (часть 2)", "Разделы 7, 8".
 std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTablePlan>& plans, int table);
 
-// Adds the table at the end of the document as planned, after its heading:
-// the head row above the first row written holds "№ строки" and the source
-// columns' printed numbers (графа 3 the first figure column), the rows their
-// numbers (and, with room, their names from the directory), the cells of a
-// written row that the printout leaves out "X"; the rows down to the head are
-// printed again on every page. `width` is the page's between its margins.
+// The planned table as it is made: the rows' numbers in the column before
+// the first figure, and with room their names from the directory in column
+// 1; the cells of a written row that the printout leaves out "X".
+MadeTable made_table(const Database& db, const std::string& form, const TextTablePlan& plan);
+// Adds the planned table at the end of the document after its heading, as
+// add_made_table lays it out; `width` is the page's between its margins.
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
                        const TextTablePlan& plan, const std::string& heading, long width);
 

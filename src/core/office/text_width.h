@@ -1,0 +1,16 @@
+// How wide a line of text prints, estimated without the office: the advance
+// widths of DejaVu Serif, which the office prints a document's default font in
+// where that font is missing, and which is wider than it.
+#pragma once
+
+#include <string_view>
+
+namespace tesk::office {
+
+// The width of the text (UTF-8) in ems of its font, regular or bold.
+double text_ems(std::string_view text, bool bold = false);
+
+// The width of the text at `points`, in hundredths of a millimetre.
+long text_width(std::string_view text, double points, bool bold = false);
+
+}  // namespace tesk::office

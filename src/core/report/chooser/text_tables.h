@@ -1,0 +1,84 @@
+// How a table of figures of a word-processor template the program makes is
+// laid out: heads of "№ строки" and графа numbers over the figures, every
+// figure under its own графа; the rows' codes and names; the cells of a
+// written row that the printouts leave out crossed; the heading kept on the
+// page of the table; and the figures at the table's text size, in columns
+// as wide as the page allows, which hold a figure of 13 digits with its
+// hundredths on one line where the names' column can give way (where they do
+// not, the printout prints such a figure smaller in its cell).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "office/office.h"
+
+namespace tesk {
+
+// The look of a made template's text: its size in points, weight, alignment.
+office::CellStyle text_font(double points, bool bold = false,
+                            office::CellStyle::Align align = office::CellStyle::Align::Keep);
+
+// The cells of a made table that the printouts write.
+struct TableCells {
+    std::map<std::pair<int, int>, std::pair<int, int>> figures;  // (row, column) -> (section, source column)
+    std::set<std::pair<int, int>> marks;                         // (row, column) of the maps' fixed marks
+    // The rows written, figure or mark.
+    std::set<int> rows() const;
+};
+
+// A head of графа numbers over a table's columns, in one of the table's rows
+// or in a line above the table (row 0). A head that stands right above the
+// rows it heads heads them and every row below it up to the next such head;
+// any other names the rows it heads.
+struct TableHead {
+    int row = 0;
+    std::map<int, std::string> numbers;  // column -> the графа printed over it
+    std::vector<int> named;              // the rows it heads when it names them
+};
+
+// The heads of a table of form `form`, top to bottom (lines above the table
+// first, in their order). A run of rows whose figures stand under the same
+// графы takes a head in the free row right above it, the first run in a line
+// above the table when no row is free there; a later run with no free row
+// above it, unless the head above it fits it, takes a head that names its
+// rows, in the free rows above the first head, else in a line above the
+// table. A fixed mark among figures that all stand at one distance from their
+// source columns is headed by the графа it stands in place of.
+std::vector<TableHead> plan_heads(const std::string& form, const TableCells& cells);
+
+// A column of the rows' codes: its head and each row's code ("6, 7").
+struct CodeColumn {
+    int col = 0;
+    std::string head;
+    std::map<int, std::string> texts;
+};
+
+// A table as it is made.
+struct MadeTable {
+    int rows = 0, cols = 0;
+    TableCells cells;
+    std::vector<CodeColumn> codes;
+    int name_col = 0;                   // the rows' names, 0: none
+    std::map<int, std::string> names;   // row -> name
+    bool cross_left_out = false;        // a written row's cells the printouts leave out get "X"
+};
+
+// The size of text in a made table of `cols` columns, its figures' too.
+double table_text_points(int cols);
+// Whether the table needs a landscape page for what it ordinarily holds: on
+// an upright one its figure columns would not hold "-1 234 567" on one line
+// at the text's size, or its names' column would be narrower than its least.
+bool needs_landscape(const MadeTable& t);
+
+// Adds the table at the end of the document as table number `table`, after
+// its heading: its heads, codes, names and crosses, its first rows down to
+// its first head printed again on every page; `width` is the page's between
+// its margins.
+void add_made_table(office::TextDocument& doc, const std::string& form, int table, const MadeTable& t,
+                    const std::string& heading, long width);
+
+}  // namespace tesk
