@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dev_fixture.h"
+#include "support/sanitizers.h"
 
 using namespace tesk;
 namespace fs = std::filesystem;
@@ -21,17 +22,7 @@ namespace {
 
 // Under the address and thread sanitizers memory is given by their own
 // allocator, which ends the program when it runs out instead of throwing.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool sanitizers_allocate = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool sanitizers_allocate = true;
-#else
-constexpr bool sanitizers_allocate = false;
-#endif
-#else
-constexpr bool sanitizers_allocate = false;
-#endif
+constexpr bool sanitizers_allocate = test::address_sanitizer || test::thread_sanitizer;
 
 std::string read_all(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "exchange/statistics/dispatch.h"
 #include "exchange/statistics/import_vocational.h"
 #include "statistics_support.h"
+#include "support/sanitizers.h"
 
 namespace tesk {
 namespace {
@@ -177,17 +178,7 @@ TEST_F(StatisticsImport, WhatIsTooLargeIsRefusedAndABadFieldIsQuotedShortly) {
 
 // Under AddressSanitizer freed memory stays resident for a while (its
 // quarantine) and every block carries guard zones: the peak says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool memory_peak_tells = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool memory_peak_tells = false;
-#else
-constexpr bool memory_peak_tells = true;
-#endif
-#else
-constexpr bool memory_peak_tells = true;
-#endif
+constexpr bool memory_peak_tells = !test::address_sanitizer;
 
 // The peak of resident memory since `reset_peak_memory`, less what was resident then.
 struct MemoryPeak {
