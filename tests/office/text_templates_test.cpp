@@ -298,9 +298,9 @@ TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheir
     const Made& d9_made = made.back();
     for (auto [table, row, col, grafa] : {std::tuple{9, 8, 4, "10"}, {9, 9, 4, "10"}, {9, 10, 4, "10"},
                                           {9, 18, 8, "10"}, {7, 35, 5, "4"}, {7, 36, 8, "7"}, {7, 37, 5, "4"}}) {
-        auto it = std::find_if(d9_made.cells.begin(), d9_made.cells.end(), [&](const FigureCell& c) {
-            return c.table == table && c.row == row && c.col == col;
-        });
+        const std::tuple at{table, row, col};
+        auto it = std::find_if(d9_made.cells.begin(), d9_made.cells.end(),
+                               [&](const FigureCell& c) { return std::tuple{c.table, c.row, c.col} == at; });
         ASSERT_NE(it, d9_made.cells.end()) << table << " " << row;
         EXPECT_EQ(it->grafa, grafa);
     }
