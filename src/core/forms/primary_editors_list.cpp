@@ -28,4 +28,6 @@ const PrimaryEditor* find_primary_editor(std::string_view form_or_name) {
     for (const auto& e : primary_editors())
         if ((e->form() == code && !e->def().prototype) || e->name() == form_or_name) return e.get();
     return nullptr;
-}}  // namespace tesk
+}
+
+}  // namespace tesk

@@ -189,9 +189,9 @@ std::string made_form_heading(const Database& db, const std::string& form) {
     return name.empty() ? trim(form) : name;
 }
 
-office::PageSetup made_page(const Database& db, const std::string& form) {
+office::PageSetup made_page(const std::string& form_heading) {
     office::PageSetup page;
-    page.foot = made_form_heading(db, form);
+    page.foot = form_heading;
     return page;
 }
 
@@ -270,8 +270,8 @@ void make_section_sheet(office::Workbook& wb, const Database& db, const std::str
         if (p.languages) wb.set_locked(sheet, first_row, language_col, std::max(body, 11), 1, false);
     }
     const std::vector<long> widths(static_cast<std::size_t>(p.figure_cols()), figure_width);
-    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(db, form)), made_form_heading(db, form),
-                 caption_of(sheet_name, n));
+    const std::string heading = made_form_heading(db, form);
+    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading, caption_of(sheet_name, n));
 }
 
 void fit_section_sheet(office::Workbook& wb, const Database& db, const std::string& form, int n) {
@@ -282,7 +282,8 @@ void fit_section_sheet(office::Workbook& wb, const Database& db, const std::stri
     std::vector<long> widths = wb.fit_column_widths(sheet, first_col, p.figure_cols());
     if (widths.size() != static_cast<std::size_t>(p.figure_cols())) return;
     clear_heading(wb, sheet, p);
-    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(db, form)), made_form_heading(db, form),
+    const std::string heading = made_form_heading(db, form);
+    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading,
                  caption_of(wb.sheet_name(sheet), n));
 }
 

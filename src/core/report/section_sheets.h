@@ -16,7 +16,7 @@ std::string made_form_heading(const Database& db, const std::string& form);
 
 // The printed pages' foot of a made template: the form's heading at the left,
 // the sheet's name and "Стр. N из M" over the document's pages.
-office::PageSetup made_page(const Database& db, const std::string& form);
+office::PageSetup made_page(const std::string& form_heading);
 
 // Sheet n + 1 of a made template: section n of the form under its heading
 // (the form's name; the sheet's name and the section's code), the head of its

@@ -108,7 +108,8 @@ void make_form_template(office::Session& s, const Database& db, const std::strin
     const int count = Get_count_of_razdel(db, code);
     auto wb = s.new_workbook();
     wb->set_sheet_count(count + 1);
-    title_sheet(*wb, made_form_heading(db, code), made_page(db, code));
+    const std::string heading = made_form_heading(db, code);
+    title_sheet(*wb, heading, made_page(heading));
     std::set<std::string> names{"Титульный лист"};
     for (int n = 1; n <= count; ++n) {
         std::string sheet = "Раздел " + printed_section(code, n);

@@ -23,8 +23,6 @@ std::map<int, std::string> row_names(const Database& db, const std::string& form
     return names;
 }
 
-std::string section_label(const std::string& form, int n) { return printed_section(form, n); }
-
 }  // namespace
 
 std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p) {
@@ -72,7 +70,7 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
     const std::vector<int>& sections = it->second.sections;
     if (sections.size() > 1) {
         std::string s = "Разделы ";
-        for (std::size_t i = 0; i < sections.size(); ++i) s += (i ? ", " : "") + section_label(p.form, sections[i]);
+        for (std::size_t i = 0; i < sections.size(); ++i) s += (i ? ", " : "") + printed_section(p.form, sections[i]);
         return s;
     }
     const int section = sections.front();
@@ -82,7 +80,7 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
             ++parts;
             if (t <= table) ++part;
         }
-    std::string s = "Раздел " + section_label(p.form, section);
+    std::string s = "Раздел " + printed_section(p.form, section);
     if (parts > 1) s += " (часть " + std::to_string(part) + ")";
     return s;
 }
@@ -128,7 +126,7 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
         // Tables 1 to 6: the form, the report, its sections, and the district's name in table 6.
         doc->add_paragraph(name.empty() ? trim(p.form) : name, text_font(14, true, CellStyle::Align::Center));
         std::string sections;
-        for (int sn : p.sections()) sections += (sections.empty() ? "" : ", ") + section_label(p.form, sn);
+        for (int sn : p.sections()) sections += (sections.empty() ? "" : ", ") + printed_section(p.form, sn);
         const std::string texts[] = {"Сводный отчет", "Разделы " + sections, "", "Представляет:", "Район (город):"};
         for (const std::string& text : texts) {
             doc->add_table(1, 1);
