@@ -158,8 +158,10 @@ TEST(SectionExport, RegionTotalIntoTheChosenWorkbookAndEachFailure) {
     ASSERT_EQ(done.kind, SectionExport::Done) << done.result.message();
     EXPECT_EQ(done.file.extension(), ".xlsx");
     EXPECT_EQ(done.file.parent_path(), f.out);
-    // The user is told where the workbook is.
-    EXPECT_EQ(done.note, "Итог региона по разделу 2 выгружен в файл " + done.file.string() + ".");
+    // The user is told where the workbook is; the section is named as the
+    // form prints it, in the file's name too (76-РИК's section 02 is 1.2).
+    EXPECT_EQ(done.note, "Итог региона по разделу 1.2 выгружен в файл " + done.file.string() + ".");
+    EXPECT_NE(done.file.filename().string().find(" - раздел 1.2 - "), std::string::npos) << done.file;
     office::Block b = read_back(done.file, 2, 3, 2, 35, 8);
     EXPECT_EQ(b.at(1, 2), Cell::empty());  // row 3
     for (int r = 1; r <= 33; ++r)
@@ -209,7 +211,7 @@ TEST(SectionExport, RegionTotalIntoTheChosenWorkbookAndEachFailure) {
         {f.place(), ctx, {}, SectionExport::NoFile, "Файлов с данными не обнаруженно!"},
         {f.place(), ctx, text, SectionExport::NotWorkbook, "не является рабочей книгой"},
         {f.place(), ctx, f.tmp / "absent.xlsx", SectionExport::NotWorkbook, "absent.xlsx"},
-        {f.place(), empty, chosen, SectionExport::NoRows, "нет сохраненных строк раздела 3"},
+        {f.place(), empty, chosen, SectionExport::NoRows, "нет сохраненных строк раздела 1.3."},
         {no_office, ctx, chosen, SectionExport::NoOffice, bogus.program.string()},
         {f.place(), missing_sheet, chosen, SectionExport::Failed, "нет листа 4"},
     };

@@ -116,6 +116,41 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
     }
 }
 
+// The section sheets are named by the sections' printed numbers: ПТ-5's one
+// section as 2, Д-11's by their own numbers, 76-РИК's from 1.1.
+TEST(MadeTemplates, SectionSheetsAreNamedAsTheFormPrintsItsSections) {
+    REQUIRE_OFFICE();
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    struct Case {
+        const char* form;
+        std::vector<std::string> sheets;
+    };
+    const std::vector<Case> cases{
+        {"pt5sv", {"Раздел 2"}},
+        {"d11", {"Раздел 1", "Раздел 2", "Раздел 3", "Раздел 4", "Раздел 5"}},
+        {"76rik", {"Раздел 1.1", "Раздел 1.2", "Раздел 1.3", "Раздел 2", "Раздел 3"}},
+    };
+    test::in_office(db, [&](office::Session& s, const Database& db) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.form);
+            const fs::path xlt = f.tmp / (std::string(c.form) + ".xlt");
+            make_form_template(s, db, c.form, xlt);
+            auto wb = s.workbook_from(xlt);
+            ASSERT_GE(wb->sheet_count(), static_cast<int>(c.sheets.size()) + 1);
+            for (std::size_t i = 0; i < c.sheets.size(); ++i)
+                EXPECT_EQ(wb->sheet_name(static_cast<int>(i) + 2), c.sheets[i]);
+            // The heading names the section as its sheet does, over the
+            // first page (from the first column shown, or from the figures').
+            const office::Block heading = wb->read(2, 2, 12, 1, 5);
+            bool named = false;
+            for (int col = 1; col <= 5; ++col)
+                named = named || heading.at(1, col) == Cell::of(c.sheets[0] + " (код раздела 01)");
+            EXPECT_TRUE(named);
+        }
+    });
+}
+
 TEST(MadeTemplates, ExportWorkbooksShowWholeTextsUnderRussianNames) {
     REQUIRE_OFFICE();
     REQUIRE_PROGRAM("pdftotext");

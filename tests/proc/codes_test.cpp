@@ -43,19 +43,23 @@ TEST(Codes, PrintedSectionNumbers) {
         EXPECT_EQ(Get_razdel_str_Exceptions(c.form, c.n, c.craz), c.printed) << c.form << " " << c.n;
 }
 
-// Wherever the program names a section: by the rule for the forms it numbers
-// that way, by its own number for every other form (Д-11 and ПТ-5 included).
-TEST(Codes, SectionsAreNamedByTheRuleOnlyForTheFormsItNumbers) {
+// Wherever a section is named by its printed number: by the rule without a
+// section code, so ПТ-5's one section is 2 and Д-11's sections are their own
+// numbers. The query window's list names by the rule only the forms it numbers.
+TEST(Codes, SectionsAreNamedByTheRuleWithoutASectionCode) {
     struct Case { const char* form; int n; const char* named; } cases[] = {
         {"76rik ", 1, "1.1"}, {"76rii ", 4, "2"},  {"83rik ", 12, "2.1"}, {"83rikp", 12, "12"},
         {"osh2s ", 5, "3 Справка"}, {"d13   ", 13, "9"}, {"1dosv ", 16, "8"}, {"d11   ", 1, "1"},
-        {"d11   ", 3, "3"},   {"d11   ", 5, "5"},  {"pt5sv ", 1, "1"},   {"d4    ", 2, "2"},
+        {"d11   ", 3, "3"},   {"d11   ", 5, "5"},  {"pt5sv ", 1, "2"},   {"d4    ", 2, "2"},
     };
     for (const auto& c : cases) EXPECT_EQ(printed_section(c.form, c.n), c.named) << c.form << " " << c.n;
     auto d11 = get_cursor(5, 0, "Раздел", ListKind::Razdel, "d11   ", "01");
     ASSERT_EQ(d11.size(), 5u);
     EXPECT_EQ(d11[0].name_of_item, "Раздел 1");
     EXPECT_EQ(d11[4].name_of_item, "Раздел 5");
+    auto pt5 = get_cursor(1, 0, "Раздел", ListKind::Razdel, "pt5sv ", "01");
+    ASSERT_EQ(pt5.size(), 1u);
+    EXPECT_EQ(pt5[0].name_of_item, "Раздел 1");
 }
 
 TEST(Codes, Lists) {

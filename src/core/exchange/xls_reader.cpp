@@ -7,11 +7,11 @@
 
 #include <bit>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <span>
 
 #include "exchange/workbook.h"
+#include "util/compound_file.h"
 
 namespace tesk::workbook {
 
@@ -166,23 +166,6 @@ private:
     std::size_t s_ = 0, i_ = 0;
     std::size_t left_ = 0;
 };
-
-void quiet_gsf_log(const gchar*, GLogLevelFlags, const gchar*, gpointer) {
-    // libgsf reports a damaged container on the GLib log before it fails; the
-    // failure itself comes back to the reader and is reported there.
-}
-
-void init_gsf() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        gsf_init();
-        for (const char* domain : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
-                              quiet_gsf_log, nullptr);
-        // Some of libgsf's warnings carry no domain; nothing else here logs through GLib.
-        g_log_set_handler(nullptr, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), quiet_gsf_log, nullptr);
-    });
-}
 
 template <class T>
 struct GUnref {

@@ -162,6 +162,9 @@ public:
     // got, in hundredths of a millimetre; nothing where the workbook cannot
     // measure its text (it then keeps its widths).
     virtual std::vector<long> fit_column_widths(int /*sheet*/, int /*col*/, int /*cols*/) { return {}; }
+    // A user-defined property of the document, saved with it (the label of a
+    // template the program makes); an empty value removes it.
+    virtual void set_user_property(const std::string& /*name*/, const std::string& /*value*/) {}
 };
 
 // The text of a cell of a table, its row and column from 1.
@@ -213,6 +216,8 @@ public:
     // The table printed on one page, not split over two, where a page holds it.
     virtual void keep_on_one_page(int table) = 0;
     virtual void set_page(const PageSetup& page) = 0;
+    // A user-defined property of the document, saved with it; an empty value removes it.
+    virtual void set_user_property(const std::string& /*name*/, const std::string& /*value*/) {}
 };
 
 // What a job can do with the office while it runs.

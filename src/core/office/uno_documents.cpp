@@ -2,7 +2,12 @@
 
 #include <unistd.h>
 
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertyContainer.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
@@ -88,6 +93,24 @@ Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_t
                            prop("MacroExecutionMode", Any(css::document::MacroExecMode::NEVER_EXECUTE)),
                            prop("UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE))});
         return loader->loadComponentFromURL(url, OUString("_blank"), 0, args);
+    });
+}
+
+void set_user_property(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::string& name,
+                       const std::string& value) {
+    impl.call([&] {
+        Reference<css::document::XDocumentPropertiesSupplier> supplier(doc, UNO_QUERY_THROW);
+        Reference<css::beans::XPropertyContainer> own = supplier->getDocumentProperties()->getUserDefinedProperties();
+        Reference<css::beans::XPropertySet> set(own, UNO_QUERY_THROW);
+        const OUString key = ou(name);
+        const bool has = set->getPropertySetInfo()->hasPropertyByName(key);
+        if (value.empty()) {
+            if (has) own->removeProperty(key);
+        } else if (has) {
+            set->setPropertyValue(key, Any(ou(value)));
+        } else {
+            own->addProperty(key, css::beans::PropertyAttribute::REMOVABLE, Any(ou(value)));
+        }
     });
 }
 

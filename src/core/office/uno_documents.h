@@ -26,6 +26,11 @@ void store(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::f
 
 Reference<css::lang::XComponent> load(Impl& impl, const OUString& url, bool as_template, std::string what);
 
+// Sets the document's user-defined property `name` to the text, adding it
+// when the document lacks it; an empty text removes it.
+void set_user_property(Impl& impl, const Reference<css::lang::XComponent>& doc, const std::string& name,
+                       const std::string& value);
+
 // The two kinds of document over a loaded component, which they close when
 // destroyed; one made from a file (`origin`) names it when it lacks a sheet,
 // a table or a cell.

@@ -183,6 +183,10 @@ public:
         });
     }
 
+    void set_user_property(const std::string& name, const std::string& value) override {
+        uno::set_user_property(impl_, doc_, name, value);
+    }
+
     void save(const fs::path& file, Format format) override {
         if (is_text_format(format)) throw Error("Рабочая книга сохраняется только в формате таблиц.");
         store(impl_, doc_, file, filter_of(format));

@@ -99,9 +99,7 @@ bool prints_sections_by_exception(std::string_view cform) {
     return false;
 }
 
-std::string printed_section(std::string_view cform, int n) {
-    return prints_sections_by_exception(cform) ? Get_razdel_str_Exceptions(cform, n) : std::to_string(n);
-}
+std::string printed_section(std::string_view cform, int n) { return Get_razdel_str_Exceptions(cform, n); }
 
 std::string Get_name_of_pos(std::string_view prefix, int nstr, int ncol) {
     return std::string(prefix) + std::to_string(nstr) + "_" + std::to_string(ncol);
@@ -153,8 +151,9 @@ std::string printed_col_number(std::string_view cform, std::string_view crazdel,
 
 std::vector<ListItem> get_cursor(int ncount, int nshift, std::string_view chead, ListKind kind,
                                  std::string_view cform, std::string_view crazdel) {
-    if (kind == ListKind::Razdel)
-        return make_list(ncount, nshift, chead, kind, [&](int n) { return printed_section(cform, n); });
+    if (kind == ListKind::Razdel && prints_sections_by_exception(cform))
+        return make_list(ncount, nshift, chead, kind,
+                         [&](int n) { return Get_razdel_str_Exceptions(cform, n, crazdel); });
     if (kind == ListKind::Col && prints_cols_by_exception(cform))
         return make_list(ncount, nshift, chead, kind,
                          [&](int n) { return Get_razdel_str_Exceptions(cform, n, crazdel); });

@@ -22,9 +22,12 @@ std::string Get_razdel_str_Exceptions(std::string_view cform, int n, std::string
 // Whether the section chooser and captions print this form's sections through the rule above.
 bool prints_sections_by_exception(std::string_view cform);
 // The number under which section n of a form is named wherever the program
-// names a section (sheet names and headings of the made templates, lists,
-// captions, messages): by the rule above for the forms it numbers that way,
-// else n itself, so that Д-11 and ПТ-5 name their sections by their own codes.
+// names a section by its printed number (sheet names and headings of the made
+// templates, the status report's columns, the section export, the import's
+// summary, messages): the rule above without a section code, so that ПТ-5's
+// section 1 is named 2 and Д-11's sections by their own numbers. The section
+// chooser, the editor captions and the query window's list name a section by
+// the rule only for the forms prints_sections_by_exception names.
 std::string printed_section(std::string_view cform, int n);
 // The графа under which data column j of a section is printed, as the query
 // window lists it: j + 2 (data column 1, field col_03, is графа 3); for the

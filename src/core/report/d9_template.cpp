@@ -6,6 +6,7 @@
 #include "report/chooser/printouts.h"
 #include "report/chooser/text_templates.h"
 #include "report/group.h"
+#include "report/made_templates.h"
 
 namespace tesk {
 
@@ -85,6 +86,7 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
 void make_d9_template(office::Session& s, const Database& db, const fs::path& file) {
     auto doc = s.new_document();
     d9_tables(*doc, db);
+    label_made(*doc, text_template_layout);
     doc->save(file, office::Format::Dot);
 }
 

@@ -39,6 +39,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
     const std::vector<AllformsRow> total = Load_Summary_Allforms(db, ctx, ncols);
     const int section = Get_razdel_dig(ctx.current_raz);
+    const std::string printed = printed_section(ctx.current_form, section);
     const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
                                     static_cast<int>(total.size()));
     const std::string form_name = name_of_form(db, ctx.current_form);
@@ -46,7 +47,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     read.end();
     if (total.empty())
         return fail(SectionExport::NoRows, std::string(section_lead) + "В регионе нет сохраненных строк раздела " +
-                                               std::to_string(section) + ".");
+                                               printed + ".");
     if (Result started = start_office(place, report_lead); !started)
         return fail(SectionExport::NoOffice, started.message());
 
@@ -69,7 +70,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
         book->write(section, first_row, 3, block);
         const std::string stem =
             office::document_stem({form_name.empty() ? trim(ctx.current_form) : form_name,
-                                   "раздел " + printed_section(ctx.current_form, section),
+                                   "раздел " + printed,
                                    region_name, ctx.current_year});
         fs::path file = office::document_file(office::output_folder(place.settings), stem, ext);
         book->save(file, format);
@@ -78,7 +79,7 @@ SectionExportOutcome section_export_workbook(const OfficePlace& place, const Dat
     });
     if (!done) return {SectionExport::Failed, done, {}, {}};
     office::Showing showing = office::show_document(saved, place.settings);
-    std::string note = "Итог региона по разделу " + std::to_string(section) + " выгружен в файл " + saved.string() + ".";
+    std::string note = "Итог региона по разделу " + printed + " выгружен в файл " + saved.string() + ".";
     if (!showing.why.empty()) note += "\n" + showing.why;
     return {SectionExport::Done, {}, saved, note};
 }

@@ -7,6 +7,7 @@
 #include "office/files.h"
 #include "proc/codes.h"
 #include "proc/rows.h"
+#include "report/made_templates.h"
 #include "report/sections.h"
 #include "report/templates.h"
 #include "util/text.h"
@@ -189,13 +190,14 @@ Shown export_workbook(const OfficePlace& place, const std::string& name_of_file_
                       const std::function<void(office::Workbook&)>& fill) {
     Context none;
     return make_and_show(place, nullptr, none, export_lead, [&](ReportJob& job, ReportDocument& doc) {
-        ensure_system_template(job.session, job.templates, name_of_file_report);
+        job.tell(ensure_system_template(job.session, job.templates, name_of_file_report));
         fs::path file = job.templates / name_of_file_report;
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон " + file.string() + ".");
         doc.program = OfficeProgram::Suite;
         doc.file_name = office::document_stem({file_stem}) + ".xls";
         doc.book = job.session.workbook_from(file);
+        unlabel(*doc.book);
         fill(*doc.book);
     });
 }

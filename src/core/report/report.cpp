@@ -53,10 +53,12 @@ Shown make_and_show_all(const OfficePlace& place, const Database* db, const Cont
                         const ReportBodies& body) {
     if (Result started = start_office(place, lead); !started) return {started, {}, {}};
     std::vector<fs::path> saved;
+    std::vector<std::string> notes;
     Result done = place.office.run([&](office::Session& session) {
         saved.clear();
         office::PrivateFolder work;
         ReportJob job{session, db, ctx, place.settings, place.templates, work.path(), today_iso()};
+        job.notes = &notes;
         std::vector<ReportDocument> docs;
         body(job, docs);
         fs::path folder = office::output_folder(place.settings);
@@ -68,9 +70,15 @@ Shown make_and_show_all(const OfficePlace& place, const Database* db, const Cont
             office::note_saved_document(saved.back());
         }
     });
+    auto told = [&](std::string text) {
+        for (const std::string& n : notes) text += (text.empty() ? "" : "\n") + n;
+        return text;
+    };
+    // What the job told is said even when it did not end well: it is not said again.
+    if (!done && done.message() != office::cancelled_message) return {Result::failure(told(done.message())), {}, {}};
     if (!done) return {done, {}, {}};
-    if (saved.empty()) return {Result::failure("Документ отчета не создан."), {}, {}};
-    Shown shown{{}, saved.front(), {}};
+    if (saved.empty()) return {Result::failure(told("Документ отчета не создан.")), {}, {}};
+    Shown shown{{}, saved.front(), told({})};
     for (const fs::path& file : saved) {
         std::string note = office::saved_note(file, office::show_document(file, place.settings));
         if (!note.empty()) shown.note += (shown.note.empty() ? "" : "\n") + note;

@@ -58,6 +58,13 @@ struct ReportJob {
     std::filesystem::path work;  // a private folder for the job's own files
     std::string today_iso;       // the print date
     ReportTotal total = ReportTotal::None;  // what the document stands for: the printout says
+    // Where the job's notes go (a template made again, and where the earlier
+    // one is kept): the caller's, kept over the runs of a job that the office
+    // makes run again, so that each is told once. None: they are not told.
+    std::vector<std::string>* notes = nullptr;
+    void tell(std::string note) const {
+        if (notes && !note.empty()) notes->push_back(std::move(note));
+    }
 
     // What the job reads the caller's database through: a connection of the
     // job's own thread, opened on first use, and one read transaction over
@@ -108,7 +115,9 @@ inline constexpr NoOfficeLead report_lead{"Формирование отчета
 struct Shown {
     Result result;
     std::filesystem::path file;  // the saved document, when done
-    std::string note;            // when done but not opened: where it was saved, and why (information)
+    // When done: what the job told (a template made again), then, for a
+    // document not opened, where it was saved and why (information).
+    std::string note;
     std::vector<std::filesystem::path> others{};  // the further documents of a report of several, in order
 };
 

@@ -99,8 +99,9 @@ std::vector<BatchItem> batch_items(const Database& db, const Context& ctx, const
 }
 
 std::string batch_outcome_text(const BatchOutcome& out, const fs::path& folder) {
-    const std::string written =
+    std::string written =
         "Сформировано файлов: " + std::to_string(out.written.size()) + " в папке " + folder.string() + ".";
+    for (const std::string& note : out.notes) written += "\n" + note;
     if (!out.result) return out.result.message() + "\n" + written;
     if (out.cancelled) return "Формирование прервано. " + written;
     return written;
@@ -129,6 +130,7 @@ BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ct
         Result done = place.office.run([&](office::Session& session) {
             office::PrivateFolder work;
             ReportJob job{session, &db, ctx, place.settings, place.templates, work.path(), today_iso()};
+            job.notes = &out.notes;
             ReportDocument doc;
             print(job, ctx, w, program, doc);
             doc.file_name = item.file.filename().string();

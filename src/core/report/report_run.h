@@ -51,10 +51,11 @@ struct BatchOutcome {
     Result result;  // a failure names the file that could not be made
     std::vector<std::filesystem::path> written;
     bool cancelled = false;
+    std::vector<std::string> notes;  // what its jobs told (report/report.h), each once
 };
 
 // What the user is told when a batch has ended: how many files were written
-// and where, after why it stopped when it did not end.
+// and where, and what its jobs told, after why it stopped when it did not end.
 std::string batch_outcome_text(const BatchOutcome& out, const std::filesystem::path& folder);
 
 // Writes the files one by one, each whole or not at all (an existing file of

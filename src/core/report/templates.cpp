@@ -8,6 +8,7 @@
 #include "proc/lookups.h"
 #include "report/d9_template.h"
 #include "report/made_styles.h"
+#include "report/made_templates.h"
 #include "report/section_sheets.h"
 #include "util/text.h"
 
@@ -117,36 +118,37 @@ void make_form_template(office::Session& s, const Database& db, const std::strin
         names.insert(sheet);
         make_section_sheet(*wb, db, code, n, cut_chars(sheet, 31));
     }
+    label_made(*wb, form_workbook_layout);
     wb->save(file, office::Format::Xlt);
 }
 
-void ensure_report_template(office::Session& s, const Database& db, const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (fs::exists(folder / name, ec)) return;
+std::string ensure_report_template(office::Session& s, const Database& db, const fs::path& folder,
+                                   const std::string& name) {
     const fs::path ext = fs::path(name).extension();
+    const bool d9 = name == "d9.dot";
+    if (!d9 && ext != ".xlt") return {};
+    TemplateRenewal renewal(folder / name, d9 ? text_template_layout : form_workbook_layout);
+    if (!renewal.needed()) return {};
+    if (d9) return renewal.make([&](const fs::path& file) { make_d9_template(s, db, file); });
     const std::string form = fs::path(name).stem().string();
-    if (ext == ".dot") {
-        if (name != "d9.dot") return;
-        fs::create_directories(folder, ec);
-        make_d9_template(s, db, folder / name);
-        return;
-    }
-    if (ext != ".xlt" || Get_count_of_razdel(db, form) <= 0) return;
-    fs::create_directories(folder, ec);
-    make_form_template(s, db, form, folder / name);
+    if (Get_count_of_razdel(db, form) <= 0) return {};
+    return renewal.make([&](const fs::path& file) { make_form_template(s, db, form, file); });
 }
 
 bool is_system_template(const std::string& name) {
     return name == "result.xlt" || name == "osh2_pril1.xlt" || name == "osh2_pril2.xlt";
 }
 
-void ensure_system_template(office::Session& s, const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    if (!is_system_template(name) || fs::exists(folder / name, ec)) return;
-    fs::create_directories(folder, ec);
-    auto book = s.new_workbook();
-    system_template(*book, name);
-    book->save(folder / name, office::Format::Xlt);
+std::string ensure_system_template(office::Session& s, const fs::path& folder, const std::string& name) {
+    if (!is_system_template(name)) return {};
+    TemplateRenewal renewal(folder / name, export_workbook_layout);
+    if (!renewal.needed()) return {};
+    return renewal.make([&](const fs::path& file) {
+        auto book = s.new_workbook();
+        system_template(*book, name);
+        label_made(*book, export_workbook_layout);
+        book->save(file, office::Format::Xlt);
+    });
 }
 
 }  // namespace tesk

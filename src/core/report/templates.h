@@ -1,8 +1,9 @@
-// The templates the program makes when the templates folder lacks them: the
-// forms' report templates, the word-processor template of Д-9, and the
-// workbooks of the query and list exports ("result.xlt", "osh2_pril1.xlt",
-// "osh2_pril2.xlt"). A file of that name in the folder, the user's own, is
-// never replaced.
+// The templates the program makes when the templates folder lacks them, or
+// makes again when the one there is its own of an older layout
+// (report/made_templates.h): the forms' report templates, the word-processor
+// template of Д-9, and the workbooks of the query and list exports
+// ("result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"). A file of that name in
+// the folder that the program did not make, the user's own, is never replaced.
 #pragma once
 
 #include <filesystem>
@@ -25,19 +26,23 @@ inline constexpr int kind_row = 25, year_row = 27, made_row = 31, year_col = 24;
 inline constexpr int key_row = 41;
 
 // Makes the report template `name` (trimmed form code + ".xlt", or "d9.dot")
-// in the folder when it is missing there and the form is one of the
-// database's; any other name is left alone.
-void ensure_report_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                            const std::string& name);
+// in the folder when it is missing there, or the program made it by an older
+// layout, and the form is one of the database's; any other name is left
+// alone. Returns what the user is told of it, once ("" nothing): the copy
+// kept of an earlier template the program made and the user changed.
+std::string ensure_report_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
+                                   const std::string& name);
 
 // A form's spreadsheet template: the title sheet, then one sheet per section
 // with the figure of row r, column c at cell (r + 20, c + 15), open for writing
-// (report/section_sheets.h); every page with the foot of made_page.
+// (report/section_sheets.h); every page with the foot of made_page; labelled
+// with form_workbook_layout.
 void make_form_template(office::Session& s, const Database& db, const std::string& form,
                         const std::filesystem::path& file);
 
-// The export workbooks: whether a name is one, and making it when missing.
+// The export workbooks: whether a name is one, and making it as the report
+// templates above are made (what the user is told of it returned).
 bool is_system_template(const std::string& name);
-void ensure_system_template(office::Session& s, const std::filesystem::path& folder, const std::string& name);
+std::string ensure_system_template(office::Session& s, const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace tesk

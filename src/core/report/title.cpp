@@ -6,6 +6,7 @@
 #include "office/files.h"
 #include "proc/journals.h"
 #include "proc/lookups.h"
+#include "report/made_templates.h"
 #include "report/templates.h"
 #include "util/text.h"
 
@@ -94,17 +95,20 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
     const std::string form_name = name_of_form(job.database(), form_code(form));
     doc.file_name = office::document_stem({form_name.empty() ? stem : form_name, cname, job.ctx.current_year}) +
                     (word ? ".doc" : ".xls");
-    if (word)
+    if (word) {
         doc.text = job.session.document_from(file);
-    else
+        unlabel(*doc.text);
+    } else {
         doc.book = job.session.workbook_from(file);
+        unlabel(*doc.book);
+    }
     return doc;
 }
 
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int /*nreserve5*/) {
-    ensure_report_template(job.session, job.database(), job.templates, name_of_file_report);
+    job.tell(ensure_report_template(job.session, job.database(), job.templates, name_of_file_report));
     ReportDocument doc = open_report_document(job, program, cname, name_of_file_report);
     write_report_title(job, doc, cname, name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4);
     return doc;

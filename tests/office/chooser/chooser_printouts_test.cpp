@@ -256,9 +256,12 @@ void make_users_template(const fs::path& file, int tables, int rows, int cols) {
     });
 }
 
+// The templates of the folder: its files but the hidden ones, where the
+// program keeps the record of what it made.
 std::set<std::string> files_in(const fs::path& folder) {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        if (const std::string name = e.path().filename().string(); name.front() != '.') names.insert(name);
     return names;
 }
 

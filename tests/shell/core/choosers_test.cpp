@@ -209,6 +209,9 @@ TEST_F(ChooserTest, SectionListOf76RikAndOfAPlainForm) {
     EXPECT_EQ(d4, (std::vector<std::string>{" 1 Раздел", " 2 Раздел", " 3 Раздел", " 4 Раздел"}));
     EXPECT_EQ(raz_ch_entries("pt1sv ", 10).back(), "10 Раздел");
     EXPECT_EQ(raz_ch_entries("83rik ", 24)[11], "2.1 Раздел");
+    // ПТ-5 and Д-11 under their own codes.
+    EXPECT_EQ(raz_ch_entries("pt5sv ", 1), (std::vector<std::string>{" 1 Раздел"}));
+    EXPECT_EQ(raz_ch_entries("d11   ", 5)[4], " 5 Раздел");
 }
 
 TEST(SectionChooser, ButtonsByFormLevelAndPurpose) {

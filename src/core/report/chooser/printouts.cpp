@@ -103,10 +103,12 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
     for (std::size_t i = 0; i < p.documents.size(); ++i) {
         const int n = static_cast<int>(i + 1);
         std::string name = p.documents[i].template_name;
+        std::string note;
         if (word)
-            name = ensure_chooser_template(job.session, job.database(), job.templates, p, n);
+            name = ensure_chooser_template(job.session, job.database(), job.templates, p, n, &note);
         else
-            ensure_report_template(job.session, job.database(), job.templates, name);
+            note = ensure_report_template(job.session, job.database(), job.templates, name);
+        job.tell(std::move(note));
         auto cells_of = [&](const ChooserPrintout& used) {
             SingleFigures cells;
             for (auto& [at, cell] : map_cells(used, sections)) {

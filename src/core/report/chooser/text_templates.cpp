@@ -4,6 +4,7 @@
 
 #include "proc/codes.h"
 #include "proc/lookups.h"
+#include "report/made_templates.h"
 #include "report/templates.h"
 #include "util/text.h"
 
@@ -140,21 +141,23 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
         for (++table; table < t; ++table) doc->add_table(1, 1);
         add_planned_table(*doc, db, p.form, t, plan, table_heading(p, plans, t), width);
     }
+    label_made(*doc, text_template_layout);
     doc->save(file, office::Format::Dot);
 }
 
 std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
-                                    const ChooserPrintout& p, int n) {
+                                    const ChooserPrintout& p, int n, std::string* note) {
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     std::error_code ec;
-    for (const std::string& name : {d.template_name, d.stored_name})
-        if (!name.empty() && fs::exists(folder / name, ec)) return name;
+    if (!fs::exists(folder / d.template_name, ec) && !d.stored_name.empty() && fs::exists(folder / d.stored_name, ec))
+        return d.stored_name;
+    std::string told;
     if (d.template_name == "d9.dot") {
-        ensure_report_template(s, db, folder, d.template_name);
-    } else {
-        fs::create_directories(folder, ec);
-        make_chooser_template(s, db, p, n, folder / d.template_name);
+        told = ensure_report_template(s, db, folder, d.template_name);
+    } else if (TemplateRenewal renewal(folder / d.template_name, text_template_layout); renewal.needed()) {
+        told = renewal.make([&](const fs::path& file) { make_chooser_template(s, db, p, n, file); });
     }
+    if (note) *note = std::move(told);
     return d.template_name;
 }
 

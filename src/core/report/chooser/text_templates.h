@@ -2,7 +2,8 @@
 // printouts when the templates folder lacks them: the title tables, then the
 // tables in the order and shape the printout's map writes, each with its
 // heading, its head of column numbers and its rows' numbers. A file of that
-// name in the folder, the user's own, is never replaced.
+// name in the folder that the program did not make, the user's own, is never
+// replaced.
 #pragma once
 
 #include <filesystem>
@@ -50,9 +51,11 @@ void add_planned_table(office::TextDocument& doc, const Database& db, const std:
 // The template of document n of the printout in the folder: the user's of
 // the document's name, else the user's of its stored code's name; when
 // neither is there, the one made under the document's name ("d9.dot" as the
-// report templates make it, serving both Д-9 printouts). Returns its file name.
+// report templates make it, serving both Д-9 printouts), made again when the
+// program made it by an older layout (report/made_templates.h). Returns its
+// file name; `note`, where given, gets what the user is told of it, once.
 std::string ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                                    const ChooserPrintout& p, int n);
+                                    const ChooserPrintout& p, int n, std::string* note = nullptr);
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
                            const std::filesystem::path& file);
 
