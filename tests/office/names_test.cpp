@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 
@@ -85,6 +86,42 @@ TEST(ReportNames, FileNamesMadeSafe) {
     EXPECT_EQ(suffix.size(), 10u);
     EXPECT_EQ(suffix[0], '_');
     EXPECT_NE(suffix, office::unique_suffix());
+}
+
+// A name longer than the file system takes is cut on a whole letter, the same
+// for every copy, with room for the copy's number, the extension and the lock
+// file beside it, on a file system of 255 bytes a name and on one of 143 (an
+// encrypted home folder).
+TEST(ReportNames, LongNamesFitTheFileSystem) {
+    std::string letters;
+    for (int i = 0; i < 200; ++i) letters += i % 7 ? "Ж" : "€";  // two and three bytes
+    const std::string stem = office::document_stem({"Форма № 1-НД", letters, "2010"});
+    EXPECT_LE(stem.size() + 8 + 5 + 5, 255u);
+    EXPECT_TRUE(valid_utf8(stem));
+    EXPECT_EQ(stem.rfind("Форма № 1-НД - €ЖЖЖЖЖЖ€", 0), 0u) << stem;
+    EXPECT_EQ(stem.substr(stem.size() - 10), "… - 2010") << stem;
+    for (std::size_t max : {255u, 143u})
+        for (const char* ext : {".xls", ".docx"}) {
+            SCOPED_TRACE(std::to_string(max) + ext);
+            const std::string first = office::numbered_name(stem, 1, ext, max);
+            const std::string base = first.substr(0, first.size() - std::strlen(ext));
+            for (int k : {1, 2, 99, 1000}) {
+                const std::string name = office::numbered_name(stem, k, ext, max);
+                EXPECT_LE(name.size() + 8, max) << name;
+                EXPECT_TRUE(valid_utf8(name)) << name;
+                const std::string suffix = (k > 1 ? " (" + std::to_string(k) + ")" : "") + ext;
+                ASSERT_GE(name.size(), suffix.size());
+                EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix) << name;
+                if (k < 100) {
+                    EXPECT_EQ(name.substr(0, name.size() - suffix.size()), base) << name;
+                }
+            }
+        }
+    // A short name stays as it is.
+    EXPECT_EQ(office::numbered_name("Форма № 76-рик - 2010", 2, ".xls", 143), "Форма № 76-рик - 2010 (2).xls");
+    test::TempFolder dir;
+    EXPECT_EQ(office::name_bytes(dir / "not yet" / "made"), office::name_bytes(dir.path()));
+    EXPECT_GE(office::name_bytes(dir.path()), 143u);
 }
 
 TEST(ReportNames, WorkbooksByTheirFirstBytes) {
