@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "office/barcode.h"
 #include "office/files.h"
 #include "fixture.h"
@@ -18,6 +20,7 @@
 #include "support/context.h"
 #include "support/temp_folder.h"
 #include "util/text.h"
+#include "util/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -189,6 +192,45 @@ TEST(ReportNames, DocumentsGoToTheUsersDocumentsFolderUnlessTheSettingSaysOtherw
     EXPECT_EQ(office::output_folder(s), home / "Документы");
     s.set("office_output_folder", (home / "отчеты").string());
     EXPECT_EQ(office::output_folder(s), home / "отчеты");
+}
+
+// The folders as people and desktops write them: the setting in quotes or from
+// the home folder "~/", the desktop's list with its escapes. Nothing is made
+// in the working folder under a name the user did not give.
+TEST(ReportNames, FoldersAsTheyAreWrittenAreTheFoldersMeant) {
+    test::TempFolder home, work;
+    EnvVar h("HOME", home.path().string()), config("XDG_CONFIG_HOME", (home / "config").string());
+    const fs::path was = fs::current_path();
+    fs::current_path(work.path());
+    struct Case {
+        std::string line;
+        fs::path folder;
+    } cases[] = {
+        {"office_output_folder = \"" + (home / "Мои документы" / "Отчёты").string() + "\"", home / "Мои документы" / "Отчёты"},
+        {"office_output_folder = '" + (home / "Отчёты").string() + "'", home / "Отчёты"},
+        {"office_output_folder = ~/Отчёты ТЕСК", home / "Отчёты ТЕСК"},
+        {"office_output_folder = \"~/ТЕСК 2026 (копия) #1 100%'s\"", home / "ТЕСК 2026 (копия) #1 100%'s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(home / "settings.ini") << c.line << "\n";
+        ::chmod((home / "settings.ini").c_str(), 0600);
+        Settings s = Settings::load(home / "settings.ini");
+        EXPECT_TRUE(s.warnings().empty());
+        EXPECT_EQ(office::output_folder(s), c.folder);
+        EXPECT_TRUE(fs::is_directory(c.folder));
+    }
+    // The desktop's list: "$HOME", a "\" before "$", "`", "\"" and "\", a comment line.
+    fs::create_directories(home / "config");
+    std::ofstream(home / "config" / "user-dirs.dirs")
+        << "# written by xdg-user-dirs-update\n"
+           "XDG_DOCUMENTS_DIR=\"$HOME/Документы \\$ отдел \\\"план\\\" \\\\ \\`1\\`\"\n"
+           "XDG_MUSIC_DIR=\"$HOME/Музыка\"\n";
+    EXPECT_EQ(office::output_folder(Settings()), home / "Документы $ отдел \"план\" \\ `1`");
+    std::ofstream(home / "config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/srv/\\$HOME/docs\"   # the office's\n";
+    EXPECT_EQ(documents_folder(), fs::path("/srv/$HOME/docs"));
+    EXPECT_TRUE(fs::is_empty(work.path()));
+    fs::current_path(was);
 }
 
 TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {
