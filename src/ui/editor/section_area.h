@@ -46,6 +46,8 @@ public:
     section_heading* row_heading() const { return rows_; }
     // The size that shows the whole section with its headings.
     QSize whole_size() const;
+    // The area would show the whole section (a window gives what its screen can).
+    QSize sizeHint() const override { return whole_size(); }
     // A picture kept over the top `height` pixels of the view: a cell brought
     // into view comes below it.
     void keep_top_clear(int height);
