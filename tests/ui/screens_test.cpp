@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "forms/primary_editors_list.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
+#include "ui/cell_in_view.h"
 #include "ui/primary_window_fixture.h"
 
 namespace tesk::ui {
@@ -37,7 +39,9 @@ std::string screen_name() {
 
 // The window lies on its screen; each page of `pages` (made current in turn)
 // scrolls sideways only where the window is about as wide as the screen gives,
-// and up and down only where it is about as tall.
+// and up and down only where it is about as tall; on a page that scrolls
+// sideways, Tab past a row's end and Shift+Tab back keep the cell being typed
+// into whole in view.
 void expect_the_screens_room_used(QWidget* window, QTabWidget* pages) {
     const QRect free = window->screen()->availableGeometry();
     EXPECT_TRUE(free.contains(window->frameGeometry()))
@@ -58,6 +62,21 @@ void expect_the_screens_room_used(QWidget* window, QTabWidget* pages) {
             EXPECT_GE(window->frameGeometry().height(), free.height() - frame_room)
                 << "the cells scroll up and down in a window lower than the screen";
         }
+        // Where the cells scroll sideways, the one being typed into stays whole in view.
+        if (area->horizontalScrollBar()->maximum() == 0 || !area->column_heading()) continue;
+        QWidget* first = area->canvas()->first_open();
+        if (!first) continue;
+        area->horizontalScrollBar()->setValue(0);
+        const int first_column = area->column_heading()->number_at(0);
+        first->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        // Across the first row's end, within the page's open cells.
+        int open = 0;
+        for (QWidget* c : area->canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            open += c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus;
+        const int presses = std::min(area->canvas()->cols() + 2, open - 1);
+        test::press_and_follow(area, Qt::Key_Tab, presses, Qt::NoModifier, first_column);
+        test::press_and_follow(area, Qt::Key_Tab, presses, Qt::ShiftModifier, first_column);
     }
 }
 
