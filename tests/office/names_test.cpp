@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "office/barcode.h"
 #include "office/files.h"
@@ -17,6 +20,7 @@
 #include "support/context.h"
 #include "support/temp_folder.h"
 #include "util/text.h"
+#include "util/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +91,42 @@ TEST(ReportNames, FileNamesMadeSafe) {
     EXPECT_NE(suffix, office::unique_suffix());
 }
 
+// A name longer than the file system takes is cut on a whole letter, the same
+// for every copy, with room for the copy's number, the extension and the lock
+// file beside it, on a file system of 255 bytes a name and on one of 143 (an
+// encrypted home folder).
+TEST(ReportNames, LongNamesFitTheFileSystem) {
+    std::string letters;
+    for (int i = 0; i < 200; ++i) letters += i % 7 ? "Ж" : "€";  // two and three bytes
+    const std::string stem = office::document_stem({"Форма № 1-НД", letters, "2010"});
+    EXPECT_LE(stem.size() + 8 + 5 + 5, 255u);
+    EXPECT_TRUE(valid_utf8(stem));
+    EXPECT_EQ(stem.rfind("Форма № 1-НД - €ЖЖЖЖЖЖ€", 0), 0u) << stem;
+    EXPECT_EQ(stem.substr(stem.size() - 10), "… - 2010") << stem;
+    for (std::size_t max : {255u, 143u})
+        for (const char* ext : {".xls", ".docx"}) {
+            SCOPED_TRACE(std::to_string(max) + ext);
+            const std::string first = office::numbered_name(stem, 1, ext, max);
+            const std::string base = first.substr(0, first.size() - std::strlen(ext));
+            for (int k : {1, 2, 99, 1000}) {
+                const std::string name = office::numbered_name(stem, k, ext, max);
+                EXPECT_LE(name.size() + 8, max) << name;
+                EXPECT_TRUE(valid_utf8(name)) << name;
+                const std::string suffix = (k > 1 ? " (" + std::to_string(k) + ")" : "") + ext;
+                ASSERT_GE(name.size(), suffix.size());
+                EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix) << name;
+                if (k < 100) {
+                    EXPECT_EQ(name.substr(0, name.size() - suffix.size()), base) << name;
+                }
+            }
+        }
+    // A short name stays as it is.
+    EXPECT_EQ(office::numbered_name("Форма № 76-рик - 2010", 2, ".xls", 143), "Форма № 76-рик - 2010 (2).xls");
+    test::TempFolder dir;
+    EXPECT_EQ(office::name_bytes(dir / "not yet" / "made"), office::name_bytes(dir.path()));
+    EXPECT_GE(office::name_bytes(dir.path()), 143u);
+}
+
 TEST(ReportNames, WorkbooksByTheirFirstBytes) {
     test::TempFolder tmp;
     struct Case {
@@ -152,6 +192,45 @@ TEST(ReportNames, DocumentsGoToTheUsersDocumentsFolderUnlessTheSettingSaysOtherw
     EXPECT_EQ(office::output_folder(s), home / "Документы");
     s.set("office_output_folder", (home / "отчеты").string());
     EXPECT_EQ(office::output_folder(s), home / "отчеты");
+}
+
+// The folders as people and desktops write them: the setting in quotes or from
+// the home folder "~/", the desktop's list with its escapes. Nothing is made
+// in the working folder under a name the user did not give.
+TEST(ReportNames, FoldersAsTheyAreWrittenAreTheFoldersMeant) {
+    test::TempFolder home, work;
+    EnvVar h("HOME", home.path().string()), config("XDG_CONFIG_HOME", (home / "config").string());
+    const fs::path was = fs::current_path();
+    fs::current_path(work.path());
+    struct Case {
+        std::string line;
+        fs::path folder;
+    } cases[] = {
+        {"office_output_folder = \"" + (home / "Мои документы" / "Отчёты").string() + "\"", home / "Мои документы" / "Отчёты"},
+        {"office_output_folder = '" + (home / "Отчёты").string() + "'", home / "Отчёты"},
+        {"office_output_folder = ~/Отчёты ТЕСК", home / "Отчёты ТЕСК"},
+        {"office_output_folder = \"~/ТЕСК 2026 (копия) #1 100%'s\"", home / "ТЕСК 2026 (копия) #1 100%'s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(home / "settings.ini") << c.line << "\n";
+        ::chmod((home / "settings.ini").c_str(), 0600);
+        Settings s = Settings::load(home / "settings.ini");
+        EXPECT_TRUE(s.warnings().empty());
+        EXPECT_EQ(office::output_folder(s), c.folder);
+        EXPECT_TRUE(fs::is_directory(c.folder));
+    }
+    // The desktop's list: "$HOME", a "\" before "$", "`", "\"" and "\", a comment line.
+    fs::create_directories(home / "config");
+    std::ofstream(home / "config" / "user-dirs.dirs")
+        << "# written by xdg-user-dirs-update\n"
+           "XDG_DOCUMENTS_DIR=\"$HOME/Документы \\$ отдел \\\"план\\\" \\\\ \\`1\\`\"\n"
+           "XDG_MUSIC_DIR=\"$HOME/Музыка\"\n";
+    EXPECT_EQ(office::output_folder(Settings()), home / "Документы $ отдел \"план\" \\ `1`");
+    std::ofstream(home / "config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/srv/\\$HOME/docs\"   # the office's\n";
+    EXPECT_EQ(documents_folder(), fs::path("/srv/$HOME/docs"));
+    EXPECT_TRUE(fs::is_empty(work.path()));
+    fs::current_path(was);
 }
 
 TEST(ReportNames, ADocumentNotOpenedIsSaidWhereItIsSaved) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "ui/cell_in_view.h"
 #include "ui/primary_window_fixture.h"
 #include "ui/ui_support.h"
 
@@ -120,6 +122,30 @@ TEST_F(Nd1Window, TheRegionsTotalCannotBeStored) {
     EXPECT_TRUE(w->Correction()->isEnabled());
     click(*w, w->Correction());
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE code_of_form = 'nd1   '"), 36);
+}
+
+// On each section page of a window narrower than its cells, Tab past a row's
+// end, Shift+Tab back across the page and Enter leave the cell being typed
+// into whole in view, beside the row and column numbers.
+TEST_F(Nd1Window, TheCellBeingTypedStandsWholeInViewOnEveryPage) {
+    auto w = open(EditMode::New);
+    w->resize(560, 420);
+    QApplication::processEvents();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("page " + std::to_string(n));
+        w->Pageframe1().setCurrentIndex(n - 1);
+        QApplication::processEvents();
+        auto* area = w->findChild<section_area*>("Page" + QString::number(n));
+        if (!area) area = w->Pageframe1().widget(n - 1)->findChild<section_area*>();
+        ASSERT_NE(area, nullptr);
+        ASSERT_GT(area->horizontalScrollBar()->maximum(), 0);
+        const int first = area->column_heading()->number_at(0);
+        EXPECT_TRUE(test::focused_cell_whole(area, first)) << "on opening the page";
+        const int cols = w->section_size(area->canvas()).cols;
+        test::press_and_follow(area, Qt::Key_Tab, 2 * cols + 2, Qt::NoModifier, first);
+        test::press_and_follow(area, Qt::Key_Tab, 2 * cols + 2, Qt::ShiftModifier, first);
+        test::press_and_follow(area, Qt::Key_Return, cols + 2, Qt::NoModifier, first);
+    }
 }
 
 }  // namespace

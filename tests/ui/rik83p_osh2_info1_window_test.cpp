@@ -136,6 +136,16 @@ TEST_F(PrimaryWindows, Rik83pColumnHeadsStayInViewWhileTheRowsScroll) {
     EXPECT_EQ(image->pos(), QPoint(0, 0));
     area->horizontalScrollBar()->setValue(150);
     EXPECT_EQ(image->pos(), QPoint(-150, 0));
+    // A cell the focus comes to, from below, stands under the picture, not beneath it.
+    QWidget* cell = nullptr;
+    for (int r = 10; !cell && r <= w->section_size(area->canvas()).rows; ++r)
+        if (QWidget* t = w->cell(1, r, 1); t && t->isEnabled() && t->isVisible()) cell = t;
+    ASSERT_NE(cell, nullptr);
+    cell->setFocus(Qt::BacktabFocusReason);
+    QApplication::processEvents();
+    const QRect shown(cell->mapTo(area->viewport(), QPoint(0, 0)), cell->size());
+    EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    EXPECT_GE(shown.top(), image->height());
 }
 
 // ---------------------------------------------------------------- ОШ-2

@@ -11,9 +11,12 @@
 #include "check/section.h"
 #include "editor/section_area.h"
 #include "editor/svod_stat_form.h"
+#include "editor/section_editor.h"
+#include "proc/codes.h"
 #include "proc/store.h"
 #include "support/context.h"
 #include "support/temp_folder.h"
+#include "ui/cell_in_view.h"
 
 namespace tesk::ui {
 namespace {
@@ -118,6 +121,56 @@ TEST_F(SectionArea, HeadingsStayInViewWhileTheCellsScrollBothWays) {
         QApplication::processEvents();
         QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
         EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    }
+}
+
+// The cell the user types into stands whole in view, beside the strips of
+// numbers, whichever way the focus comes to it: on opening, Tab past a row's
+// end, Shift+Tab back across the section, Enter, the arrows, a click on a
+// cell half in view.
+TEST_F(SectionArea, TheFocusedCellStandsWholeInViewWhicheverWayTheFocusMoves) {
+    struct Section {
+        const char* form;
+        const char* raz;
+    } sections[] = {{"83rik ", "01"}, {"d9    ", "01"}, {"76rik ", "04"}};
+    for (Section s : sections) {
+        SCOPED_TRACE(std::string(s.form) + s.raz);
+        c.current_form = s.form;
+        c.current_raz = s.raz;
+        const SectionEditorDef* def = editor_for(db, s.form, s.raz);
+        ASSERT_NE(def, nullptr);
+        std::unique_ptr<SectionEditorDef> plain;
+        if (def->cols() < 12) def = (plain = plain_section_editor("t", s.form, s.raz, 30, 24)).get();
+        auto w = open(*def);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        section_area* area = area_of(*w);
+        ASSERT_NE(area, nullptr);
+        ASSERT_GT(area->horizontalScrollBar()->maximum(), 0);
+        const int first = Get_razdel_dig(printed_col_number(s.form, s.raz, 1));
+        EXPECT_TRUE(test::focused_cell_whole(area, first)) << "on opening";
+        const int cols = def->cols();
+        test::press_and_follow(area, Qt::Key_Tab, 2 * cols + 2, Qt::NoModifier, first);
+        test::press_and_follow(area, Qt::Key_Tab, 2 * cols + 2, Qt::ShiftModifier, first);
+        test::press_and_follow(area, Qt::Key_Return, cols + 2, Qt::NoModifier, first);
+        test::press_and_follow(area, Qt::Key_Down, 12, Qt::NoModifier, first);
+        test::press_and_follow(area, Qt::Key_Up, 6, Qt::NoModifier, first);
+        // A click on a cell whose left part lies beyond the right edge of the view.
+        QScrollBar* across = area->horizontalScrollBar();
+        across->setValue(0);
+        QApplication::processEvents();
+        QWidget* half = nullptr;
+        for (int y = 5; !half && y < area->viewport()->height(); y += 10) {
+            half = area->viewport()->childAt(area->viewport()->width() - 3, y);
+            while (half && half->parentWidget() != area->canvas()) half = half->parentWidget();
+            if (half && !half->isEnabled()) half = nullptr;
+        }
+        ASSERT_NE(half, nullptr);
+        ASSERT_GT(half->mapTo(area->viewport(), QPoint(half->width(), 0)).x(), area->viewport()->width());
+        QTest::mouseClick(half, Qt::LeftButton, Qt::NoModifier, QPoint(half->width() - 2, 4));
+        QApplication::processEvents();
+        EXPECT_EQ(test::focused_cell(area), half);
+        EXPECT_TRUE(test::focused_cell_whole(area, first)) << "after a click";
     }
 }
 

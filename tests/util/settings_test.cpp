@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/temp_folder.h"
@@ -56,6 +57,68 @@ TEST(SettingsValues, ANumberOutOfRangeFallsBackToTheDefaultWithAWarning) {
     Settings headless = Settings::load(settings_file(dir, "office_headless = yes\n"));
     EXPECT_EQ(headless.get("office_headless"), "0");
     EXPECT_EQ(headless.warnings().size(), 1u);
+}
+
+// A value as people write it: in quotes, or a folder from the home folder.
+TEST(SettingsValues, QuotesHoldAValueAndAFolderMayStartAtTheHomeFolder) {
+    test::TempFolder home;
+    const std::string h = home.path().string();
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    ::setenv("HOME", h.c_str(), 1);
+    struct Case {
+        const char* line;
+        const char* key;
+        std::string value;
+        bool warned;
+    } cases[] = {
+        {"office_output_folder = \"/srv/Мои документы/Отчёты\"", "office_output_folder", "/srv/Мои документы/Отчёты", false},
+        {"office_output_folder = '/srv/Отчёты'  ", "office_output_folder", "/srv/Отчёты", false},
+        {"office_output_folder = ~/Отчёты ТЕСК", "office_output_folder", h + "/Отчёты ТЕСК", false},
+        {"office_output_folder = \"~/Отчёты ТЕСК\"", "office_output_folder", h + "/Отчёты ТЕСК", false},
+        {"templates_folder = ~//Шаблоны", "templates_folder", h + "/Шаблоны", false},
+        {"dev_work_folder = ~", "dev_work_folder", h, false},
+        {"office_program = ~/lo/program/soffice.bin", "office_program", h + "/lo/program/soffice.bin", false},
+        {"office_output_folder = /srv/~/Отчёты", "office_output_folder", "/srv/~/Отчёты", false},
+        // A home folder of another user is not looked up: the default, with a word.
+        {"office_output_folder = ~bob/Отчёты", "office_output_folder", "", true},
+        // Not a path: a "~" is the value's own, quotes only hold blanks in it.
+        {"warehouse_password = ~/x", "warehouse_password", "~/x", false},
+        {"warehouse_password = \" па'роль \"", "warehouse_password", " па'роль ", false},
+        {"warehouse_password = \"па'роль'", "warehouse_password", "\"па'роль'", false},
+        {"warehouse_login = \"\"", "warehouse_login", "", false},
+        {"warehouse_dsn = \"dwh", "warehouse_dsn", "\"dwh", false},
+        {"lock_wait_seconds = \"5\"", "lock_wait_seconds", "5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::TempFolder dir;
+        Settings s = Settings::load(settings_file(dir, std::string(c.line) + "\n"));
+        EXPECT_EQ(s.get(c.key), c.value);
+        ASSERT_EQ(s.warnings().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(s.warnings()[0].find(c.key), std::string::npos) << s.warnings()[0];
+        }
+    }
+    // Without a home folder "~/…" names no folder: the default, with a word.
+    ::unsetenv("HOME");
+    {
+        test::TempFolder dir;
+        Settings s = Settings::load(settings_file(dir, "office_output_folder = ~/Отчёты\n"));
+        EXPECT_EQ(s.get("office_output_folder"), "");
+        ASSERT_EQ(s.warnings().size(), 1u);
+        EXPECT_NE(s.warnings()[0].find("office_output_folder"), std::string::npos);
+    }
+    if (old_home) ::setenv("HOME", saved_home.c_str(), 1);
+
+    // What the program writes it reads back as it was.
+    test::TempFolder dir;
+    Settings written;
+    for (const char* v : {" па роль ", "\"в кавычках\"", "'x'", "plain", "", "a\"b"}) {
+        written.set("warehouse_password", v);
+        ASSERT_TRUE(written.save(dir / "round.ini"));
+        EXPECT_EQ(Settings::load(dir / "round.ini").get("warehouse_password"), v);
+    }
 }
 
 TEST(SettingsFile, OneThatOthersCouldHaveWrittenIsRefusedAndAnExposedPasswordNamed) {

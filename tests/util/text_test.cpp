@@ -37,5 +37,15 @@ TEST(Text, AnExcerptIsShortAndShowsWhatCannotBePrinted) {
     EXPECT_EQ(excerpt("abc", 3), "abc");
 }
 
+TEST(Text, ACutByBytesEndsOnAWholeLetter) {
+    struct Case {
+        std::size_t bytes;
+        const char* cut;
+    } cases[] = {{0, ""},      {1, "a"},       {2, "a"},       {3, "aЖ"},           {5, "aЖ"},
+                 {6, "aЖ€"},   {9, "aЖ€"},     {10, "aЖ€😀"}, {99, "aЖ€😀"}};
+    // One, two, three and four bytes a letter.
+    for (const Case& c : cases) EXPECT_EQ(cut_bytes("aЖ€😀", c.bytes), c.cut) << c.bytes;
+}
+
 }  // namespace
 }  // namespace tesk

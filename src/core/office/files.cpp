@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "office/uno_office.h"
 #include "util/files.h"
@@ -28,6 +30,31 @@ extern char** environ;
 namespace tesk::office {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// What a file name keeps besides its stem: the lock file's ".~lock." and "#",
+// a further copy's number and the extension.
+constexpr std::size_t lock_bytes = 8;
+constexpr std::size_t copy_bytes = 5;  // " (99)"
+constexpr std::size_t usual_name_bytes = 255;
+constexpr std::size_t usual_ext_bytes = 5;  // ".xlsx", ".docx"
+
+std::size_t stem_bytes(std::size_t max_bytes, std::size_t suffix_bytes, std::size_t ext_bytes) {
+    const std::size_t other = lock_bytes + std::max(copy_bytes, suffix_bytes) + ext_bytes;
+    return max_bytes > other + 1 ? max_bytes - other : 1;
+}
+
+bool name_edge(char ch) { return ch == ' ' || ch == '.'; }
+
+// The stem cut to at most n bytes, on a character boundary, without blanks or dots at its end.
+std::string stem_within(std::string_view stem, std::size_t n) {
+    std::string t = cut_bytes(stem, n);
+    while (!t.empty() && name_edge(t.back())) t.pop_back();
+    return t.empty() ? "_" : t;
+}
+
+}  // namespace
 
 std::string safe_file_name(std::string_view name, std::size_t max_chars) {
     std::string s;
@@ -42,26 +69,52 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars) {
     std::string t;
     for (char ch : s)
         if (!(ch == '.' && !t.empty() && t.back() == '.')) t += ch;
-    auto edge = [](char ch) { return ch == ' ' || ch == '.'; };
     std::size_t a = 0, b = t.size();
-    while (a < b && edge(t[a])) ++a;
-    while (b > a && edge(t[b - 1])) --b;
+    while (a < b && name_edge(t[a])) ++a;
+    while (b > a && name_edge(t[b - 1])) --b;
     t = cut_chars(t.substr(a, b - a), max_chars);
-    while (!t.empty() && edge(t.back())) t.pop_back();
+    while (!t.empty() && name_edge(t.back())) t.pop_back();
     return t.empty() ? "_" : t;
 }
 
 std::string unique_suffix() { return "_" + random_letters(9); }
 
 std::string document_stem(std::initializer_list<std::string_view> parts) {
-    std::string s;
-    for (std::string_view part : parts) {
-        std::string t = trim(part);
-        if (t.empty()) continue;
-        if (!s.empty()) s += " - ";
-        s += t;
+    std::vector<std::string> kept;
+    for (std::string_view part : parts)
+        if (std::string t = trim(part); !t.empty()) kept.push_back(std::move(t));
+    auto joined = [&kept] {
+        std::string s;
+        for (const std::string& t : kept) s += (s.empty() ? "" : " - ") + t;
+        return safe_file_name(s, std::string::npos);
+    };
+    const std::size_t room = stem_bytes(usual_name_bytes, 0, usual_ext_bytes);
+    std::string s = joined();
+    if (s.size() > room && !kept.empty()) {
+        static const std::string cut_mark = "…";
+        auto longest = std::max_element(kept.begin(), kept.end(),
+                                        [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+        const std::size_t over = s.size() - room + cut_mark.size();
+        *longest = rtrim(cut_bytes(*longest, longest->size() > over ? longest->size() - over : 0)) + cut_mark;
+        s = joined();
     }
-    return safe_file_name(s, 150);
+    return stem_within(s, room);
+}
+
+std::size_t name_bytes(const fs::path& folder) {
+    fs::path at = folder.empty() ? fs::path(".") : folder;
+    for (;;) {
+        errno = 0;
+        long n = ::pathconf(at.c_str(), _PC_NAME_MAX);
+        if (n > 0) return static_cast<std::size_t>(n);
+        if (errno != ENOENT || !at.has_relative_path()) return usual_name_bytes;
+        at = at.parent_path();
+    }
+}
+
+std::string numbered_name(std::string_view stem, int k, std::string_view ext, std::size_t max_bytes) {
+    const std::string suffix = k > 1 ? " (" + std::to_string(k) + ")" : "";
+    return stem_within(stem, stem_bytes(max_bytes, suffix.size(), ext.size())) + suffix + std::string(ext);
 }
 
 namespace {
@@ -98,8 +151,9 @@ bool held_open(const fs::path& file) {
 }  // namespace
 
 fs::path document_file(const fs::path& folder, std::string_view stem, std::string_view ext) {
+    const std::size_t max_bytes = name_bytes(folder);
     for (int k = 1;; ++k) {
-        fs::path file = folder / (std::string(stem) + (k > 1 ? " (" + std::to_string(k) + ")" : "") + std::string(ext));
+        fs::path file = folder / numbered_name(stem, k, ext, max_bytes);
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(file, ec))) return file;
         std::lock_guard lock(saved_mutex);

@@ -23,14 +23,27 @@ std::string unique_suffix();
 
 // The name of a document that says what it is: the parts (form, territory,
 // year …) trimmed and joined by " - ", empty ones left out, made safe
-// ("Форма № 76-рик - Первый район - 2010").
+// ("Форма № 76-рик - Первый район - 2010"). Where that is longer than a file
+// name of the usual file systems holds (see numbered_name), the longest part
+// (a long official name) is cut, marked "…", and the others stay whole.
 std::string document_stem(std::initializer_list<std::string_view> parts);
+
+// The longest file name the folder's file system takes, in bytes (255 on the
+// usual ones; the folder's nearest existing parent is asked when it is missing).
+std::size_t name_bytes(const std::filesystem::path& folder);
+
+// The file name "<stem><ext>", or "<stem> (k)<ext>" for a further copy (k > 1),
+// within `max_bytes`: the stem is cut on a character boundary, as little as
+// leaves room for the extension, a copy's number up to " (99)" and the lock
+// file an office program makes beside a file it opens (".~lock.<name>#").
+std::string numbered_name(std::string_view stem, int k, std::string_view ext, std::size_t max_bytes);
 
 // Where a shown document is saved in the folder: "<stem><ext>", or "<stem>
 // (2)<ext>", " (3)" … when a file holds that name, unless that file is the
 // one this run saved there under it, unchanged since and open in no office
 // program: then the new document takes its place, so that making the same
-// document again gives no second file.
+// document again gives no second file. The names fit the folder's file
+// system (numbered_name).
 std::filesystem::path document_file(const std::filesystem::path& folder, std::string_view stem,
                                     std::string_view ext);
 // Notes a shown document that was saved, for document_file.

@@ -83,14 +83,15 @@ std::vector<BatchItem> batch_items(const Database& db, const Context& ctx, const
     const std::string caption = trim(w.caption);
     std::vector<BatchItem> items;
     std::set<std::string> taken;
+    const std::size_t name_bytes = office::name_bytes(folder);
     for (const std::string& code : batch_codes(db, ctx, w)) {
         BatchItem item;
         item.code = code;
         item.name = institutions ? institution_name(db, ctx.current_form, code) : Get_name_subreg(db, code);
         const std::string part = institutions ? item.name : right_chars(code, 3);
-        const std::string stem = office::safe_file_name(caption + " - " + part);
-        std::string file = stem + ".xls";
-        for (int k = 2; taken.count(lower_ascii(file)); ++k) file = stem + " (" + std::to_string(k) + ").xls";
+        const std::string stem = office::document_stem({caption, part});
+        std::string file = office::numbered_name(stem, 1, ".xls", name_bytes);
+        for (int k = 2; taken.count(lower_ascii(file)); ++k) file = office::numbered_name(stem, k, ".xls", name_bytes);
         taken.insert(lower_ascii(file));
         item.file = folder / file;
         items.push_back(std::move(item));

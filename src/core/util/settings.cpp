@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -77,6 +78,43 @@ std::optional<double> seconds_of(const std::string& v, const Range& range) {
     return s;
 }
 
+// The settings that name a folder or a file: "~" and "~/…" in them stand for the home folder.
+bool names_a_path(const std::string& key) {
+    static const char* const keys[] = {"office_program",    "office_output_folder", "templates_folder",
+                                       "dev_output_folder", "dev_totals_folder",    "dev_work_folder"};
+    for (const char* k : keys)
+        if (key == k) return true;
+    return false;
+}
+
+bool in_quotes(std::string_view v) {
+    return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
+// A value as written after "=": blanks around it dropped, then one pair of
+// matching quotes around it ("…" or '…'), which only hold it together.
+std::string value_of(std::string_view written) {
+    std::string v = trim(written);
+    return in_quotes(v) ? v.substr(1, v.size() - 2) : v;
+}
+
+// The value as the file is to hold it so that value_of gives it back.
+std::string written_value(const std::string& v) {
+    const bool blank_edge = !v.empty() && (trim(v).size() != v.size());
+    return blank_edge || in_quotes(v) ? '"' + v + '"' : v;
+}
+
+// "~" and "~/…" become the home folder; a path that starts with "~" otherwise
+// ("~user/…"), or with no home folder known, is refused: empty.
+std::string home_path(const std::string& value) {
+    if (value.empty() || value.front() != '~') return value;
+    if (value.size() > 1 && value[1] != '/') return {};
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return {};
+    const std::size_t rest = value.find_first_not_of('/', 1);
+    return rest == std::string::npos ? std::string(home) : (std::filesystem::path(home) / value.substr(rest)).string();
+}
+
 bool others_may_write(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
 
 // Why another user could have written the file, or "" when none could.
@@ -125,7 +163,7 @@ Settings Settings::load(const std::filesystem::path& file) {
         if (t.empty() || t[0] == '#') continue;
         auto eq = t.find('=');
         if (eq == std::string::npos) continue;
-        s.values_[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
+        s.values_[trim(t.substr(0, eq))] = value_of(t.substr(eq + 1));
     }
     if (st.st_mode & (S_IRGRP | S_IROTH)) {
         for (const auto& [key, value] : s.values_)
@@ -142,6 +180,20 @@ Settings Settings::load(const std::filesystem::path& file) {
 
 void Settings::check_values(const std::filesystem::path& file) {
     for (auto it = values_.begin(); it != values_.end();) {
+        if (names_a_path(it->first) && !it->second.empty() && it->second.front() == '~') {
+            if (std::string path = home_path(it->second); !path.empty()) {
+                it->second = path;
+            } else {
+                warnings_.push_back("Настройка " + it->first + " = \"" + it->second + "\" в файле " + file.string() +
+                                    " не используется: " +
+                                    (it->second.size() > 1 && it->second[1] != '/'
+                                         ? "вместо «~имя» укажите полный путь или путь от домашней папки «~/…»."
+                                         : "домашняя папка пользователя (HOME) не задана.") +
+                                    " Взято значение по умолчанию.");
+                it = values_.erase(it);
+                continue;
+            }
+        }
         auto range = numeric().find(it->first);
         bool bad = false;
         if (range != numeric().end())
@@ -180,7 +232,7 @@ bool Settings::save(const std::filesystem::path& file) const {
         ::mkdir(file.parent_path().c_str(), 0700);
     }
     std::string text;
-    for (const auto& [k, v] : values_) text += k + " = " + v + "\n";
+    for (const auto& [k, v] : values_) text += k + " = " + written_value(v) + "\n";
     return write_file_whole(file, text, 0600).ok();
 }
 

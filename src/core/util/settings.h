@@ -16,10 +16,13 @@ public:
     // else ~/.config/tesk/settings.ini.
     static std::filesystem::path default_file();
     // Reads the file; a missing file leaves every default. Lines are "key = value";
-    // '#' starts a comment. A file that another user could have written (it, or
+    // '#' starts a comment; a value may stand in quotes ("…" or '…'), which are
+    // not part of it. In a folder or a file of the settings, "~" and "~/…" are
+    // the home folder. A file that another user could have written (it, or
     // its folder, writable by others, or owned by another user) is refused: every
     // value keeps its default and refused() says so. Values that are out of range
-    // and a password that others can read are named in warnings().
+    // or a path that cannot be found ("~user/…"), and a password that others can
+    // read are named in warnings().
     static Settings load(const std::filesystem::path& file = default_file());
 
     // The value of a key, or its default ("" for a key without one).

@@ -71,6 +71,12 @@ std::size_t char_count(std::string_view s) {
 
 std::string cut_chars(std::string_view s, std::size_t n) { return std::string(s.substr(0, offset_of(s, n))); }
 
+std::string cut_bytes(std::string_view s, std::size_t n) {
+    if (n >= s.size()) return std::string(s);
+    while (n > 0 && continuation(static_cast<unsigned char>(s[n]))) --n;
+    return std::string(s.substr(0, n));
+}
+
 std::string pad_right(std::string_view s, std::size_t n) {
     std::string r = cut_chars(s, n);
     std::size_t have = char_count(r);

@@ -10,6 +10,8 @@ namespace tesk {
 std::size_t char_count(std::string_view utf8);
 // The first n characters.
 std::string cut_chars(std::string_view utf8, std::size_t n);
+// The most whole characters from the start that take at most n bytes.
+std::string cut_bytes(std::string_view utf8, std::size_t n);
 // Padded with blanks on the right, or cut, to exactly n characters.
 std::string pad_right(std::string_view utf8, std::size_t n);
 // Padded with blanks on the left to at least n characters ("   7").

@@ -15,29 +15,47 @@ fs::path env_path(const char* name) {
     return v && *v ? fs::path(v) : fs::path();
 }
 
-// XDG_DOCUMENTS_DIR="$HOME/Документы": a quoted path, absolute or under $HOME.
+// XDG_DOCUMENTS_DIR="$HOME/Документы", as xdg-user-dirs writes it: in double
+// quotes, "$HOME" at its start for the home folder, a backslash before each
+// "$", "`", '"' and backslash of the name itself ("$HOME/Документы \$ отдел");
+// an absolute path or one under $HOME. A later line for the folder replaces an
+// earlier one.
 fs::path configured_documents(const fs::path& home) {
     fs::path config = env_path("XDG_CONFIG_HOME");
     if (config.empty()) config = home / ".config";
     std::ifstream in(config / "user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_DOCUMENTS_DIR=";
+    fs::path found;
     while (std::getline(in, line)) {
-        std::size_t at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
-        std::string value = line.substr(at + key.size());
-        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
-        value = value.substr(1, value.size() - 2);
-        if (value.rfind("$HOME", 0) == 0) {
-            std::string rest = value.substr(5);
-            if (!rest.empty() && rest.front() != '/') continue;
-            // "$HOME/" alone is the home folder itself, which is no documents folder.
-            if (rest.find_first_not_of('/') == std::string::npos) return {};
-            return home / rest.substr(rest.find_first_not_of('/'));
+        std::size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line.compare(i, key.size(), key) != 0) continue;
+        i += key.size();
+        if (i >= line.size() || line[i] != '"') continue;
+        ++i;
+        const bool under_home = line.compare(i, 5, "$HOME") == 0;
+        if (under_home) i += 5;
+        std::string path;
+        bool closed = false;
+        for (; i < line.size() && !closed; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size())
+                path += line[++i];
+            else if (line[i] == '"')
+                closed = true;
+            else
+                path += line[i];
         }
-        if (!value.empty() && value.front() == '/') return value;
+        if (!closed) continue;
+        if (under_home) {
+            if (!path.empty() && path.front() != '/') continue;
+            // "$HOME/" alone is the home folder itself, which is no documents folder.
+            const std::size_t rest = path.find_first_not_of('/');
+            found = rest == std::string::npos ? fs::path() : home / path.substr(rest);
+        } else if (!path.empty() && path.front() == '/') {
+            found = path;
+        }
     }
-    return {};
+    return found;
 }
 
 }  // namespace

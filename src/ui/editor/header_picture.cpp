@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include "editor/section_area.h"
+
 #include <memory>
 
 namespace tesk::ui {
@@ -17,6 +19,8 @@ QLabel* pin_header_picture(QScrollArea* page, const QPixmap& picture) {
     QObject::connect(across, &QScrollBar::valueChanged, image, follow);
     image->raise();
     image->show();
+    // The cells the keyboard reaches come into view below it.
+    if (auto* area = qobject_cast<section_area*>(page)) area->keep_top_clear(picture.height());
     return image;
 }
 

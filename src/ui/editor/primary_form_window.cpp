@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "control/correction_all.h"
@@ -10,6 +9,7 @@
 #include "editor/header_picture.h"
 #include "editor/messages.h"
 #include "editor/section_area.h"
+#include "editor/window_room.h"
 #include "proc/codes.h"
 
 namespace tesk::ui {
@@ -124,8 +124,8 @@ primary_form_window::primary_form_window(const Database& db, const Context& ctx,
     show_all();
     update_buttons();
 
-    QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(1000, screen_area.width() - 40), std::min(700, screen_area.height() - 80));
+    // As large as its widest and tallest pages need, within the screen.
+    fit_to_screen(this, QSize(640, 420));
 }
 
 Result primary_form_window::Activate() {

@@ -101,6 +101,9 @@ QSize section_area::whole_size() const {
 void section_area::resizeEvent(QResizeEvent* e) {
     QScrollArea::resizeEvent(e);
     place_headings();
+    // A page shown for the first time gets its size after its first cell took
+    // the focus; a window made smaller keeps the cell being typed in view.
+    follow_focus(QApplication::focusWidget());
 }
 
 void section_area::scrollContentsBy(int dx, int dy) {
@@ -121,8 +124,40 @@ void section_area::place_headings() {
     rows_->set_offset(verticalScrollBar()->value());
 }
 
+// Tab and Shift+Tab move the focus as any widget does; the cell reached is
+// brought into view by follow_focus (QScrollArea's own would bring only a line
+// edit's text cursor into view).
+bool section_area::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+void section_area::keep_top_clear(int height) { top_cover_ = std::max(0, height); }
+
 void section_area::follow_focus(QWidget* now) {
-    if (now && now->parentWidget() == canvas_) ensureWidgetVisible(now, 8, 8);
+    // The cell itself, or the cell a part of which took the focus (a spinner's text).
+    QWidget* cell = now;
+    while (cell && cell->parentWidget() != canvas_) cell = cell->parentWidget();
+    if (cell) show_whole(cell->geometry());
+}
+
+namespace {
+
+// The first position of a view `length` long, now at `at`, that shows
+// [from, to) whole, or from its start when it is longer than the view.
+int scrolled_to_show(int at, int length, int from, int to) {
+    if (to - from >= length || from < at) return from;
+    if (to > at + length) return to - length;
+    return at;
+}
+
+}  // namespace
+
+void section_area::show_whole(const QRect& box) {
+    // The cell with its grid lines, clear of what covers the top of the view.
+    const QRect lined = box.adjusted(-1, -1, 1, 1);
+    QScrollBar* across = horizontalScrollBar();
+    QScrollBar* down = verticalScrollBar();
+    const int height = viewport()->height() - top_cover_;
+    across->setValue(scrolled_to_show(across->value(), viewport()->width(), lined.left(), lined.right() + 1));
+    down->setValue(scrolled_to_show(down->value() + top_cover_, height, lined.top(), lined.bottom() + 1) - top_cover_);
 }
 
 }  // namespace tesk::ui

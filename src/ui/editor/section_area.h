@@ -46,20 +46,30 @@ public:
     section_heading* row_heading() const { return rows_; }
     // The size that shows the whole section with its headings.
     QSize whole_size() const;
+    // The area would show the whole section (a window gives what its screen can).
+    QSize sizeHint() const override { return whole_size(); }
+    // A picture kept over the top `height` pixels of the view: a cell brought
+    // into view comes below it.
+    void keep_top_clear(int height);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void place_headings();
+    // The cell that takes the focus, however it came there, is brought whole
+    // into view: its box on the canvas scrolled within the view.
     void follow_focus(QWidget* now);
+    void show_whole(const QRect& box);
 
     section_canvas* canvas_;
     section_heading* columns_ = nullptr;
     section_heading* rows_ = nullptr;
     QWidget* corner_ = nullptr;
     QSize heading_;
+    int top_cover_ = 0;
     // The application's focus changes while the area stands (its cells lose
     // the focus as they go, after this area's own destructor has run).
     QMetaObject::Connection focus_;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "editor/correct_report.h"
@@ -10,6 +9,7 @@
 #include "editor/messages.h"
 #include "editor/protocol_export.h"
 #include "editor/section_area.h"
+#include "editor/window_room.h"
 #include "proc/codes.h"
 
 namespace tesk::ui {
@@ -93,9 +93,7 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
     update_buttons();
 
     // As large as the section needs, room for the protocol, within the screen.
-    QRect screen_area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    QSize want = (scroll->whole_size() + QSize(24, 72)).expandedTo(QSize(720, 420));
-    resize(std::min(want.width(), screen_area.width() - 40), std::min(want.height(), screen_area.height() - 150));
+    fit_to_screen(this, QSize(720, 420));
     // Figures typed as soon as the window is open go to its first open cell.
     if (QWidget* first = section_->first_open()) first->setFocus();
 }

@@ -153,7 +153,8 @@ void application::refresh_statusbar() {
     std::error_code ec;
     std::filesystem::path shown = std::filesystem::absolute(data_folder_, ec);
     shown = (ec ? data_folder_ : shown).lexically_normal();
-    window_->set_status_text(qs(caption_statusbar(ctx.current_year, ctx.current_name_of_reg, shown.string())));
+    window_->set_status_text(qs(caption_statusbar(ctx.current_year, ctx.current_name_of_reg, shown.string())),
+                             qs(shown.string()));
 }
 
 void application::set_statusbar_visible(bool visible) {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -12,6 +11,7 @@
 #include "shell/application.h"
 #include "shell/keyboard_layouts.h"
 #include "shell/messages.h"
+#include "shell/status_line.h"
 
 namespace tesk::ui {
 
@@ -45,9 +45,8 @@ MainWindow::MainWindow(application& app) : app_(app) {
                 return;
             }
     });
-    status_ = new QLabel(this);
+    status_ = new status_line(this);
     status_->setObjectName("statusbar_text");
-    status_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_, 1);
 }
 
@@ -67,8 +66,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     app_.exit_loop();
 }
 
-void MainWindow::set_status_text(const QString& text) { status_->setText(text); }
-QString MainWindow::status_text() const { return status_->text(); }
+void MainWindow::set_status_text(const QString& text, const QString& folder) { status_->set_text(text, folder); }
+QString MainWindow::status_text() const { return status_->whole_text(); }
 
 QMenu* MainWindow::popup_menu(const std::string& name) const {
     auto it = menus_.find(name);

@@ -9,13 +9,13 @@
 
 #include "shell/menu.h"
 
-class QLabel;
 class QMenu;
 class QAction;
 
 namespace tesk::ui {
 
 class application;
+class status_line;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -32,7 +32,9 @@ public:
     QAction* pad_action(const std::string& popup) const;
     QAction* bar_action(const std::string& popup, int bar) const;
 
-    void set_status_text(const QString& text);
+    // The status bar's text; `folder`, a folder the text names, gives up its
+    // beginning first where the text does not fit.
+    void set_status_text(const QString& text, const QString& folder = {});
     QString status_text() const;
 
     // Once the run ends the window may close; before, its close box chooses "Выход".
@@ -58,7 +60,7 @@ private:
     void fill(QMenu* menu, const MainMenu& all, const Popup& popup, QAction* parent);
 
     application& app_;
-    QLabel* status_ = nullptr;
+    status_line* status_ = nullptr;
     std::vector<Entry> entries_;  // parents before their children
     std::map<std::string, QMenu*> menus_;
     std::map<std::string, QAction*> pads_;
