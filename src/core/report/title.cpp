@@ -7,6 +7,7 @@
 #include "proc/journals.h"
 #include "proc/lookups.h"
 #include "report/templates.h"
+#include "report/text_foot.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -94,9 +95,10 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
     const std::string form_name = name_of_form(job.database(), form_code(form));
     doc.file_name = office::document_stem({form_name.empty() ? stem : form_name, cname, job.ctx.current_year}) +
                     (word ? ".doc" : ".xls");
-    if (word)
+    if (word) {
         doc.text = job.session.document_from(file);
-    else
+        name_in_foot(*doc.text, job, cname);
+    } else
         doc.book = job.session.workbook_from(file);
     return doc;
 }

@@ -47,6 +47,11 @@ MadeTable made_table(const Database& db, const std::string& form, const TextTabl
 void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
                        const TextTablePlan& plan, const std::string& heading, long width);
 
+// The layout of the templates make_chooser_template makes, raised with every
+// change of what it makes: a template the program made by an older layout is
+// to be made again.
+inline constexpr int chooser_template_layout = 2;
+
 // The template of document n of the printout in the folder: the user's of
 // the document's name, else the user's of its stored code's name; when
 // neither is there, the one made under the document's name ("d9.dot" as the
