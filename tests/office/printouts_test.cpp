@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 
 #include "fixture.h"
+#include "pdf.h"
 #include "forms/catalog.h"
 #include "office/files.h"
 #include "proc/codes.h"
@@ -166,6 +168,16 @@ TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
     EXPECT_NE(text.find(exact_text(figure_of(1, 59, 24))), std::string::npos);  // table 9, column 20
     EXPECT_EQ(text.find("Page"), std::string::npos);
+    // Every page's foot names the form, the total it prints and the page.
+    const std::vector<std::string> pages = test::pdf_pages(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string page = std::regex_replace(pages[i], std::regex(" +"), " ");
+        for (const std::string& part : {std::string("Форма № Д-9"),
+                                        std::string("Итог по федеральному округу: Центральный федеральный округ"),
+                                        "Стр. " + std::to_string(i + 1) + " из " + std::to_string(pages.size())})
+            EXPECT_NE(page.find(part), std::string::npos) << "page " << i + 1 << ": " << part;
+    }
 
     // A zone report into a template of the user's with too few rows.
     auto add = db.prepare("INSERT INTO allforms (cur_year, num_of_region, num_of_subreg, code_of_form, place, razdel, "

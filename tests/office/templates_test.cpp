@@ -313,6 +313,7 @@ TEST(MadeTemplates, TextTemplatesNumberTheirColumnsByTheFormsGrafy) {
         for (const std::string& page : pdf_pages(pdf)) text += page;
         EXPECT_NE(text.find("№ строки"), std::string::npos);
         EXPECT_FALSE(std::regex_search(text, std::regex("№ *\n"))) << text;
-        EXPECT_FALSE(std::regex_search(text, std::regex("\n *строки"))) << text;
+        // (A head naming one row, "Графы строки 66", wraps before its number.)
+        EXPECT_FALSE(std::regex_search(text, std::regex("\n *строки(?! \\d)"))) << text;
     }
 }

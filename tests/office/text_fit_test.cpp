@@ -1,13 +1,16 @@
-// A text table's cells kept on one line through a real LibreOffice: a cell
-// whose text would wrap gets a character height just small enough for it, in
-// a table of cells of different sizes, weights and widths; every other cell
-// keeps its own. Read back from the document and from its PDF.
+// A text table's figures kept on one line through a real LibreOffice: a cell
+// whose figure would wrap gets a character height just small enough for it,
+// in a table of cells of different sizes, weights and widths, whatever
+// writes it; every other cell keeps its own, a text that is no figure
+// included. Read back from the document and from its PDF.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "fixture.h"
+#include "office/figure_text.h"
 #include "pdf.h"
 
 using namespace tesk;
@@ -80,7 +83,16 @@ double printed_width(const std::vector<test::PdfWord>& words, const std::string&
 
 }  // namespace
 
-TEST(TextTableFit, ACellWhoseTextWouldWrapGetsJustTheSizeThatHoldsItAndNoOtherChanges) {
+TEST(TextTableFit, FiguresAreTheTextsOfOneNumber) {
+    for (const char* figure : {"0", "284915307", "-12345678901.23", "-1234567890123.45", "+5", "1 234 567,5",
+                               "1\u00a0234", "\u22121\u2009234.50", "12,5"})
+        EXPECT_TRUE(office::is_figure_text(figure)) << figure;
+    for (const char* other : {"", "-", "X", "Х", "6, 7", "1.", ".5", "1 ", " 1", "1  234", "1.2.3", "1,5 6", "12a",
+                              "Первый район", "1-2", "--1"})
+        EXPECT_FALSE(office::is_figure_text(other)) << other;
+}
+
+TEST(TextTableFit, ACellWhoseFigureWouldWrapGetsJustTheSizeThatHoldsItAndNoOtherChanges) {
     REQUIRE_OFFICE();
     REQUIRE_PROGRAM("pdftotext");
     test::OfficeFolders f;
@@ -110,27 +122,29 @@ TEST(TextTableFit, ACellWhoseTextWouldWrapGetsJustTheSizeThatHoldsItAndNoOtherCh
         {3, 1, "1 234 567 890 123,45 678", 9, merged, false},
         {3, 2, "-3234567890123.45", 9, narrow, true},  // the merged row's second cell, the table's third column
     };
-    std::vector<office::TableText> texts;
-    for (const Case& c : cases) texts.push_back({c.row, c.col, c.text});
     std::vector<double> after;
     double new_before = 0, new_after = 0;
-    const std::string long_figure = "-1234567890123.45";
+    const std::string long_figure = "-1234567890123.45", name_text = "Наименование показателя длинное";
+    double words_before = 0, words_after = 0;
     test::in_office([&](office::Session& s) {
         auto doc = s.document_from(source);
-        for (const Case& c : cases) {
-            doc->write_cell(1, c.row, c.col, c.text);
-            EXPECT_EQ(doc->char_height(1, c.row, c.col), c.before) << c.row << ", " << c.col;
-        }
-        doc->fit_on_one_line(1, texts);
+        for (const Case& c : cases) EXPECT_EQ(doc->char_height(1, c.row, c.col), c.before) << c.row << ", " << c.col;
+        // Written as the printouts write: cell by cell and in blocks.
+        for (const Case& c : cases)
+            if (c.row != 2) doc->write_cell(1, c.row, c.col, c.text);
+        doc->write_block(1, 2, 1, {{cases[4].text, cases[5].text, cases[6].text, cases[7].text}});
         for (const Case& c : cases) after.push_back(doc->char_height(1, c.row, c.col));
         doc->save(pdf, office::Format::Pdf);
-        // A new document's table across the page, before the office has laid it out.
+        // A new document's table across the page, before the office has laid
+        // it out; a text of words wraps as it will.
         auto made = s.new_document();
         made->add_table(1, 12);
-        made->write_cell(1, 1, 1, long_figure);
         new_before = made->char_height(1, 1, 1);
-        made->fit_on_one_line(1, {{1, 1, long_figure}});
+        words_before = made->char_height(1, 1, 2);
+        made->write_cell(1, 1, 1, long_figure);
+        made->write_cell(1, 1, 2, name_text);
         new_after = made->char_height(1, 1, 1);
+        words_after = made->char_height(1, 1, 2);
         made->save(new_pdf, office::Format::Pdf);
     });
     ASSERT_EQ(after.size(), std::size(cases));
@@ -145,10 +159,13 @@ TEST(TextTableFit, ACellWhoseTextWouldWrapGetsJustTheSizeThatHoldsItAndNoOtherCh
             continue;
         }
         EXPECT_LT(after[i], c.before);
-        // Just small enough: the text takes nearly all the room it has.
+        // Just small enough, in half points (the finest height a Word
+        // document keeps): half a point more would not hold it.
+        EXPECT_EQ(after[i] * 2, std::floor(after[i] * 2));
         EXPECT_LE(width, c.room);
-        EXPECT_GE(width, 0.93 * c.room);
+        EXPECT_GT(width * (after[i] + 0.5) / after[i], c.room);
     }
     EXPECT_LT(new_after, new_before);
+    EXPECT_EQ(words_after, words_before);
     EXPECT_GT(printed_width(test::pdf_words(new_pdf), long_figure), 0) << "not on one line";
 }

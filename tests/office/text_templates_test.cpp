@@ -1,10 +1,13 @@
 // The word-processor templates the program makes, filled as the printouts
-// fill them: a figure of 13 digits with its hundredths in every cell a
-// printout writes a figure into, an ordinary figure in the first such cell of
-// each table; printed to PDF and read as a reader would: the ordinary figures
-// at the size of their table's text, every long one on one line, no figure
-// bold, each under its own графа number in the head that heads its row; no
-// section heading or head left at the foot of a page.
+// fill them, with the printouts' own cells: a figure of 13 digits with its
+// hundredths in every source cell a printout reads, an ordinary figure in the
+// first figure cell of each table, each written in the text the printout's
+// map makes of it; printed to PDF and read as a reader would: the ordinary
+// figures at the size of their table's text, every long one on one line, no
+// figure bold, each under its own графа number in the head that heads its row
+// (in a row that takes several rows, the head naming its own), each after a
+// line or heading naming its own section; no section heading or head left at
+// the foot of a page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 
 #include "fixture.h"
 #include "pdf.h"
+#include "printed_heads.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/store.h"
@@ -32,34 +36,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A cell a printout writes a figure into: the графа it belongs to and the
-// codes of the rows its table row takes.
+// A cell a printout writes a figure into: the графа it belongs to, the codes
+// of the source row it takes (of each printout writing it) and its section
+// as printed.
 struct FigureCell {
     int table = 0, row = 0, col = 0;
     std::string grafa;
     std::set<int> codes;
+    std::string section;
 };
 
-// A made template and what the printouts write into it.
+// A made template and what the printouts write into it: the figure cells,
+// and the text of every cell as the printouts write it.
 struct Made {
     std::string name;
     fs::path file;
     std::vector<FigureCell> cells;
+    std::map<std::tuple<int, int, int>, std::string> texts;     // (table, row, column) -> text
+    std::map<std::tuple<int, int, int>, Figure> group_figures{};  // Д-9's group report: figures, as it writes them
+    std::set<std::size_t> ordinary{};                           // the cells of the ordinary figure
 };
-
-// The figure cells of the printout's document n, by its cell map.
-std::map<std::tuple<int, int, int>, FigureCell> figure_cells(const Database& db, const ChooserPrintout& p, int n) {
-    std::map<std::tuple<int, int, int>, FigureCell> cells;
-    std::map<std::pair<int, int>, std::set<int>> codes;
-    for (const auto& [at, claim] : claimed_cells(p, printout_section_sizes(db, p))) {
-        auto [document, table, row, col] = at;
-        if (document != n || claim.row == 0) continue;
-        cells[{table, row, col}] = {table, row, col, printed_col_number(p.form, Get_razdel_str(claim.section), claim.col), {}};
-        codes[{table, row}].insert(claim.row);
-    }
-    for (auto& [at, cell] : cells) cell.codes = codes[{cell.table, cell.row}];
-    return cells;
-}
 
 // Figure k: 13 digits, k in the middle ones, with its hundredths, every
 // other one below zero: "-1000043890123.45", "1000044890123.45".
@@ -68,31 +64,46 @@ Figure long_figure(int k) {
     std::snprintf(digits, sizeof digits, "%06d", k);
     return *Figure::parse((k % 2 ? "-1" : "1") + std::string(digits) + "890123.45");
 }
+const Figure ordinary = *Figure::parse("12345");
 
-bool numeric(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
-
-// The rows a head names: "Графы строк 28–38, 41" gives 28 … 38 and 41.
-std::set<int> named_rows(const std::string& text) {
-    std::set<int> rows;
-    const std::regex item("(\\d+)(?:–(\\d+))?");
-    for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) {
-        const int first = std::stoi((*it)[1]);
-        const int last = (*it)[2].matched ? std::stoi((*it)[2]) : first;
-        for (int r = first; r <= last; ++r) rows.insert(r);
+// The printout's document n: its figure cells, and their texts as its map
+// writes them when every source cell it reads holds figure k of the cell it
+// goes to (the first figure cell of each table the ordinary figure).
+void add_printout(Made& m, const Database& db, const ChooserPrintout& p, int n) {
+    const auto sizes = printout_section_sizes(db, p);
+    LoadedSections sections;
+    for (const auto& [section, size] : sizes) {
+        sections[section].count_of_str = size.first;
+        sections[section].count_of_col = size.second;
     }
-    return rows;
+    std::map<int, int> per_table;
+    std::set<std::tuple<int, int, int>> sources;
+    for (const auto& [at, claim] : claimed_cells(p, sizes))
+        if (std::get<0>(at) == n && claim.row != 0 && claim.col <= sizes.at(claim.section).second)
+            ++per_table[std::get<1>(at)];
+    std::set<int> seen;
+    for (const auto& [at, claim] : claimed_cells(p, sizes)) {
+        auto [document, table, row, col] = at;
+        // A column beyond the section's in the directory reads as 0.
+        if (document != n || claim.row == 0 || claim.col > sizes.at(claim.section).second) continue;
+        const int k = static_cast<int>(m.cells.size());
+        EXPECT_TRUE(sources.insert({claim.section, claim.row, claim.col}).second)
+            << "a source cell read twice: table " << table << " (" << row << ", " << col << ")";
+        const bool first = seen.insert(table).second && per_table[table] > 1;
+        sections[claim.section].put(claim.row, claim.col, first ? ordinary : long_figure(k));
+        if (first) m.ordinary.insert(m.cells.size());
+        m.cells.push_back({table, row, col, printed_col_number(p.form, Get_razdel_str(claim.section), claim.col),
+                           {claim.row}, printed_section(p.form, claim.section)});
+    }
+    for (const auto& [at, cell] : plan_cells(p, sections, false).cells)
+        if (std::get<0>(at) == n) m.texts[{std::get<1>(at), std::get<2>(at), std::get<3>(at)}] = cell.text;
 }
 
-// A figure as it was found printed, on one line.
-struct Printed {
-    int page = 0;
-    double x0 = 0, x1 = 0, y0 = 0;
-};
-
-// The figures on the pages, by k: long_figure(k) whole, on one line.
-std::map<int, Printed> printed_figures(const std::vector<test::PdfWord>& words) {
-    std::map<int, Printed> found;
-    const std::regex whole("-?1(\\d{6})890123\\.45");
+// A figure as it was found printed, by k: long_figure(k) whole, on one line,
+// in any of the printouts' texts of it.
+std::map<int, test::PrintedFigure> printed_figures(const std::vector<test::PdfWord>& words) {
+    std::map<int, test::PrintedFigure> found;
+    const std::regex whole("-?1(\\d{6})890123(\\.45)?");
     for (const test::PdfWord& w : words) {
         std::smatch m;
         if (std::regex_match(w.text, m, whole)) found[std::stoi(m[1])] = {w.page, w.x0, w.x1, w.y0};
@@ -100,78 +111,30 @@ std::map<int, Printed> printed_figures(const std::vector<test::PdfWord>& words) 
     return found;
 }
 
-// The heads on the pages: a line of the head of the rows' codes ("№ строки")
-// or of a head naming its rows ("Графы строк …") and the words beside it.
-struct Head {
+// The section a reader finds a figure in: the last line or heading before it
+// that names one ("Раздел 1.1", "Раздел 3 (часть 2)"; "" for "Разделы …").
+std::string section_over(const std::vector<test::PdfWord>& words, const test::PrintedFigure& f) {
+    std::string section;
+    double at = -1;
     int page = 0;
-    double y0 = 0;
-    bool named = false;
-    std::vector<test::PdfWord> line;  // the words on its first line
-    std::set<int> rows;               // the rows it names
-};
-
-bool list_item(const std::string& w) { return std::regex_match(w, std::regex("\\d+(–\\d+)?,?")); }
-
-std::vector<Head> heads_of(const std::vector<test::PdfWord>& words, const std::map<int, Printed>& figures) {
-    std::vector<Head> heads;
-    for (const test::PdfWord& w : words)
-        if (w.text == "№" || w.text == "Графы") heads.push_back({w.page, w.y0, w.text == "Графы", {}, {}});
-    for (Head& h : heads) {
-        // Its band reaches down to the next head's line or the first figure below.
-        double below = 1e9;
-        for (const Head& o : heads)
-            if (o.page == h.page && o.y0 > h.y0 + 0.5) below = std::min(below, o.y0);
-        for (const auto& [k, f] : figures)
-            if (f.page == h.page && f.y0 > h.y0 + 0.5) below = std::min(below, f.y0);
-        for (const test::PdfWord& w : words)
-            if (w.page == h.page && std::abs(w.y0 - h.y0) < 1) h.line.push_back(w);
-        std::sort(h.line.begin(), h.line.end(), [](const auto& a, const auto& b) { return a.x0 < b.x0; });
-        if (!h.named) continue;
-        // "Графы строк 59, 71, 60" in the codes' column, wrapped there; the графы beside it.
-        std::string named, before = "строк";
-        double bound = 1e9;
-        for (const test::PdfWord& w : h.line) {
-            if (named.empty() && w.text != "Графы") continue;
-            const bool takes = w.text == "Графы" || w.text == "строк" ||
-                               (list_item(w.text) && (before == "строк" || before.back() == ','));
-            if (!takes && !named.empty()) {
-                bound = w.x0;
-                break;
-            }
-            named += " " + w.text;
-            before = w.text;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const test::PdfWord& w = words[i];
+        if ((w.text != "Раздел" && w.text != "Разделы") || words[i + 1].page != w.page ||
+            std::abs(words[i + 1].y0 - w.y0) > 1)
+            continue;
+        if (w.page > f.page || (w.page == f.page && w.y0 >= f.y0)) continue;
+        if (w.page > page || (w.page == page && w.y0 > at)) {
+            page = w.page;
+            at = w.y0;
+            section = w.text == "Раздел" ? words[i + 1].text : "";
         }
-        for (const test::PdfWord& w : words)
-            if (w.page == h.page && w.y0 > h.y0 + 1 && w.y0 < below - 0.5 && w.x1 < bound) named += " " + w.text;
-        h.rows = named_rows(named);
     }
-    return heads;
-}
-
-// What a reader finds over the printed figure: the head naming its row, else
-// the nearest head above it; and there the number over it ("" when none).
-std::string grafa_over(const std::vector<Head>& heads, const Printed& f, const std::set<int>& codes) {
-    const Head* over = nullptr;
-    for (const Head& h : heads) {
-        if (h.page != f.page || h.y0 >= f.y0) continue;
-        bool names = false;
-        for (int c : codes) names = names || h.rows.count(c);
-        if (h.named && names) {
-            over = &h;
-            break;
-        }
-        if (!h.named && (!over || h.y0 > over->y0)) over = &h;
-    }
-    if (!over) return {};
-    const double x = (f.x0 + f.x1) / 2;
-    for (const test::PdfWord& w : over->line)
-        if (numeric(w.text) && w.x0 - 1 <= x && x <= w.x1 + 1) return w.text;
-    return {};
+    return section;
 }
 
 }  // namespace
 
-TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheirGrafaNoHeadingAloneAtAPageFoot) {
+TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAndSectionNoHeadingAloneAtAPageFoot) {
     REQUIRE_OFFICE();
     REQUIRE_PROGRAM("pdftotext");
     REQUIRE_PROGRAM("pdftohtml");
@@ -185,41 +148,43 @@ TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheir
     for (const ChooserPrintout& p : chooser_printouts()) {
         if (p.program != OfficeProgram::WordProcessor || &p == chooser_d9) continue;
         for (std::size_t n = 1; n <= p.documents.size(); ++n) {
-            Made m{p.documents[n - 1].template_name, f.templates / p.documents[n - 1].template_name, {}};
-            for (auto& [at, cell] : figure_cells(db, p, static_cast<int>(n))) m.cells.push_back(cell);
-            made.push_back(std::move(m));
+            made.push_back({p.documents[n - 1].template_name, f.templates / p.documents[n - 1].template_name, {}, {}, {}});
+            add_printout(made.back(), db, p, static_cast<int>(n));
         }
     }
-    // Д-9: the group report's map (figure NN is графа NN) and the chooser's.
-    std::map<std::tuple<int, int, int>, FigureCell> d9 = figure_cells(db, *chooser_d9, 1);
-    std::map<std::pair<int, int>, std::set<int>> records;
-    for (const D9Line& l : d9_map()) records[{l.table, l.row}].insert(l.record);
+    // Д-9: the chooser's printout, and the group report's map (figure NN is
+    // графа NN) into the cells the chooser leaves, written as figures as that
+    // report writes them.
+    made.push_back({"d9.dot", f.templates / "d9.dot", {}, {}, {}});
+    Made& d9 = made.back();
+    add_printout(d9, db, *chooser_d9, 1);
+    std::set<int> chooser_tables;
+    for (const FigureCell& c : d9.cells) chooser_tables.insert(c.table);
     for (const D9Line& l : d9_map())
-        for (auto [nn, col] : l.figures) {
-            FigureCell& cell = d9[{l.table, l.row, col}];
-            EXPECT_TRUE(cell.grafa.empty() || cell.grafa == std::to_string(nn)) << l.table << " " << l.row << " " << col;
-            cell = {l.table, l.row, col, std::to_string(nn), cell.codes};
-            cell.codes.insert(records[{l.table, l.row}].begin(), records[{l.table, l.row}].end());
+        for (const auto& figure : l.figures) {
+            const int nn = figure.first, col = figure.second;
+            auto it = std::find_if(d9.cells.begin(), d9.cells.end(), [&](const FigureCell& c) {
+                return std::tuple{c.table, c.row, c.col} == std::tuple{l.table, l.row, col};
+            });
+            if (it != d9.cells.end()) {
+                EXPECT_EQ(it->grafa, std::to_string(nn)) << l.table << " " << l.row << " " << col;
+                it->codes.insert(l.record);
+                continue;
+            }
+            const bool first = !chooser_tables.count(l.table) &&
+                               std::none_of(d9.cells.begin(), d9.cells.end(), [&](const FigureCell& c) { return c.table == l.table; });
+            d9.group_figures[{l.table, l.row, col}] = first ? ordinary : long_figure(static_cast<int>(d9.cells.size()));
+            if (first) d9.ordinary.insert(d9.cells.size());
+            d9.cells.push_back({l.table, l.row, col, std::to_string(nn), {l.record}, std::to_string(l.section)});
         }
-    made.push_back({"d9.dot", f.templates / "d9.dot", {}});
-    for (auto& [at, cell] : d9) made.back().cells.push_back(cell);
 
-    // Figure k into cell k of each template, as the printouts write their
-    // figures; but into the first figure cell of a table of more than one an
-    // ordinary figure, whose size is read back beside that of the text before
-    // it in its row.
+    // The ordinary figures' sizes are read back beside that of the text
+    // before them in their row.
     struct Ordinary {
         std::size_t k;
         double points = 0, text = 0;
     };
-    std::vector<std::vector<Ordinary>> ordinary(made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        std::map<int, int> per_table;
-        for (const FigureCell& c : made[i].cells) ++per_table[c.table];
-        for (std::size_t k = 0; k < made[i].cells.size(); ++k)
-            if (per_table[made[i].cells[k].table] > 1 && (k == 0 || made[i].cells[k - 1].table != made[i].cells[k].table))
-                ordinary[i].push_back({k});
-    }
+    std::vector<std::vector<Ordinary>> ordinaries(made.size());
     std::vector<fs::path> pdfs;
     test::in_office(db, [&](office::Session& s, const Database& db) {
         for (const ChooserPrintout& p : chooser_printouts())
@@ -227,22 +192,21 @@ TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheir
                 for (std::size_t n = 1; n <= p.documents.size(); ++n)
                     ensure_chooser_template(s, db, f.templates, p, static_cast<int>(n));
         for (std::size_t i = 0; i < made.size(); ++i) {
-            const std::vector<FigureCell>& cells = made[i].cells;
+            const Made& m = made[i];
             ReportDocument doc;
             doc.program = OfficeProgram::WordProcessor;
-            doc.text = s.document_from(made[i].file);
+            doc.text = s.document_from(m.file);
             SingleFigures figures;
-            for (std::size_t k = 0; k < cells.size(); ++k)
-                figures.add(cells[k].table, cells[k].row, cells[k].col, long_figure(static_cast<int>(k)));
-            for (const Ordinary& o : ordinary[i])
-                figures.add(cells[o.k].table, cells[o.k].row, cells[o.k].col, *Figure::parse("12345"));
+            for (const auto& [at, text] : m.texts) figures.add_text(std::get<0>(at), std::get<1>(at), std::get<2>(at), text);
+            for (const auto& [at, figure] : m.group_figures)
+                figures.add(std::get<0>(at), std::get<1>(at), std::get<2>(at), figure);
             figures.flush(doc);
-            for (Ordinary& o : ordinary[i]) {
-                const FigureCell& c = cells[o.k];
-                o.points = doc.text->char_height(c.table, c.row, c.col);
-                o.text = doc.text->char_height(c.table, c.row, 1);
+            for (std::size_t k : m.ordinary) {
+                const FigureCell& c = m.cells[k];
+                ordinaries[i].push_back(
+                    {k, doc.text->char_height(c.table, c.row, c.col), doc.text->char_height(c.table, c.row, 1)});
             }
-            pdfs.push_back(f.tmp / (fs::path(made[i].name).stem().string() + ".pdf"));
+            pdfs.push_back(f.tmp / (fs::path(m.name).stem().string() + ".pdf"));
             doc.text->save(pdfs.back(), office::Format::Pdf);
         }
     });
@@ -251,53 +215,64 @@ TEST(MadeTextTemplates, OrdinaryFiguresAtTheTextsSizeLongOnesOnOneLineUnderTheir
     for (std::size_t i = 0; i < made.size(); ++i) {
         const Made& m = made[i];
         SCOPED_TRACE(m.name);
-        std::set<std::size_t> ordinary_cells;
-        for (const Ordinary& o : ordinary[i]) {
+        for (const Ordinary& o : ordinaries[i]) {
             const FigureCell& c = m.cells[o.k];
-            ordinary_cells.insert(o.k);
             ASSERT_NE(c.col, 1) << "table " << c.table;
             EXPECT_GE(o.text, 7) << "table " << c.table;
             EXPECT_EQ(o.points, o.text) << "table " << c.table << " (" << c.row << ", " << c.col << ")";
         }
         const std::vector<test::PdfWord> words = test::pdf_words(pdfs[i]);
-        const std::map<int, Printed> figures = printed_figures(words);
-        const std::vector<Head> heads = heads_of(words, figures);
+        const std::map<int, test::PrintedFigure> figures = printed_figures(words);
+        std::vector<test::PrintedFigure> long_ones;
+        for (const auto& [k, p] : figures) long_ones.push_back(p);
+        const std::vector<test::PrintedHead> heads = test::printed_heads(words, long_ones);
         for (std::size_t k = 0; k < m.cells.size(); ++k) {
-            if (ordinary_cells.count(k)) continue;
+            if (m.ordinary.count(k)) continue;
             const FigureCell& c = m.cells[k];
             auto it = figures.find(static_cast<int>(k));
             if (it == figures.end()) {
                 ADD_FAILURE() << "not on one line: table " << c.table << " (" << c.row << ", " << c.col << ")";
                 continue;
             }
-            EXPECT_EQ(grafa_over(heads, it->second, c.codes), c.grafa)
+            EXPECT_EQ(test::grafa_over(heads, it->second, c.codes), c.grafa)
+                << "table " << c.table << " (" << c.row << ", " << c.col << "), page " << it->second.page;
+            EXPECT_EQ(section_over(words, it->second), c.section)
                 << "table " << c.table << " (" << c.row << ", " << c.col << "), page " << it->second.page;
         }
         // The figures in the text's weight, not in the office's heading style.
         const std::string xml = test::run_tool("pdftohtml -xml -i -q -stdout '" + pdfs[i].string() + "' 2>/dev/null");
-        const std::regex bold_figure("<text [^>]*>[^\n]*<b>[^<\n]*(890123\\.45|12345)");
+        const std::regex bold_figure("<text [^>]*>[^\n]*<b>[^<\n]*(890123|12345)");
         EXPECT_FALSE(std::regex_search(xml, bold_figure)) << "a figure printed bold";
-        // No page ends with a section's heading or a head.
+        // Every page ends with its foot, and no page before it with a
+        // section's heading or a head.
         const std::vector<std::string> pages = test::pdf_pages(pdfs[i]);
-        for (std::size_t p = 0; p + 1 < pages.size(); ++p) {
-            std::string last;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            std::vector<std::string> lines;
             for (std::size_t at = 0, nl; at < pages[p].size(); at = nl + 1) {
                 nl = pages[p].find('\n', at);
                 if (nl == std::string::npos) nl = pages[p].size();
                 const std::string line = trim(pages[p].substr(at, nl - at));
-                if (!line.empty()) last = line;
+                if (!line.empty()) lines.push_back(line);
             }
-            EXPECT_FALSE(last.rfind("Раздел", 0) == 0 || last.find("№") != std::string::npos ||
-                         last.find("Графы") != std::string::npos)
+            ASSERT_GE(lines.size(), 2u) << "page " << p + 1;
+            const std::string foot = std::regex_replace(lines.back(), std::regex(" +"), " ");
+            EXPECT_NE(foot.find("Стр. " + std::to_string(p + 1) + " из " + std::to_string(pages.size())),
+                      std::string::npos)
+                << "page " << p + 1 << " ends with: " << foot;
+            const std::string& last = lines[lines.size() - 2];
+            EXPECT_FALSE(p + 1 < pages.size() && (last.rfind("Раздел", 0) == 0 || last.find("№") != std::string::npos ||
+                                                  last.find("Графы") != std::string::npos))
                 << "page " << p + 1 << " ends with: " << last;
         }
     }
 
     // Д-9's rows whose figures stand one column to the right of the others'
-    // are among those found under their own графа.
+    // are among those found under their own графа, and so are the two of its
+    // row that takes two rows.
     const Made& d9_made = made.back();
     for (auto [table, row, col, grafa] : {std::tuple{9, 8, 4, "10"}, {9, 9, 4, "10"}, {9, 10, 4, "10"},
-                                          {9, 18, 8, "10"}, {7, 35, 5, "4"}, {7, 36, 8, "7"}, {7, 37, 5, "4"}}) {
+                                          {9, 18, 3, "10"}, {9, 18, 8, "10"}, {7, 35, 5, "4"}, {7, 36, 8, "7"},
+                                          {7, 37, 5, "4"}}) {
         const std::tuple at{table, row, col};
         auto it = std::find_if(d9_made.cells.begin(), d9_made.cells.end(),
                                [&](const FigureCell& c) { return std::tuple{c.table, c.row, c.col} == at; });

@@ -129,9 +129,10 @@ public:
         ++r_->write_calls;
     }
     std::string read_cell(int table, int row, int col) override { return r_->at(table, row, col); }
-    void fit_on_one_line(int, const std::vector<office::TableText>&) override {}
     double char_height(int, int, int) override { return 0; }
     void save(const fs::path& file, office::Format) override { save_file(o_, *r_, file); }
+    void set_foot(const std::string&, const std::string&) override {}
+    bool replace_in_foot(const std::string&, const std::string&) override { return false; }
     int row_count(int table) override {
         auto it = rows_.find(table);
         return it == rows_.end() ? o_.rows_per_table : it->second;

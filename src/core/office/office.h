@@ -167,14 +167,17 @@ public:
     virtual void set_user_property(const std::string& /*name*/, const std::string& /*value*/) {}
 };
 
-// The text of a cell of a table, its row and column from 1.
-struct TableText {
-    int row = 0, col = 0;
-    std::string text;
-};
-
 // A word-processor document open in the office. Tables count from 1 in the
 // order of the document. Closed when destroyed.
+//
+// A figure written into a table's cell (a text office/figure_text.h calls
+// one, whoever writes it) prints on one line in its cell: before the
+// document is saved or a cell's character height read, a cell that its
+// figure, as wide as text_width estimates it at the cell's font, would not
+// fit between its side lines gets a character height just small enough, in
+// half points (the finest a Word document keeps); every other cell stays as
+// it is. Each table's column widths are read once, the cells' fonts in one
+// read where they share them.
 class TextDocument {
 public:
     virtual ~TextDocument() = default;
@@ -183,15 +186,16 @@ public:
     // Writes the texts row by row, the first at (row, col), in one call.
     virtual void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) = 0;
     virtual std::string read_cell(int table, int row, int col) = 0;
-    // Each cell's text printed on one line: a cell that its text, as wide as
-    // text_width estimates it at the cell's font, would not fit between its
-    // side lines gets a character height just small enough; every other cell
-    // stays as it is. The table's column widths are read once, the cells'
-    // fonts in one read where they share them.
-    virtual void fit_on_one_line(int table, const std::vector<TableText>& cells) = 0;
     // The character height of a cell's text, in points (0: mixed).
     virtual double char_height(int table, int row, int col) = 0;
     virtual void save(const std::filesystem::path& file, Format format) = 0;
+    // The foot of every page, in the lower half of its margin as a sheet's
+    // foot: `left` at the left, `middle` in the middle and "Стр. N из M" at
+    // the right, where N is the page's number and M the document's page count.
+    virtual void set_foot(const std::string& left, const std::string& middle) = 0;
+    // Every `mark` in the feet of the document's pages replaced by `text`;
+    // whether a foot held one.
+    virtual bool replace_in_foot(const std::string& mark, const std::string& text) = 0;
     virtual int row_count(int table) = 0;
     // Rows added at the end of the table, like its last row.
     virtual void add_rows(int table, int count) = 0;

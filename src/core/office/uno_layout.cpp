@@ -11,6 +11,7 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/style/NumberingType.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
 #include <com/sun/star/style/TabStop.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
@@ -127,12 +128,8 @@ Reference<css::container::XNameContainer> page_styles(const Reference<css::lang:
     return styles;
 }
 
-void add_page_props(Properties& props, const PageSetup& page, bool foot = false) {
-    props.add("IsLandscape", Any(page.landscape));
-    props.add("Width", Any(page.landscape ? a4_long : a4_short));
-    props.add("Height", Any(page.landscape ? a4_short : a4_long));
-    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin"}) props.add(m, Any(margin));
-    props.add("HeaderIsOn", Any(false));
+// A page style's foot, on or off.
+void add_foot_props(Properties& props, bool foot) {
     props.add("FooterIsOn", Any(foot));
     if (!foot) {
         props.add("BottomMargin", Any(margin));
@@ -146,17 +143,28 @@ void add_page_props(Properties& props, const PageSetup& page, bool foot = false)
     props.add("FooterBodyDistance", Any(foot_distance));
 }
 
+void add_page_props(Properties& props, const PageSetup& page, bool foot = false) {
+    props.add("IsLandscape", Any(page.landscape));
+    props.add("Width", Any(page.landscape ? a4_long : a4_short));
+    props.add("Height", Any(page.landscape ? a4_short : a4_long));
+    for (const char* m : {"LeftMargin", "RightMargin", "TopMargin"}) props.add(m, Any(margin));
+    props.add("HeaderIsOn", Any(false));
+    add_foot_props(props, foot);
+}
+
+// A new text field of the document: "com.sun.star.text.TextField.PageNumber" …
+Reference<css::text::XTextContent> new_field(const Reference<css::lang::XComponent>& doc, const char* service) {
+    Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
+    Reference<css::text::XTextContent> f(factory->createInstance(OUString::createFromAscii(service)), UNO_QUERY_THROW);
+    return f;
+}
+
 // A sheet's foot: the text at the left, the sheet's name in the middle, "Стр. N
 // из M" at the right, from the office's fields of the page's number and of
 // the document's page count.
 void set_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference<css::beans::XPropertySet>& style,
                     const std::string& text) {
-    Reference<css::lang::XMultiServiceFactory> factory(doc, UNO_QUERY_THROW);
-    auto field = [&](const char* service) {
-        Reference<css::text::XTextContent> f(factory->createInstance(OUString::createFromAscii(service)),
-                                             UNO_QUERY_THROW);
-        return f;
-    };
+    auto field = [&](const char* service) { return new_field(doc, service); };
     Reference<css::sheet::XHeaderFooterContent> content;
     style->getPropertyValue(OUString("RightPageFooterContent")) >>= content;
     if (!content.is()) throw Error("Офисная программа не дала нижний колонтитул страницы.");
@@ -350,10 +358,92 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
     }
 }
 
+namespace {
+
+Reference<css::beans::XPropertySet> standard_page(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::beans::XPropertySet> page(page_styles(doc)->getByName(OUString("Standard")), UNO_QUERY_THROW);
+    return page;
+}
+
+}  // namespace
+
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page) {
+    // A foot the page has stays on it.
+    auto style = standard_page(doc);
     Properties props;
-    add_page_props(props, page);
-    props.set_on(page_styles(doc)->getByName(OUString("Standard")).get<Reference<css::uno::XInterface>>());
+    add_page_props(props, page, style->getPropertyValue(OUString("FooterIsOn")).get<bool>());
+    props.set_on(style);
+}
+
+void text_foot(const Reference<css::lang::XComponent>& doc, const std::string& left, const std::string& middle) {
+    auto style = standard_page(doc);
+    Properties props;
+    add_foot_props(props, true);
+    props.set_on(style);
+    Reference<css::text::XText> foot;
+    style->getPropertyValue(OUString("FooterText")) >>= foot;
+    if (!foot.is()) throw Error("Офисная программа не дала нижний колонтитул страницы.");
+    auto field = [&](const char* service) {
+        auto f = new_field(doc, service);
+        Reference<css::beans::XPropertySet>(f, UNO_QUERY_THROW)
+            ->setPropertyValue(OUString("NumberingType"), Any(css::style::NumberingType::ARABIC));
+        return f;
+    };
+    // One line: the texts on a centred tab stop in the middle of the text's
+    // width and the page's number on a right one at its end; the texts before
+    // the fields, where replace_in_text_foot finds them.
+    foot->setString(ou(left + "\t" + middle + "\tСтр. "));
+    foot->insertTextContent(foot->getEnd(), field("com.sun.star.text.TextField.PageNumber"), false);
+    foot->insertString(foot->getEnd(), ou(" из "), false);
+    foot->insertTextContent(foot->getEnd(), field("com.sun.star.text.TextField.PageCount"), false);
+    const sal_Int32 width = text_area_width(doc);
+    Sequence<css::style::TabStop> tabs(2);
+    tabs.getArray()[0].Position = width / 2;
+    tabs.getArray()[0].Alignment = css::style::TabAlign_CENTER;
+    tabs.getArray()[1].Position = width;
+    tabs.getArray()[1].Alignment = css::style::TabAlign_RIGHT;
+    for (css::style::TabStop& t : tabs) {
+        t.DecimalChar = ',';
+        t.FillChar = ' ';
+    }
+    auto all = foot->createTextCursor();
+    all->gotoStart(false);
+    all->gotoEnd(true);
+    Properties look;
+    look.add("CharHeight", Any(foot_points));
+    look.add("ParaTabStops", Any(tabs));
+    look.set_on(all);
+}
+
+bool replace_in_text_foot(const Reference<css::lang::XComponent>& doc, const std::string& mark,
+                          const std::string& text) {
+    if (mark.empty()) return false;
+    auto styles = page_styles(doc);
+    const OUString m = ou(mark), by = ou(text);
+    bool found = false;
+    for (const OUString& name : styles->getElementNames()) {
+        Reference<css::beans::XPropertySet> style(styles->getByName(name), UNO_QUERY);
+        if (!style.is() || !style->getPropertyValue(OUString("FooterIsOn")).get<bool>()) continue;
+        auto info = style->getPropertySetInfo();
+        // The foot of right pages, and of left and first pages where they have their own.
+        for (const char* part : {"FooterText", "FooterTextLeft", "FooterTextFirst"}) {
+            if (!info->hasPropertyByName(OUString::createFromAscii(part))) continue;
+            Reference<css::text::XText> foot;
+            style->getPropertyValue(OUString::createFromAscii(part)) >>= foot;
+            if (!foot.is()) continue;
+            // A mark stands before any field of its paragraph, so that its
+            // place in the text is its place among the characters.
+            for (sal_Int32 from = 0, at; (at = foot->getString().indexOf(m, from)) >= 0; from = at + by.getLength()) {
+                auto c = foot->createTextCursor();
+                c->gotoStart(false);
+                c->goRight(static_cast<sal_Int16>(at), false);
+                c->goRight(static_cast<sal_Int16>(m.getLength()), true);
+                c->setString(by);
+                found = true;
+            }
+        }
+    }
+    return found;
 }
 
 namespace {

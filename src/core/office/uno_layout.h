@@ -34,8 +34,13 @@ void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int r
 void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                 int sheet_index, const PageSetup& page);
 
-// Text documents.
+// Text documents: the standard page, which keeps a foot it has.
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page);
+// The standard page's foot (TextDocument::set_foot), and every mark in the
+// feet of the document's pages replaced (TextDocument::replace_in_foot).
+void text_foot(const Reference<css::lang::XComponent>& doc, const std::string& left, const std::string& middle);
+bool replace_in_text_foot(const Reference<css::lang::XComponent>& doc, const std::string& mark,
+                          const std::string& text);
 // The width of the text between the margins of the document's standard page.
 sal_Int32 text_area_width(const Reference<css::lang::XComponent>& doc);
 // A paragraph at the end; kept with next, it stays on the page of what follows it.

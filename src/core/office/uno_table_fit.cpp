@@ -196,8 +196,9 @@ void fit_cells_on_one_line(const Reference<css::lang::XComponent>& doc, const Re
         const long room = widths.text_room(at[i].second, at[i].first);
         const double ems = text_ems(cells[i].text, font.bold);
         if (room <= 0 || ems <= 0 || text_width(cells[i].text, font.height, font.bold) <= room) continue;
-        // The largest height on the office's scale (twentieths of a point) at which it fits.
-        const double points = std::floor(20 * static_cast<double>(room) / (ems * hmm_per_point)) / 20;
+        // The largest height in half points at which it fits: the Word formats
+        // the printed documents are saved in keep no finer heights.
+        const double points = std::floor(2 * static_cast<double>(room) / (ems * hmm_per_point)) / 2;
         smaller[at[i]] = static_cast<float>(std::max(points, 1.0));
     }
     for (auto it = smaller.begin(); it != smaller.end();) {

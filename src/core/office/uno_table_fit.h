@@ -4,6 +4,7 @@
 // only by the UNO driver.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <com/sun/star/lang/XComponent.hpp>
@@ -15,6 +16,12 @@ namespace tesk::office::uno {
 
 namespace css = com::sun::star;
 using css::uno::Reference;
+
+// The text of a cell of a table, its row and column from 1.
+struct TableText {
+    int row = 0, col = 0;
+    std::string text;
+};
 
 void fit_cells_on_one_line(const Reference<css::lang::XComponent>& doc, const Reference<css::text::XTextTable>& table,
                            const std::vector<TableText>& cells);

@@ -17,6 +17,10 @@
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
 
+#include <map>
+#include <utility>
+
+#include "office/figure_text.h"
 #include "office/uno_documents.h"
 #include "office/uno_layout.h"
 #include "office/uno_table_fit.h"
@@ -54,6 +58,7 @@ public:
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
             t->setString(ou(text));
         });
+        note_written(table, row, col, text);
     }
 
     void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
@@ -79,6 +84,9 @@ public:
             Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
             target->setDataArray(data);
         });
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                note_written(table, row + r, col + c, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
 
     std::string read_cell(int table, int row, int col) override {
@@ -88,13 +96,8 @@ public:
         });
     }
 
-    void fit_on_one_line(int table, const std::vector<TableText>& cells) override {
-        if (cells.empty()) return;
-        impl_.call_doing("Запись таблицы " + std::to_string(table),
-                         [&] { uno::fit_cells_on_one_line(doc_, table_of(table), cells); });
-    }
-
     double char_height(int table, int row, int col) override {
+        fit_figures();
         return impl_.call([&] {
             cell(table, row, col);
             return uno::cells_char_height(table_of(table), row, col, 1, 1);
@@ -107,7 +110,16 @@ public:
 
     void save(const fs::path& file, Format format) override {
         if (is_spreadsheet_format(format)) throw Error("Документ сохраняется только в формате текстов.");
+        fit_figures();
         store(impl_, doc_, file, filter_of(format, true));
+    }
+
+    void set_foot(const std::string& left, const std::string& middle) override {
+        impl_.call([&] { uno::text_foot(doc_, left, middle); });
+    }
+
+    bool replace_in_foot(const std::string& mark, const std::string& text) override {
+        return impl_.call([&] { return uno::replace_in_text_foot(doc_, mark, text); });
     }
 
     int row_count(int table) override {
@@ -180,6 +192,28 @@ public:
     }
 
 private:
+    // The figures written since the last fitting, by table and cell; a cell
+    // written again with a text that is no figure leaves them.
+    void note_written(int table, int row, int col, const std::string& text) {
+        if (is_figure_text(text))
+            figures_[table][{row, col}] = text;
+        else if (auto it = figures_.find(table); it != figures_.end())
+            it->second.erase({row, col});
+    }
+
+    // Every figure written kept on one line in its cell, table by table.
+    void fit_figures() {
+        for (auto& [n, cells] : figures_) {
+            if (cells.empty()) continue;
+            const int table = n;
+            std::vector<TableText> texts;
+            for (auto& [at, text] : cells) texts.push_back({at.first, at.second, std::move(text)});
+            impl_.call_doing("Запись таблицы " + std::to_string(table),
+                             [&] { uno::fit_cells_on_one_line(doc_, table_of(table), texts); });
+        }
+        figures_.clear();
+    }
+
     Reference<css::container::XIndexAccess> tables() {
         Reference<css::text::XTextTablesSupplier> s(doc_, UNO_QUERY_THROW);
         Reference<css::container::XIndexAccess> t(s->getTextTables(), UNO_QUERY_THROW);
@@ -229,6 +263,7 @@ private:
     Impl& impl_;
     Reference<css::lang::XComponent> doc_;
     fs::path origin_;
+    std::map<int, std::map<std::pair<int, int>, std::string>> figures_;
 };
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "report/chooser/printouts.h"
 #include "report/chooser/text_templates.h"
 #include "report/group.h"
 #include "report/made_templates.h"
+#include "report/text_foot.h"
 
 namespace tesk {
 
@@ -25,6 +27,7 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
     office::PageSetup page;
     page.landscape = true;
     doc.set_page(page);
+    add_made_foot(doc, db, "d9    ");
     doc.add_paragraph("Форма № Д-9", text_font(14, true, CellStyle::Align::Center));
     const char* title_texts[] = {"Сводный отчет по форме № Д-9", "Суммы по федеральному округу или данные района",
                                  "Раздел 1 — таблицы 7, 8 и 9",
@@ -53,9 +56,13 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
     std::map<int, MadeTable> tables;
     for (const D9Line& l : d9_map()) {
         MadeTable& t = tables[l.table];
-        for (auto [nn, col] : l.figures) t.cells.figures[{l.row, col}] = {l.section, nn - 2};
-        for (int col : l.crosses) t.cells.marks.insert({l.row, col});
         if (t.codes.empty()) t.codes.push_back({1, "№ строки", {}});
+        for (auto [nn, col] : l.figures) {
+            t.cells.figures[{l.row, col}] = {l.section, nn - 2};
+            t.cells.source_rows[{l.row, col}] = l.record;
+            t.codes.front().cell_codes[{l.row, col}] = std::to_string(l.record);
+        }
+        for (int col : l.crosses) t.cells.marks.insert({l.row, col});
         std::string& records = t.codes.front().texts[l.row];
         records += (records.empty() ? "" : ", ") + std::to_string(l.record);
     }
@@ -70,6 +77,12 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
             t.cols = std::max(t.cols, other.cols);
             t.cells.figures.insert(other.cells.figures.begin(), other.cells.figures.end());
             t.cells.marks.insert(other.cells.marks.begin(), other.cells.marks.end());
+            // The figures of a row the chooser writes are told apart by its
+            // source rows, which number the rows otherwise than the records.
+            std::set<int> chooser_rows;
+            for (const auto& [at, source_row] : other.cells.source_rows) chooser_rows.insert(at.first);
+            std::erase_if(t.cells.source_rows, [&](const auto& cell) { return chooser_rows.count(cell.first.first) > 0; });
+            t.cells.source_rows.insert(other.cells.source_rows.begin(), other.cells.source_rows.end());
             t.codes.front().head = "№ строки (округ)";
             t.codes.push_back({2, "№ строки (район)", other.labels});
         }

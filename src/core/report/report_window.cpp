@@ -184,7 +184,6 @@ void SingleFigures::flush(ReportDocument& doc) {
         return std::tie(x.target, x.row, x.c1) < std::tie(y.target, y.row, y.c1);
     });
     const bool word = doc.program == OfficeProgram::WordProcessor;
-    std::map<int, std::vector<office::TableText>> figures;  // table -> its figures, to print each on one line
     for (auto [i, j] : rects) {
         const int rows = static_cast<int>(j - i), cols = runs[i].c2 - runs[i].c1 + 1;
         if (word) {
@@ -193,8 +192,6 @@ void SingleFigures::flush(ReportDocument& doc) {
                 for (int c = 0; c < cols; ++c) {
                     const office::Cell& v = runs[k].values[static_cast<std::size_t>(c)];
                     texts[k - i].push_back(v.kind == office::Cell::Kind::Number ? exact_text(v.number) : v.text);
-                    if (v.kind == office::Cell::Kind::Number)
-                        figures[runs[i].target].push_back({runs[k].row, runs[i].c1 + c, texts[k - i].back()});
                 }
             doc.text->write_block(runs[i].target, runs[i].row, runs[i].c1, texts);
         } else {
@@ -208,7 +205,6 @@ void SingleFigures::flush(ReportDocument& doc) {
                 doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
         }
     }
-    for (const auto& [table, cells] : figures) doc.text->fit_on_one_line(table, cells);
 }
 
 }  // namespace tesk

@@ -80,8 +80,8 @@ public:
     }
     // Writes what was gathered by the document's program (the spreadsheet
     // program leaves the cells the template locks; the word processor gets a
-    // figure's exact text, on one line in its cell, which a long figure gets
-    // at a smaller size) and forgets it.
+    // figure's exact text, which the text document keeps on one line in its
+    // cell) and forgets it.
     void flush(ReportDocument& doc);
     bool empty() const { return cells_.empty(); }
 

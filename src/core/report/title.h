@@ -38,8 +38,9 @@ inline constexpr const char* title_prefix = "Наименование отчит
 // name (the template's where the directory has none), cname where given and
 // the reporting year ("Форма № 76-рик - Первый район - 2010.doc"); the form
 // is `form` where given, else the one the template's name gives, and a form
-// without a name in the directory is named by the template. Throws
-// office::Error when the template is missing.
+// without a name in the directory is named by the template. A text document
+// from a template the program made names cname (or the total) in its pages'
+// foot (report/text_foot.h). Throws office::Error when the template is missing.
 ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
                                     const std::string& name_of_file_report, const std::string& form = {});
 

@@ -41,21 +41,45 @@ void merge(Numbers& head, const Numbers& more) {
     for (const auto& [col, number] : more) head.emplace(col, number);
 }
 
-// Rows next to each other in the table whose figures stand under the same
-// графы, each row's графы with its marks' where they can be told.
+std::string grafa_of(const std::string& form, const std::pair<int, int>& source) {
+    return printed_col_number(form, Get_razdel_str(source.first), source.second);
+}
+
+// The rows whose figures come from several source rows.
+std::set<int> split_rows(const TableCells& cells) {
+    std::map<int, std::set<int>> sources;
+    for (const auto& [at, source_row] : cells.source_rows)
+        if (cells.figures.count(at)) sources[at.first].insert(source_row);
+    std::set<int> rows;
+    for (const auto& [row, of] : sources)
+        if (of.size() > 1) rows.insert(row);
+    return rows;
+}
+
+// Rows of one section next to each other in the table whose figures stand
+// under the same графы, each row's графы with its marks' where they can be
+// told; the rows that take several source rows stand in none.
 struct Run {
+    int section = 0;
     std::vector<int> rows;
     Numbers figures;  // of all its rows
     std::map<int, Numbers> row_figures, row_numbers;
 };
 
 std::vector<Run> runs_of(const std::string& form, const TableCells& cells) {
+    const std::set<int> split = split_rows(cells);
     std::map<int, Numbers> by_row;
-    for (const auto& [at, source] : cells.figures)
-        by_row[at.first][at.second] = printed_col_number(form, Get_razdel_str(source.first), source.second);
+    std::map<int, int> section_of;  // row -> the section of its first figure
+    for (const auto& [at, source] : cells.figures) {
+        if (split.count(at.first)) continue;
+        by_row[at.first][at.second] = grafa_of(form, source);
+        section_of.emplace(at.first, source.first);
+    }
     std::vector<Run> runs;
     for (const auto& [row, numbers] : by_row) {
-        if (runs.empty() || !fits(runs.back().figures, numbers)) runs.emplace_back();
+        const int section = section_of.at(row);
+        if (runs.empty() || runs.back().section != section || !fits(runs.back().figures, numbers))
+            runs.push_back({section, {}, {}, {}, {}});
         merge(runs.back().figures, numbers);
         runs.back().rows.push_back(row);
         runs.back().row_figures[row] = runs.back().row_numbers[row] = numbers;
@@ -111,12 +135,29 @@ std::vector<TableHead> plan_heads(const std::string& form, const TableCells& cel
                 merge(placed[current].numbers, numbers);
                 continue;
             }
-            auto it = std::find_if(named.begin(), named.end(), [&](const TableHead& h) { return fits(h.numbers, figures); });
+            auto it = std::find_if(named.begin(), named.end(),
+                                   [&](const TableHead& h) { return h.source_row == 0 && fits(h.numbers, figures); });
             if (it == named.end()) it = named.insert(named.end(), TableHead{});
             merge(it->numbers, numbers);
             it->named.push_back(row);
         }
     }
+    // A row taking several source rows: a head of its own for the figures of
+    // each, in the order of their first columns.
+    for (int row : split_rows(cells)) {
+        std::vector<TableHead> parts;
+        for (auto it = cells.figures.lower_bound({row, 0}); it != cells.figures.end() && it->first.first == row; ++it) {
+            const auto source = cells.source_rows.find(it->first);
+            const int source_row = source == cells.source_rows.end() ? 0 : source->second;
+            auto part = std::find_if(parts.begin(), parts.end(),
+                                     [&](const TableHead& h) { return h.source_row == source_row; });
+            if (part == parts.end()) part = parts.insert(parts.end(), TableHead{0, {}, {row}, source_row});
+            part->numbers[it->first.second] = grafa_of(form, it->second);
+        }
+        named.insert(named.end(), parts.begin(), parts.end());
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const TableHead& a, const TableHead& b) { return a.named.front() < b.named.front(); });
     if (placed.empty()) return {};
     // The heads that name their rows: in the free rows above the first head,
     // the first of them topmost; what those rows do not hold in lines above the table.
@@ -133,6 +174,31 @@ std::vector<TableHead> plan_heads(const std::string& form, const TableCells& cel
     heads.insert(heads.end(), placed.begin(), placed.end());
     std::stable_sort(heads.begin(), heads.end(), [](const TableHead& a, const TableHead& b) { return a.row < b.row; });
     return heads;
+}
+
+std::map<int, int> plan_section_lines(const std::string& form, const TableCells& cells) {
+    std::map<int, int> first_rows;  // section -> its first row
+    for (const auto& [at, source] : cells.figures)
+        if (auto it = first_rows.find(source.first); it == first_rows.end() || at.first < it->second)
+            first_rows[source.first] = at.first;
+    std::map<int, int> lines;
+    if (first_rows.size() < 2) return lines;
+    const std::vector<TableHead> heads = plan_heads(form, cells);
+    std::set<int> taken = cells.rows();
+    for (const TableHead& h : heads)
+        if (h.row > 0) taken.insert(h.row);
+    for (const auto& [section, row] : first_rows) {
+        const int first = row;
+        int top = first;
+        if (std::any_of(heads.begin(), heads.end(),
+                        [&](const TableHead& h) { return h.named.empty() && h.row > 0 && h.row == first - 1; }))
+            top = first - 1;
+        if (top - 1 >= 1 && !taken.count(top - 1)) {
+            lines[top - 1] = section;
+            taken.insert(top - 1);
+        }
+    }
+    return lines;
 }
 
 namespace {
@@ -240,7 +306,23 @@ std::vector<std::string> head_texts(const MadeTable& t, const TableHead& h) {
         std::vector<std::string> codes;
         for (int row : h.named)
             if (auto it = c.texts.find(row); it != c.texts.end()) codes.push_back(it->second);
-        if (!codes.empty()) at(c.col) = "Графы строк " + joined_rows(codes);
+        if (codes.empty()) continue;
+        if (h.source_row) {
+            // The code of the source row of the figures it heads.
+            codes = {std::to_string(h.source_row)};
+            if (!c.cell_codes.empty()) {
+                codes.clear();
+                for (const auto& [col, number] : h.numbers) {
+                    auto it = c.cell_codes.find({h.named.front(), col});
+                    if (it != c.cell_codes.end() && std::find(codes.begin(), codes.end(), it->second) == codes.end())
+                        codes.push_back(it->second);
+                }
+                if (codes.empty()) continue;
+            }
+        }
+        const std::string rows = joined_rows(codes);
+        const bool one = rows.find(',') == std::string::npos && rows.find("–") == std::string::npos;
+        at(c.col) = (one ? "Графы строки " : "Графы строк ") + rows;
     }
     if (t.name_col && h.named.empty()) at(t.name_col) = "Наименование показателя";
     for (const auto& [col, number] : h.numbers) at(col) = number;
@@ -282,6 +364,8 @@ void add_made_table(office::TextDocument& doc, const std::string& form, int tabl
             std::vector<std::string> line = head_texts(t, h);
             for (int c = 1; c <= t.cols; ++c) at(h.row, c) = line[static_cast<std::size_t>(c - 1)];
         }
+    const std::map<int, int> sections = plan_section_lines(form, t.cells);
+    for (const auto& [row, section] : sections) at(row, 1) = "Раздел " + printed_section(form, section);
     // The rows down to the first head that names no rows, when it stands in
     // the table, are printed again on every page.
     auto first = std::find_if(heads.begin(), heads.end(), [](const TableHead& h) { return h.named.empty(); });
@@ -296,9 +380,12 @@ void add_made_table(office::TextDocument& doc, const std::string& form, int tabl
     if (t.name_col) doc.style_table(table, 1, t.name_col, t.rows, 1, text_font(size, false, CellStyle::Align::Left));
     for (const TableHead& h : heads)
         if (h.row > 0) doc.style_table(table, h.row, 1, 1, t.cols, text_font(size, true, CellStyle::Align::Center));
+    for (const auto& [row, section] : sections)
+        doc.style_table(table, row, 1, 1, t.cols, text_font(size, true, CellStyle::Align::Left));
     if (top > 0) doc.set_heading_rows(table, top);
-    // A head in a line above the table is not printed again: the table stays on its page.
-    if (std::any_of(heads.begin(), heads.end(), [](const TableHead& h) { return h.row == 0; }))
+    // A head in a line above the table is not printed again, nor does a
+    // section's line stay with its rows: the table stays on its page.
+    if (!sections.empty() || std::any_of(heads.begin(), heads.end(), [](const TableHead& h) { return h.row == 0; }))
         doc.keep_on_one_page(table);
     doc.set_column_widths(table, l.widths);
 }

@@ -6,6 +6,7 @@
 #include "proc/lookups.h"
 #include "report/made_templates.h"
 #include "report/templates.h"
+#include "report/text_foot.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -54,6 +55,7 @@ std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserP
             continue;
         }
         t.cells.figures[{row, col}] = {claim.section, claim.col};
+        t.cells.source_rows[{row, col}] = claim.row;
         taken[table][row].insert(claim.row);
         t.sources.emplace(row, std::pair{claim.section, claim.row});
     }
@@ -68,7 +70,17 @@ std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserP
 std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTablePlan>& plans, int table) {
     auto it = plans.find(table);
     if (it == plans.end()) return {};
-    const std::vector<int>& sections = it->second.sections;
+    // A table of several sections names in its heading those that no line
+    // in the table names (all of them where none does).
+    std::vector<int> sections = it->second.sections;
+    if (sections.size() > 1) {
+        const std::map<int, int> lines = plan_section_lines(p.form, it->second.cells);
+        std::vector<int> unnamed;
+        for (int n : sections)
+            if (std::none_of(lines.begin(), lines.end(), [&](const auto& line) { return line.second == n; }))
+                unnamed.push_back(n);
+        if (!unnamed.empty()) sections = unnamed;
+    }
     if (sections.size() > 1) {
         std::string s = "Разделы ";
         for (std::size_t i = 0; i < sections.size(); ++i) s += (i ? ", " : "") + printed_section(p.form, sections[i]);
@@ -120,6 +132,7 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     office::PageSetup page;
     for (const auto& [t, plan] : plans) page.landscape = page.landscape || needs_landscape(made_table(db, p.form, plan));
     doc->set_page(page);
+    add_made_foot(*doc, db, p.form);
     const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
     int table = 0;
     const std::string name = name_of_form(db, p.form);
