@@ -99,6 +99,8 @@ bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNUL
 
 bool DbError::out_of_memory() const { return (code_ & 0xff) == SQLITE_NOMEM; }
 
+std::string DbError::cause() const { return busy() ? busy_wait_message : what(); }
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {

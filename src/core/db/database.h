@@ -38,6 +38,9 @@ public:
     bool unfinished_write() const;
     bool not_null_failed() const;  // a write would have left a NOT NULL field empty
     bool out_of_memory() const;    // SQLite could not get the memory it asked for
+    // What went wrong, told without a word on a write: a wait for another copy
+    // that ran out says only that the database stayed held, whatever it waited to do.
+    std::string cause() const;
 
 private:
     int code_;
