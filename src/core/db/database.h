@@ -46,10 +46,14 @@ private:
     int code_;
 };
 
+// A prepared statement belongs to the thread of its connection, as the
+// connection does: binding, stepping, resetting or reading it from another
+// thread is refused with a DbError and leaves it as it was.
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql);
+    // `file`, the connection's database, is named in a refusal.
+    Statement(sqlite3* db, std::string_view sql, std::string file = {});
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
     Statement(const Statement&) = delete;
@@ -87,8 +91,15 @@ public:
     int column_count() const;
 
 private:
+    void in_own_thread() const {
+        if (std::this_thread::get_id() != owner_) used_from_another_thread();
+    }
+    [[noreturn]] void used_from_another_thread() const;
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::thread::id owner_;
+    std::string file_;
 };
 
 class Database {
@@ -123,7 +134,7 @@ public:
 
     Statement prepare(std::string_view sql) const {
         in_own_thread();
-        return Statement(db_, sql);
+        return Statement(db_, sql, file_.string());
     }
     // A statement prepared once per connection and reused, reset, for every
     // later call with the same text (for statements run many times over).
