@@ -1,16 +1,19 @@
 // The table files the developer programs read: only a regular file, never a link, a pipe, a
 // device or a folder, each refused at once without growing the process; a table of empty
 // fields read in a few times its size; a table of any size that replace_sum writes read by
-// add_from; a link or a bad table given to replace_sum is refused and the table stays as it was.
+// add_from; a table cut while add_from reads it refused; a link or a bad table given to
+// replace_sum is refused and the table stays as it was.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include "dev_fixture.h"
 #include "support/sanitizers.h"
@@ -207,6 +210,58 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         if (k.status == 0) {
             EXPECT_EQ(table(work, "itog1").rows.size(), lines);
         }
+    }
+}
+
+// A table cut while add_from reads it, at a line end or inside a figure, is
+// refused: none of its rows is stored, not even those read before the cut.
+TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
+    const fs::path file = tmp / "given.csv";
+    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
+    for (int j = 3; j <= 40; ++j) {
+        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
+        figures += ",381";
+    }
+    text += "\r\n";
+    std::vector<std::size_t> line_ends;
+    for (int n = 0; text.size() < (8u << 20); ++n) {
+        const std::string row = std::to_string(10000 + n % 9999 + 1).substr(1);
+        text += "\"" + std::to_string(2000 + n / 9999) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"01\",\"" + row + "\"" +
+                figures + "\r\n";
+        line_ends.push_back(text.size());
+    }
+    const std::size_t half = line_ends[line_ends.size() / 2];
+    struct Cut {
+        const char* what;
+        std::size_t at;
+    };
+    for (const Cut& cut : {Cut{"at a line end", half}, Cut{"inside a figure", half - 3}}) {  // "…,381" cut to "…,38"
+        SCOPED_TRACE(cut.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        // The file is cut as soon as the program has it open.
+        std::atomic<bool> stop{false}, cut_done{false};
+        std::thread cutter([&] {
+            while (!stop && !cut_done) {
+                std::error_code ec;
+                for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+                    std::error_code link;
+                    if (fs::read_symlink(it->path(), link) == file) {
+                        fs::resize_file(file, cut.at);
+                        cut_done = true;
+                        break;
+                    }
+                }
+                std::this_thread::yield();
+            }
+        });
+        const int status = run({"add_from", file.string()});
+        stop = true;
+        cutter.join();
+        ASSERT_TRUE(cut_done);
+        EXPECT_EQ(status, dev::exit_failed) << err;
+        EXPECT_NE(err.find("стал короче, пока читался"), std::string::npos) << err;
+        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
     }
 }
 
