@@ -39,6 +39,27 @@ std::size_t address_space() {
     return 0;
 }
 
+// A table of allforms rows of ПТ-2 of district 001001 of at least `bytes`, every
+// figure `figure`: years from 2000 of nine sections of 9999 rows; where each row ends.
+std::string pt2_table(std::size_t bytes, const std::string& figure, std::vector<std::size_t>& line_ends) {
+    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
+    for (int j = 3; j <= 40; ++j) {
+        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
+        figures += "," + figure;
+    }
+    text += "\r\n";
+    const auto digits = [](int v, int width) {
+        std::string s = std::to_string(v);
+        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
+    };
+    for (int n = 0; text.size() < bytes; ++n) {
+        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
+                digits(n / 9999 % 9 + 1, 2) + "\",\"" + digits(n % 9999 + 1, 4) + "\"" + figures + "\r\n";
+        line_ends.push_back(text.size());
+    }
+    return text;
+}
+
 struct TableFiles : test::DevFixture {
     // A good work table of allforms: the total of Д-9 for 2000, one row.
     std::string work_table() {
@@ -217,19 +238,8 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
 // refused: none of its rows is stored, not even those read before the cut.
 TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
     const fs::path file = tmp / "given.csv";
-    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
-    for (int j = 3; j <= 40; ++j) {
-        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
-        figures += ",381";
-    }
-    text += "\r\n";
     std::vector<std::size_t> line_ends;
-    for (int n = 0; text.size() < (8u << 20); ++n) {
-        const std::string row = std::to_string(10000 + n % 9999 + 1).substr(1);
-        text += "\"" + std::to_string(2000 + n / 9999) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"01\",\"" + row + "\"" +
-                figures + "\r\n";
-        line_ends.push_back(text.size());
-    }
+    const std::string text = pt2_table(8u << 20, "381", line_ends);
     const std::size_t half = line_ends[line_ends.size() / 2];
     struct Cut {
         const char* what;
@@ -269,23 +279,9 @@ TEST_F(TableFiles, WhatReplaceSumWritesAddFromReadsWhateverItsSize) {
     // 40 MB of rows of ПТ-2 of district 001001, each figure "1": written back as "1.00", the
     // re-keyed table is above 64 MB. Four years of nine sections of 9999 rows.
     const fs::path file = tmp / "given.csv";
-    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
-    for (int j = 3; j <= 40; ++j) {
-        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
-        figures += ",1";
-    }
-    text += "\r\n";
-    const auto digits = [](int v, int width) {
-        std::string s = std::to_string(v);
-        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
-    };
-    long long n = 0;
-    for (; text.size() < (40u << 20); ++n)
-        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
-                digits(static_cast<int>(n / 9999 % 9) + 1, 2) + "\",\"" + digits(static_cast<int>(n % 9999) + 1, 4) +
-                "\"" + figures + "\r\n";
-    std::ofstream(file, std::ios::binary) << text;
-    text = std::string();
+    std::vector<std::size_t> line_ends;
+    std::ofstream(file, std::ios::binary) << pt2_table(40u << 20, "1", line_ends);
+    const auto n = static_cast<long long>(line_ends.size());
     // Re-keyed row by row, in a room smaller than the table it writes.
     const Child c = in_child({"replace_sum", file.string()}, 64u << 20, 120);
     ASSERT_EQ(c.status, 0) << c.said;
