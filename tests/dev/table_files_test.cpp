@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -30,6 +31,14 @@ constexpr bool sanitizers_allocate = test::address_sanitizer || test::thread_san
 std::string read_all(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t line_count(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::size_t n = 0;
+    for (char buffer[1 << 16]; in.read(buffer, sizeof buffer) || in.gcount() > 0;)
+        n += static_cast<std::size_t>(std::count(buffer, buffer + in.gcount(), '\n'));
+    return n;
 }
 
 std::size_t address_space() {
@@ -194,10 +203,16 @@ TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
     EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
 }
 
-TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) {
+// c1 of the full lists is read, and their steps written, in a few times its
+// size whatever its rows hold: empty fields, wide rows, or every row a row of
+// a listed district, which the steps then list one by one.
+TEST_F(TableFiles, TheResultC1IsReadInAFewTimesItsSizeWhateverItsRowsOrRefusedClearly) {
     district("000", "000001", "Северная", "02");
     const fs::path file = dev::table_file(work, "c1");
-    const std::size_t bytes = 32u << 20;
+    // The sanitizers' allocators keep what is freed for a while: there the
+    // table is smaller and the room wide, the bound being the plain build's.
+    const std::size_t bytes = sanitizers_allocate ? 8u << 20 : 32u << 20;
+    const std::size_t room = sanitizers_allocate ? std::size_t(1) << 30 : 4 * bytes + (64u << 20);
     const std::string header = "num_of_area,num_of_subreg,name_of_subreg,val1", wide(60000, ',');
     struct Case {
         const char* what;
@@ -210,12 +225,17 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         {"rows of empty texts", header, "\"\",\"\",\"\",", dev::exit_failed, "поле num_of_subreg хранит \"\""},
         {"a header of empty names, rows as wide", wide, wide, dev::exit_failed, "нет полей num_of_subreg и val1"},
         {"wide rows of a listed district", header + wide, ",\"000001\",," + wide, 0, "itog5"},
-        // Every row a row of the result: more than the room holds.
-        {"short rows of a listed district", header, ",\"000001\",,", dev::exit_failed, "не хватило памяти"},
+        // Every row a row of the result.
+        {"short rows of a listed district", header, ",\"000001\",,", 0, "itog5"},
+        {"rows of a listed district as vibor25102001_3 writes them", header, "\"02\",\"000001\",\"Северная\",1.00", 0,
+         "itog5"},
+    };
+    // The steps each program writes, every one a row for each row of c1.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> programs{
+        {"vibor25102001_4", {"itog1", "itog2", "itog3", "itog4", "itog5"}},
+        {"vibor02112001_1", {"itog1", "itog2", "itog5"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        if (sanitizers_allocate && std::string_view(k.said) == "не хватило памяти") continue;
         std::string text = k.head + "\r\n";
         const std::string row = k.row + "\r\n";
         text.reserve(bytes + row.size());
@@ -224,12 +244,16 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         fs::create_directories(work);
         std::ofstream(file, std::ios::binary) << text;
         text = std::string();
-        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20), 120);
-        EXPECT_EQ(c.status, k.status) << c.said;
-        EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
-        EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
-        if (k.status == 0) {
-            EXPECT_EQ(table(work, "itog1").rows.size(), lines);
+        for (const auto& [program, steps] : programs) {
+            if (k.status != 0 && std::string_view(program) != "vibor25102001_4") continue;
+            SCOPED_TRACE(std::string(k.what) + ", " + program);
+            const Child c = in_child({program}, room, 120);
+            EXPECT_EQ(c.status, k.status) << c.said;
+            EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
+            EXPECT_EQ(c.said.find("памяти"), std::string::npos) << c.said;
+            EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
+            if (k.status != 0) continue;
+            for (const char* step : steps) EXPECT_EQ(line_count(dev::table_file(work, step)), lines + 1) << step;
         }
     }
 }
