@@ -154,6 +154,13 @@ TEST_F(DevCommand, AWindowForAFormItCannotPrintAndAListWithMoreWordsAreBadParame
         {{"reg_rep", "83rik", "5"}, false, "5"},
         {{"otchet", "83rikp", "0"}, false, "0"},
         {{"reg_rep", "83rikp", "4"}, true, ""},
+        {{"reg_rep", "83rik ", "2"}, true, ""},
+        // A form code is taken whole: one that only begins as a form's does names no form.
+        {{"reg_rep", "83rikz", "1"}, false, "83rikz"},
+        {{"otchet", "83rik9"}, false, "83rik9"},
+        {{"reg_rep", "83rik\t", "1"}, false, "83rik\\x09"},
+        {{"reg_rep", "d13\x01"}, false, "d13\\x01"},
+        {{"otchet", "pt5sv1", "1"}, false, "pt5sv1"},
         // Д-13, ПТ-1 and ПТ-5 are printed whatever the place.
         {{"reg_rep", "d13", "5"}, true, ""},
         {{"reg_rep", "pt1sv", "5"}, true, ""},

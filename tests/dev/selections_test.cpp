@@ -70,6 +70,13 @@ TEST_F(Selections, TheFullListOfTheFederalLevelWithEveryIndicator) {
                                          {"01", "000002", "Южная", "∅", "∅", "∅", "40.00", "∅"},
                                          {"02", "000001", "Северная", "1.00", "2.00", "∅", "∅", "5.00"},
                                      }));
+    // A step before the last: the districts in their order, then a cell's rows of districts not listed.
+    EXPECT_EQ(test::texts_of(table(work, "itog3")), (Lines{
+                                                        {"02", "000001", "Северная", "1.00", "2.00", "∅"},
+                                                        {"01", "000002", "Южная", "∅", "∅", "∅"},
+                                                        {"01", "000003", "Восточная", "∅", "∅", "∅"},
+                                                        {"∅", "∅", "∅", "∅", "∅", "3.00"},
+                                                    }));
     EXPECT_EQ(table(work, "c3").columns, (std::vector<std::string>{"num_of_subreg", "val3"}));
     for (const char* step : {"itog1", "itog2", "itog3", "itog4"}) EXPECT_FALSE(table(work, step).columns.empty()) << step;
 }

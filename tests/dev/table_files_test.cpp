@@ -1,16 +1,20 @@
 // The table files the developer programs read: only a regular file, never a link, a pipe, a
 // device or a folder, each refused at once without growing the process; a table of empty
 // fields read in a few times its size; a table of any size that replace_sum writes read by
-// add_from; a link or a bad table given to replace_sum is refused and the table stays as it was.
+// add_from; a table cut while add_from reads it refused; a link or a bad table given to
+// replace_sum is refused and the table stays as it was.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include "dev_fixture.h"
 #include "support/sanitizers.h"
@@ -29,11 +33,40 @@ std::string read_all(const fs::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::size_t line_count(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::size_t n = 0;
+    for (char buffer[1 << 16]; in.read(buffer, sizeof buffer) || in.gcount() > 0;)
+        n += static_cast<std::size_t>(std::count(buffer, buffer + in.gcount(), '\n'));
+    return n;
+}
+
 std::size_t address_space() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
     return 0;
+}
+
+// A table of allforms rows of ПТ-2 of district 001001 of at least `bytes`, every
+// figure `figure`: years from 2000 of nine sections of 9999 rows; where each row ends.
+std::string pt2_table(std::size_t bytes, const std::string& figure, std::vector<std::size_t>& line_ends) {
+    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
+    for (int j = 3; j <= 40; ++j) {
+        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
+        figures += "," + figure;
+    }
+    text += "\r\n";
+    const auto digits = [](int v, int width) {
+        std::string s = std::to_string(v);
+        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
+    };
+    for (int n = 0; text.size() < bytes; ++n) {
+        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
+                digits(n / 9999 % 9 + 1, 2) + "\",\"" + digits(n % 9999 + 1, 4) + "\"" + figures + "\r\n";
+        line_ends.push_back(text.size());
+    }
+    return text;
 }
 
 struct TableFiles : test::DevFixture {
@@ -170,10 +203,16 @@ TEST_F(TableFiles, ReplaceSumRefusesALinkAndLeavesTheTableBehindItAsItWas) {
     EXPECT_NE(read_all(real).find("\"000001\",\"pt1sv \""), std::string::npos);
 }
 
-TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) {
+// c1 of the full lists is read, and their steps written, in a few times its
+// size whatever its rows hold: empty fields, wide rows, or every row a row of
+// a listed district, which the steps then list one by one.
+TEST_F(TableFiles, TheResultC1IsReadInAFewTimesItsSizeWhateverItsRowsOrRefusedClearly) {
     district("000", "000001", "Северная", "02");
     const fs::path file = dev::table_file(work, "c1");
-    const std::size_t bytes = 32u << 20;
+    // The sanitizers' allocators keep what is freed for a while: there the
+    // table is smaller and the room wide, the bound being the plain build's.
+    const std::size_t bytes = sanitizers_allocate ? 8u << 20 : 32u << 20;
+    const std::size_t room = sanitizers_allocate ? std::size_t(1) << 30 : 4 * bytes + (64u << 20);
     const std::string header = "num_of_area,num_of_subreg,name_of_subreg,val1", wide(60000, ',');
     struct Case {
         const char* what;
@@ -186,12 +225,17 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         {"rows of empty texts", header, "\"\",\"\",\"\",", dev::exit_failed, "поле num_of_subreg хранит \"\""},
         {"a header of empty names, rows as wide", wide, wide, dev::exit_failed, "нет полей num_of_subreg и val1"},
         {"wide rows of a listed district", header + wide, ",\"000001\",," + wide, 0, "itog5"},
-        // Every row a row of the result: more than the room holds.
-        {"short rows of a listed district", header, ",\"000001\",,", dev::exit_failed, "не хватило памяти"},
+        // Every row a row of the result.
+        {"short rows of a listed district", header, ",\"000001\",,", 0, "itog5"},
+        {"rows of a listed district as vibor25102001_3 writes them", header, "\"02\",\"000001\",\"Северная\",1.00", 0,
+         "itog5"},
+    };
+    // The steps each program writes, every one a row for each row of c1.
+    const std::vector<std::pair<const char*, std::vector<const char*>>> programs{
+        {"vibor25102001_4", {"itog1", "itog2", "itog3", "itog4", "itog5"}},
+        {"vibor02112001_1", {"itog1", "itog2", "itog5"}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        if (sanitizers_allocate && std::string_view(k.said) == "не хватило памяти") continue;
         std::string text = k.head + "\r\n";
         const std::string row = k.row + "\r\n";
         text.reserve(bytes + row.size());
@@ -200,13 +244,58 @@ TEST_F(TableFiles, ATableOfEmptyFieldsIsReadInAFewTimesItsSizeOrRefusedClearly) 
         fs::create_directories(work);
         std::ofstream(file, std::ios::binary) << text;
         text = std::string();
-        const Child c = in_child({"vibor25102001_4"}, 4 * bytes + (64u << 20), 120);
-        EXPECT_EQ(c.status, k.status) << c.said;
-        EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
-        EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
-        if (k.status == 0) {
-            EXPECT_EQ(table(work, "itog1").rows.size(), lines);
+        for (const auto& [program, steps] : programs) {
+            if (k.status != 0 && std::string_view(program) != "vibor25102001_4") continue;
+            SCOPED_TRACE(std::string(k.what) + ", " + program);
+            const Child c = in_child({program}, room, 120);
+            EXPECT_EQ(c.status, k.status) << c.said;
+            EXPECT_NE(c.said.find(k.said), std::string::npos) << c.said;
+            EXPECT_EQ(c.said.find("памяти"), std::string::npos) << c.said;
+            EXPECT_EQ(c.said.find("bad_alloc"), std::string::npos) << c.said;
+            if (k.status != 0) continue;
+            for (const char* step : steps) EXPECT_EQ(line_count(dev::table_file(work, step)), lines + 1) << step;
         }
+    }
+}
+
+// A table cut while add_from reads it, at a line end or inside a figure, is
+// refused: none of its rows is stored, not even those read before the cut.
+TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
+    const fs::path file = tmp / "given.csv";
+    std::vector<std::size_t> line_ends;
+    const std::string text = pt2_table(8u << 20, "381", line_ends);
+    const std::size_t half = line_ends[line_ends.size() / 2];
+    struct Cut {
+        const char* what;
+        std::size_t at;
+    };
+    for (const Cut& cut : {Cut{"at a line end", half}, Cut{"inside a figure", half - 3}}) {  // "…,381" cut to "…,38"
+        SCOPED_TRACE(cut.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        // The file is cut as soon as the program has it open.
+        std::atomic<bool> stop{false}, cut_done{false};
+        std::thread cutter([&] {
+            while (!stop && !cut_done) {
+                std::error_code ec;
+                for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+                    std::error_code link;
+                    if (fs::read_symlink(it->path(), link) == file) {
+                        fs::resize_file(file, cut.at);
+                        cut_done = true;
+                        break;
+                    }
+                }
+                std::this_thread::yield();
+            }
+        });
+        const int status = run({"add_from", file.string()});
+        stop = true;
+        cutter.join();
+        ASSERT_TRUE(cut_done);
+        EXPECT_EQ(status, dev::exit_failed) << err;
+        EXPECT_NE(err.find("стал короче, пока читался"), std::string::npos) << err;
+        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
     }
 }
 
@@ -214,23 +303,9 @@ TEST_F(TableFiles, WhatReplaceSumWritesAddFromReadsWhateverItsSize) {
     // 40 MB of rows of ПТ-2 of district 001001, each figure "1": written back as "1.00", the
     // re-keyed table is above 64 MB. Four years of nine sections of 9999 rows.
     const fs::path file = tmp / "given.csv";
-    std::string text = "cur_year,num_of_region,num_of_subreg,code_of_form,place,razdel,num_of_row", figures;
-    for (int j = 3; j <= 40; ++j) {
-        text += ",col_" + std::string(j < 10 ? "0" : "") + std::to_string(j);
-        figures += ",1";
-    }
-    text += "\r\n";
-    const auto digits = [](int v, int width) {
-        std::string s = std::to_string(v);
-        return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
-    };
-    long long n = 0;
-    for (; text.size() < (40u << 20); ++n)
-        text += "\"" + std::to_string(2000 + n / (9 * 9999)) + "\",\"001\",\"001001\",\"pt2sv \",\"1\",\"" +
-                digits(static_cast<int>(n / 9999 % 9) + 1, 2) + "\",\"" + digits(static_cast<int>(n % 9999) + 1, 4) +
-                "\"" + figures + "\r\n";
-    std::ofstream(file, std::ios::binary) << text;
-    text = std::string();
+    std::vector<std::size_t> line_ends;
+    std::ofstream(file, std::ios::binary) << pt2_table(40u << 20, "1", line_ends);
+    const auto n = static_cast<long long>(line_ends.size());
     // Re-keyed row by row, in a room smaller than the table it writes.
     const Child c = in_child({"replace_sum", file.string()}, 64u << 20, 120);
     ASSERT_EQ(c.status, 0) << c.said;

@@ -2,6 +2,7 @@
 // storing on closing, the journals and the checks, and the sections in the whole-document control.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/database_hooks.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -250,6 +252,55 @@ TEST_F(D8Grid, ANewSectionIsKeyedInFromTheDirectory) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '03'"), 11);
     EXPECT_EQ(journal("jornform"), std::vector<std::string>{"001001:03"});
     EXPECT_EQ(journal("jorncorr"), std::vector<std::string>{"001001:03:1"});
+}
+
+// Yes stores the rows and their entry-journal row as one write: killed, or
+// refused, as it writes the journal, it leaves neither. The check of what was
+// stored is recorded after them: another copy holding the database then
+// leaves the rows stored, and that is what the window is told.
+TEST_F(D8Grid, TheRowsAndTheirEntryJournalRowAreStoredBothOrNeither) {
+    db.set_lock_wait(std::chrono::milliseconds(100));
+    for (const auto& [name, mode] : {std::pair{"d_8_3", ""}, std::pair{"ed_8_3", "new"}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM allforms; DELETE FROM jornform; DELETE FROM jorncorr;");
+        const auto keyed = [&, name = name, mode = mode](const Database& on) {
+            GridWindowModel w(on, ctx, window(name), mode);
+            EXPECT_TRUE(w.open().ok());
+            EXPECT_TRUE(w.set_figure(2, 1, Figure::from_whole(3)));
+            return w;
+        };
+        EXPECT_TRUE(test::killed_in_child([&] {
+            Database mine = Database::open(db.file());
+            test::kill_when_inserting(mine, "jornform");
+            keyed(mine).release(true);
+        }));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+
+        db.exec("CREATE TEMP TRIGGER no_journal BEFORE INSERT ON main.jornform BEGIN SELECT RAISE(ABORT, 'журнал закрыт'); END");
+        const SaveOutcome refused = keyed(db).release(true);
+        db.exec("DROP TRIGGER no_journal");
+        EXPECT_FALSE(refused.stored.ok());
+        EXPECT_NE(refused.message().find("журнал закрыт"), std::string::npos) << refused.message();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+
+        GridWindowModel w = keyed(db);
+        test::HoldWhenRun other(db, "SELECT cur_year", "FROM allforms");
+        const SaveOutcome r = w.release(true);
+        other.release();
+        EXPECT_TRUE(r.stored.ok()) << r.stored.message();
+        EXPECT_EQ(count("SELECT col_03 FROM allforms WHERE razdel = '03' AND num_of_row = '0002'"), 300);
+        EXPECT_EQ(journal("jornform"), std::vector<std::string>{"001001:03"});
+        EXPECT_TRUE(journal("jorncorr").empty());
+        if (std::string_view(name) == "d_8_3") {
+            EXPECT_TRUE(r.ok());  // an entry window checks nothing
+            continue;
+        }
+        EXPECT_FALSE(r.recorded.ok());
+        EXPECT_NE(r.message().find("Данные раздела сохранены"), std::string::npos) << r.message();
+        EXPECT_EQ(r.message().find("запись не выполнена"), std::string::npos) << r.message();
+    }
 }
 
 TEST_F(D8Grid, AnEntryWindowRecordsTheSectionOnce) {

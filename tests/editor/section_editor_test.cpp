@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
+#include "support/database_hooks.h"
 #include "support/temp_folder.h"
 
 namespace tesk {
@@ -91,6 +93,89 @@ TEST_F(Editor, SavingANewSectionTurnsItIntoEdit) {
     // The grid shows the protocol of what was stored.
     ASSERT_FALSE(e.cRep_of_cor().empty());
     EXPECT_EQ(e.cRep_of_cor()[0].cis, "0=3+0+0=3");
+}
+
+// The figures of a section and its row of the entry journal are one write: a
+// save killed, or refused, as it writes the journal leaves neither stored.
+TEST_F(Editor, TheFiguresAndTheirEntryJournalRowAreStoredBothOrNeither) {
+    const auto save = [&](const Database& on) {
+        SectionEditor e(on, c, def, EditMode::New);
+        EXPECT_TRUE(e.open().ok());
+        EXPECT_TRUE(e.set_figure(1, 1, Figure::from_whole(3)));
+        return e.save_clicked();
+    };
+    EXPECT_TRUE(test::killed_in_child([&] {
+        Database mine = Database::open(db.file());
+        test::kill_when_inserting(mine, "jornform");
+        save(mine);
+    }));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+
+    db.exec("CREATE TEMP TRIGGER no_journal BEFORE INSERT ON main.jornform BEGIN SELECT RAISE(ABORT, 'журнал закрыт'); END");
+    const SaveOutcome refused = save(db);
+    EXPECT_FALSE(refused.stored.ok());
+    EXPECT_NE(refused.message().find("журнал закрыт"), std::string::npos) << refused.message();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+    EXPECT_EQ(jorncorr_rows(), 0);
+
+    db.exec("DROP TRIGGER no_journal");
+    ASSERT_TRUE(save(db).ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '04'"), 1);
+}
+
+// Another copy holds the database: from the start, nothing is stored and the
+// save says so; from the moment the stored section is read back to be checked,
+// the figures and their entry-journal row are stored and the save says that
+// only the check is not recorded.
+TEST_F(Editor, AnotherCopyHoldingTheDatabaseAfterTheStoreLeavesOnlyTheCheckUnrecorded) {
+    db.set_lock_wait(std::chrono::milliseconds(100));
+    {
+        Database other = Database::open(db.file());
+        other.exec("BEGIN IMMEDIATE");
+        SectionEditor e(db, c, def, EditMode::New);
+        ASSERT_TRUE(e.open().ok());
+        ASSERT_TRUE(e.set_figure(1, 1, Figure::from_whole(3)));
+        const SaveOutcome r = e.save_clicked();
+        EXPECT_FALSE(r.stored.ok());
+        EXPECT_NE(r.message().find("занята другой копией"), std::string::npos) << r.message();
+        EXPECT_EQ(e.mode(), EditMode::New);
+        EXPECT_TRUE(e.dirty());
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM allforms"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform"), 0);
+
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Сохранить" : "Коррекция");
+        forget_journals();
+        SectionEditor e(db, c, def, EditMode::New);
+        ASSERT_TRUE(e.open().ok());
+        ASSERT_TRUE(e.set_figure(1, 1, Figure::from_whole(save ? 3 : 4)));
+        test::HoldWhenRun other(db, "SELECT num_of_row", "FROM allforms");
+        const SaveOutcome r = save ? e.save_clicked() : e.protocol_prelude();
+        ASSERT_TRUE(other.held());
+        other.release();
+        EXPECT_TRUE(r.stored.ok()) << r.stored.message();
+        EXPECT_FALSE(r.recorded.ok());
+        EXPECT_NE(r.message().find("Данные раздела сохранены"), std::string::npos) << r.message();
+        EXPECT_NE(r.message().find("не записан в журнал контроля"), std::string::npos) << r.message();
+        EXPECT_NE(r.message().find("занята другой копией"), std::string::npos) << r.message();
+        EXPECT_EQ(r.message().find("запись не выполнена"), std::string::npos) << r.message();
+        EXPECT_EQ(count("SELECT col_03 FROM allforms WHERE razdel = '04' AND num_of_row = '0001'"), save ? 300 : 400);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '04'"), 1);
+        EXPECT_EQ(jorncorr_rows(), 0);
+        EXPECT_FALSE(e.dirty());
+        // The stored figures are checked all the same.
+        ASSERT_FALSE(e.cRep_of_cor().empty());
+        EXPECT_EQ(e.cRep_of_cor()[0].cis, save ? "0=3+0+0=3" : "0=4+0+0=4");
+        if (save) {
+            EXPECT_EQ(e.mode(), EditMode::Edit);
+            EXPECT_TRUE(e.protocol_enabled());
+        }
+    }
 }
 
 TEST_F(Editor, TheRegionTotalIsShownAndNeverStored) {

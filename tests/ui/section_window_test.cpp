@@ -28,6 +28,7 @@
 #include "proc/store.h"
 #include "shell/database_wait.h"
 #include "support/context.h"
+#include "support/database_hooks.h"
 #include "support/temp_folder.h"
 #include "ui/ui_support.h"
 
@@ -656,6 +657,33 @@ TEST_F(SectionWindow, AFailedStoreSaysSoAndKeepsTheFigures) {
     EXPECT_EQ(w->model().mode(), EditMode::New);
     EXPECT_FALSE(w->Statcommandgroup1()->Correction->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM allforms WHERE razdel = '04'"), 0);
+}
+
+// Another copy takes the database once the figures are stored, before their
+// check is recorded: the window tells that the figures are stored and only the
+// check is not recorded, and goes on as after a save.
+TEST_F(SectionWindow, ACheckNotRecordedAfterTheStoreSaysTheFiguresAreStored) {
+    db.set_lock_wait(std::chrono::milliseconds(100));
+    auto w = open(EditMode::New, {"", false});
+    key(*w, 1, 1, "3");
+    test::HoldWhenRun other(db, "SELECT num_of_row", "FROM allforms");
+    BoxSeen box;
+    ModalAnswer answer(answer_box(box, QMessageBox::Ok));
+    click(*w, w->Statcommandgroup1()->Safe);
+    ASSERT_TRUE(other.held());
+    other.release();
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.text.contains("Данные раздела сохранены")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("не записан в журнал контроля")) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("запись не выполнена")) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("Не удалось сохранить")) << box.text.toStdString();
+    EXPECT_EQ(stored(1, 1), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jornform WHERE num_of_raz = '04'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM jorncorr"), 0);
+    EXPECT_FALSE(w->model().dirty());
+    EXPECT_EQ(w->model().mode(), EditMode::Edit);
+    EXPECT_TRUE(w->Statcommandgroup1()->Correction->isEnabled());
 }
 
 // Another copy holds the database while "Сохранить" waits for it: the wait

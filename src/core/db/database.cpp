@@ -99,52 +99,73 @@ bool DbError::not_null_failed() const { return code_ == SQLITE_CONSTRAINT_NOTNUL
 
 bool DbError::out_of_memory() const { return (code_ & 0xff) == SQLITE_NOMEM; }
 
+std::string DbError::cause() const { return busy() ? busy_wait_message : what(); }
+
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view sql, std::string file)
+    : db_(db), owner_(std::this_thread::get_id()), file_(std::move(file)) {
     int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK) fail(db, rc, "Ошибка запроса к базе данных", false);
 }
 
 Statement::Statement(Statement&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), stmt_(std::exchange(o.stmt_, nullptr)) {}
+    : db_(std::exchange(o.db_, nullptr)),
+      stmt_(std::exchange(o.stmt_, nullptr)),
+      owner_(o.owner_),
+      file_(std::move(o.file_)) {}
 
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         sqlite3_finalize(stmt_);
         db_ = std::exchange(o.db_, nullptr);
         stmt_ = std::exchange(o.stmt_, nullptr);
+        owner_ = o.owner_;
+        file_ = std::move(o.file_);
     }
     return *this;
+}
+
+// The connection is opened without SQLite's own lock (see open_with): a
+// statement used from two threads at once would corrupt it.
+void Statement::used_from_another_thread() const {
+    throw DbError("Запрос к базе данных " + file_ +
+                      " подготовлен в другом потоке программы; обращение к нему из этого потока не выполнено.",
+                  SQLITE_MISUSE);
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement& Statement::bind(int i, std::string_view text) {
+    in_own_thread();
     int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind_static(int i, std::string_view text) {
+    in_own_thread();
     int rc = sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind(int i, std::int64_t n) {
+    in_own_thread();
     int rc = sqlite3_bind_int64(stmt_, i, n);
     if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 Statement& Statement::bind_null(int i) {
+    in_own_thread();
     int rc = sqlite3_bind_null(stmt_, i);
     if (rc != SQLITE_OK) fail(db_, rc, "Ошибка параметра запроса", false);
     return *this;
 }
 
 bool Statement::step() {
+    in_own_thread();
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -160,29 +181,47 @@ void Statement::run() {
 }
 
 void Statement::reset() {
+    in_own_thread();
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
 std::string Statement::text(int col) const {
+    in_own_thread();
     auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
 }
 
 std::string_view Statement::text_view(int col) const {
+    in_own_thread();
     auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
     return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string_view();
 }
 
-std::int64_t Statement::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+std::int64_t Statement::integer(int col) const {
+    in_own_thread();
+    return sqlite3_column_int64(stmt_, col);
+}
 
-bool Statement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+bool Statement::is_null(int col) const {
+    in_own_thread();
+    return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
+}
 
-bool Statement::is_integer(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_INTEGER; }
+bool Statement::is_integer(int col) const {
+    in_own_thread();
+    return sqlite3_column_type(stmt_, col) == SQLITE_INTEGER;
+}
 
-bool Statement::is_text(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_TEXT; }
+bool Statement::is_text(int col) const {
+    in_own_thread();
+    return sqlite3_column_type(stmt_, col) == SQLITE_TEXT;
+}
 
-int Statement::column_count() const { return sqlite3_column_count(stmt_); }
+int Statement::column_count() const {
+    in_own_thread();
+    return sqlite3_column_count(stmt_);
+}
 
 // ---------------------------------------------------------------- Database
 
@@ -307,7 +346,7 @@ Database::TableStamp Database::table_stamp(std::string_view table) const {
 Statement& Database::cached(const std::string& sql) const {
     in_own_thread();
     auto it = cache_.find(sql);
-    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql, file_.string())).first;
     it->second->reset();
     return *it->second;
 }

@@ -38,15 +38,22 @@ public:
     bool unfinished_write() const;
     bool not_null_failed() const;  // a write would have left a NOT NULL field empty
     bool out_of_memory() const;    // SQLite could not get the memory it asked for
+    // What went wrong, told without a word on a write: a wait for another copy
+    // that ran out says only that the database stayed held, whatever it waited to do.
+    std::string cause() const;
 
 private:
     int code_;
 };
 
+// A prepared statement belongs to the thread of its connection, as the
+// connection does: binding, stepping, resetting or reading it from another
+// thread is refused with a DbError and leaves it as it was.
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql);
+    // `file`, the connection's database, is named in a refusal.
+    Statement(sqlite3* db, std::string_view sql, std::string file = {});
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
     Statement(const Statement&) = delete;
@@ -84,8 +91,15 @@ public:
     int column_count() const;
 
 private:
+    void in_own_thread() const {
+        if (std::this_thread::get_id() != owner_) used_from_another_thread();
+    }
+    [[noreturn]] void used_from_another_thread() const;
+
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::thread::id owner_;
+    std::string file_;
 };
 
 class Database {
@@ -120,7 +134,7 @@ public:
 
     Statement prepare(std::string_view sql) const {
         in_own_thread();
-        return Statement(db_, sql);
+        return Statement(db_, sql, file_.string());
     }
     // A statement prepared once per connection and reused, reset, for every
     // later call with the same text (for statements run many times over).

@@ -8,6 +8,7 @@
 
 #include "batch/batch_run.h"
 #include "dev/registry.h"
+#include "forms/catalog.h"
 #include "office/files.h"
 #include "office/uno_office.h"
 #include "report/reg_rep.h"
@@ -73,18 +74,34 @@ bool confirmed(const Program& p, const std::string& details, const DevCommandLin
     return true;
 }
 
+// The forms the older report window prints, as they are named to the user:
+// their codes, with the places where the window asks for one.
+std::string reg_rep_forms() {
+    std::string out;
+    for (const FormInfo& f : form_catalog()) {
+        const std::vector<std::string> places = reg_rep_places(f.code_of_form);
+        if (places.empty()) continue;
+        out += (out.empty() ? "" : ", ") + trim(f.code_of_form);
+        if (places.front().empty()) continue;
+        out += " (места ";
+        for (std::size_t i = 0; i < places.size(); ++i) out += (i ? ", " : "") + places[i];
+        out += ")";
+    }
+    return out;
+}
+
 // Why the window cannot be opened with these arguments (they are counted
-// already); "" when it can. The older report window opens for the forms and
-// places its dispatch gives a printout for.
+// already); "" when it can. The older report window opens for the forms whose
+// code is given whole (a code that only begins as one does names no form) and
+// the places its dispatch gives a printout for.
 std::string window_refusal(const Program& p, const std::vector<std::string>& args) {
     if (p.name != "reg_rep" && p.name != "otchet") return {};
     const std::string& form = args.at(0);
     const std::string place = args.size() > 1 ? args[1] : "1";
     const std::string code = form_code(form);
-    const std::vector<std::string> places = char_count(form) <= 6 ? reg_rep_places(code) : std::vector<std::string>{};
+    const std::vector<std::string> places = find_form(form) ? reg_rep_places(code) : std::vector<std::string>{};
     if (places.empty())
-        return "Формы \"" + excerpt(form) + "\" окно " + p.name +
-               " не печатает: оно печатает формы, коды которых начинаются с 83rik (места 1–4), d13, pt1sv, pt5sv.";
+        return "Формы \"" + excerpt(form) + "\" окно " + p.name + " не печатает: оно печатает формы " + reg_rep_forms() + ".";
     if (!reg_rep_method(code, place, false).empty() || !reg_rep_method(code, place, true).empty()) return {};
     std::string known;
     for (const std::string& q : places) known += (known.empty() ? "" : ", ") + q;

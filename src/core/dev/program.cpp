@@ -18,10 +18,16 @@ Folders Folders::from(const Settings& settings, const fs::path& data_folder) {
 }
 
 void Run::save(const ResultSet& set, const fs::path& folder) {
-    const fs::path file = table_file(folder, set.name);
-    if (Result r = write_table_file(set, file); !r) throw std::runtime_error(r.message());
-    report.files.emplace_back(file, static_cast<std::int64_t>(set.rows.size()));
-    report.written += static_cast<std::int64_t>(set.rows.size());
+    save(set.name, set.columns, folder, rows_of(set));
+}
+
+void Run::save(const std::string& name, const std::vector<std::string>& columns, const fs::path& folder,
+               const std::function<void(const PutRow& put)>& rows) {
+    const fs::path file = table_file(folder, name);
+    std::int64_t written = 0;
+    if (Result r = write_table_file(file, columns, rows, written); !r) throw std::runtime_error(r.message());
+    report.files.emplace_back(file, written);
+    report.written += written;
 }
 
 void Run::show(const ResultSet& set) {

@@ -49,6 +49,9 @@ struct Run {
     // Writes the set as its table file into the folder (replacing one of that
     // name) and counts its rows. Throws std::runtime_error when it cannot.
     void save(const ResultSet& set, const std::filesystem::path& folder);
+    // The same for a table whose rows `rows` gives one by one through `put`.
+    void save(const std::string& name, const std::vector<std::string>& columns, const std::filesystem::path& folder,
+              const std::function<void(const PutRow& put)>& rows);
     // Shows the set as a list and counts its rows.
     void show(const ResultSet& set);
     // Runs the statement into a set and counts its rows as read.

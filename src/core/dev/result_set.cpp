@@ -88,22 +88,52 @@ std::string csv_header(const std::vector<std::string>& columns) {
     return out + "\r\n";
 }
 
+void append_csv_row(std::string& out, const std::vector<Value>& row) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        if (c) out += ',';
+        append_csv_value(out, row[c]);
+    }
+    out += "\r\n";
+}
+
 std::string csv_text(const ResultSet& set) {
     std::string out = csv_header(set.columns);
-    for (const auto& row : set.rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c) out += ',';
-            append_csv_value(out, row[c]);
-        }
-        out += "\r\n";
-    }
+    for (const auto& row : set.rows) append_csv_row(out, row);
     return out;
 }
 
-Result write_table_file(const ResultSet& set, const fs::path& file) {
+Result write_table_file(const fs::path& file, const std::vector<std::string>& columns,
+                        const std::function<void(const PutRow& put)>& rows, std::int64_t& written) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    return write_file_whole(file, csv_text(set), 0666, "таблицу");
+    written = 0;
+    return write_file_whole(
+        file,
+        [&](const PutBytes& put) {
+            std::string line;
+            if (!put(csv_header(columns))) return Result();
+            rows([&](const std::vector<Value>& row) {
+                line.clear();
+                append_csv_row(line, row);
+                if (!put(line)) return false;
+                ++written;
+                return true;
+            });
+            return Result();
+        },
+        0666, "таблицу");
+}
+
+std::function<void(const PutRow& put)> rows_of(const ResultSet& set) {
+    return [&set](const PutRow& put) {
+        for (const auto& row : set.rows)
+            if (!put(row)) return;
+    };
+}
+
+Result write_table_file(const ResultSet& set, const fs::path& file) {
+    std::int64_t written = 0;
+    return write_table_file(file, set.columns, rows_of(set), written);
 }
 
 std::optional<Value> table_value(const TableField& f) {

@@ -2,7 +2,9 @@
 // written as table files (CSV) into a folder and read back, or shown as a list.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -44,12 +46,21 @@ std::filesystem::path table_file(const std::filesystem::path& folder, std::strin
 // texts in double quotes (blanks kept), figures with two decimals and a point,
 // an empty value as nothing. Lines end with CR LF.
 std::string csv_text(const ResultSet& set);
-// Its parts: the header line, a text field, a value of any kind.
+// Its parts: the header line, a row's line, a text field, a value of any kind.
 std::string csv_header(const std::vector<std::string>& columns);
+void append_csv_row(std::string& out, const std::vector<Value>& row);
 void append_csv_text(std::string& out, std::string_view text);
 void append_csv_value(std::string& out, const Value& v);
-// Writes the table file whole, replacing one of that name; returns the file.
+// Writes the table file whole, replacing one of that name.
 Result write_table_file(const ResultSet& set, const std::filesystem::path& file);
+// Puts the next row of a table file; false once the file cannot be written on.
+using PutRow = std::function<bool(const std::vector<Value>& row)>;
+// The same, the rows given one by one by `rows` through `put`, so that they
+// are never held together; `written` counts them. On a failure the file is as it was.
+Result write_table_file(const std::filesystem::path& file, const std::vector<std::string>& columns,
+                        const std::function<void(const PutRow& put)>& rows, std::int64_t& written);
+// The rows of a set, for such a writer (the set must outlive what it returns).
+std::function<void(const PutRow& put)> rows_of(const ResultSet& set);
 // A field of a table file as a value: quoted, a text; unquoted, a figure, or
 // empty when it is empty; nothing when it is neither.
 std::optional<Value> table_value(const TableField& field);

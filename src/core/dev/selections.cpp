@@ -5,6 +5,7 @@
 
 #include "db/older_tables.h"
 #include "dev/cell_select.h"
+#include "dev/full_list.h"
 #include "dev/set_ops.h"
 #include "dev/table_values.h"
 #include "util/input_file.h"
@@ -321,104 +322,51 @@ Result vibor25102001_3(Run& run) {
     return {};
 }
 
-// Every district of region "000" (the regions of the country) with val1 of c1, which
-// vibor25102001_3 left in the working folder: a district with each val1 that c1 holds
-// for it, in the order of c1, or once with none. c1 is read row by row, each row
-// checked; of a row of one of these districts only its val1 is kept (a row of another
-// district pairs with nothing), so that reading it holds a few bytes a row.
-Result districts_with_c1(Run& run, ResultSet& out) {
-    const std::filesystem::path file = table_file(run.folders.work, "c1");
-    if (!stands_at(file))
-        return Result::failure("Нет результата c1 (нет файла " + file.string() + "): сначала запустите vibor25102001_3.");
-    const auto unread = [](const std::string& why) { return Result::failure("Результат c1 не прочитан: " + why + "."); };
-    std::string why;
-    auto c1 = TableRows::open(file, why);
-    if (!c1) return unread(why);
-    const int code = c1->column("num_of_subreg"), val1 = c1->column("val1");
-    if (code < 0 || val1 < 0)
-        return Result::failure("В результате c1 нет полей num_of_subreg и val1: запустите vibor25102001_3 снова.");
-    Statement st = run.db.prepare(
-        "SELECT num_of_area, num_of_subreg, name_of_subreg FROM subreg WHERE num_of_region = '000' AND deleted = 0 "
-        "ORDER BY rowid");
-    ResultSet all = run.read("subreg", {"num_of_area", "num_of_subreg", "name_of_subreg"}, st);
-    std::map<std::string, std::vector<std::optional<Figure>>, std::less<>> val1_of;
-    for (const auto& row : all.rows)
-        if (const auto* d = std::get_if<std::string>(&row[1])) val1_of[*d];
-    const KnownCodes known = known_codes(run.db);
-    RowCheck check(c1->columns(), known, {"val1"});
-    for (std::vector<Value> row; c1->next(row);) {
-        ++run.report.read;
-        if (std::string p = check.problem(row); !p.empty())
-            return Result::failure("В строке " + std::to_string(c1->line()) + " таблицы " + file.string() + " " + p + ".");
-        // The check leaves the district a text and val1 a figure or nothing.
-        const auto it = val1_of.find(std::get<std::string>(row[static_cast<std::size_t>(code)]));
-        if (it == val1_of.end()) continue;
-        const auto* f = std::get_if<Figure>(&row[static_cast<std::size_t>(val1)]);
-        it->second.push_back(f ? std::optional<Figure>(*f) : std::nullopt);
-    }
-    if (!c1->why().empty()) return unread(c1->why());
-    out = ResultSet{"itog1", {"num_of_area", "num_of_subreg", "name_of_subreg", "val1"}, {}};
-    const std::vector<std::optional<Figure>> none{std::nullopt};
-    for (const auto& row : all.rows) {
-        const auto* d = std::get_if<std::string>(&row[1]);
-        const auto it = d ? val1_of.find(*d) : val1_of.end();
-        for (const auto& v : it == val1_of.end() || it->second.empty() ? none : it->second)
-            out.rows.push_back({row[0], row[1], row[2], v ? Value(*v) : Value()});
-    }
-    run.save(out, run.folders.work);
-    return {};
-}
-
 // A cell of allforms alone: the district code and the value.
 ResultSet bare_cell(Run& run, const std::string& name, const Cells& cells, const char* field, const char* as) {
     return select_cells(run, name, cells, {{"a.num_of_subreg", "num_of_subreg"}, {std::string("a.") + field, as}},
                         Territory::None);
 }
 
-// The result so far paired with one more cell, the rows of both sides kept.
-ResultSet add_cell(const std::string& name, const ResultSet& so_far, const ResultSet& cell, const char* column) {
-    return pair_sets(name, so_far, "num_of_subreg", cell, "num_of_subreg", Keep::Both, plus(all_of(so_far), {2, column}));
-}
-
 Result vibor25102001_4(Run& run) {
-    ResultSet result;
-    if (Result r = districts_with_c1(run, result); !r) return r;
+    std::optional<FullList> list;
+    if (Result r = FullList::open(run, list); !r) return r;
+    list->save(run, "itog1", 0, false);
     for (std::size_t k = 1; k < indicators().size(); ++k) {
         const Indicator& i = indicators()[k];
         ResultSet c = bare_cell(run, "c" + std::to_string(k + 1), i.cells, i.field, i.column);
         run.save(c, run.folders.work);
-        result = add_cell("itog" + std::to_string(k + 1), result, c, i.column);
-        if (k + 1 == indicators().size()) order_rows(result, {"num_of_area", "name_of_subreg"});
-        run.save(result, run.folders.work);
+        list->add(std::move(c));
+        list->save(run, "itog" + std::to_string(k + 1), k, k + 1 == indicators().size());
     }
     return {};
 }
 
 Result vibor02112001_1(Run& run) {
-    ResultSet result;
-    if (Result r = districts_with_c1(run, result); !r) return r;
+    std::optional<FullList> list;
+    if (Result r = FullList::open(run, list); !r) return r;
+    list->save(run, "itog1", 0, false);
     ResultSet c2 = bare_cell(run, "c2", {"sv_1", Match::Prefix, {{"01", {"0018"}}}}, "col_04", "val2");
     ResultSet c3 = bare_cell(run, "c3", {"pt1sv", Match::Exact, {{"01", {"0001"}}}}, "col_17", "val3");
     run.save(c2, run.folders.work);
     run.save(c3, run.folders.work);
-    result = add_cell("itog2", result, c2, "val2");
-    run.save(result, run.folders.work);
-    result = add_cell("itog5", result, c3, "val3");
-    result.columns.push_back("sum_itog");
-    for (auto& row : result.rows) {
-        Figure sum;
-        bool whole = true;
-        for (const char* v : {"val1", "val2", "val3"}) {
-            const auto* f = std::get_if<Figure>(&result.at(row, v));
-            if (f)
-                sum += *f;
-            else
-                whole = false;
-        }
-        row.push_back(whole ? Value(sum) : Value());
-    }
-    order_rows(result, {"num_of_area", "name_of_subreg"});
-    run.save(result, run.folders.work);
+    list->add(std::move(c2));
+    list->save(run, "itog2", 1, false);
+    list->add(std::move(c3));
+    // The sum of val1 … val3, empty where one of them is.
+    const FullList::More sum{{"sum_itog"}, [](std::vector<Value>& row) {
+                                 Figure total;
+                                 bool whole = true;
+                                 for (std::size_t v = 3; v <= 5; ++v) {
+                                     const auto* f = std::get_if<Figure>(&row[v]);
+                                     if (f)
+                                         total += *f;
+                                     else
+                                         whole = false;
+                                 }
+                                 row.push_back(whole ? Value(total) : Value());
+                             }};
+    list->save(run, "itog5", 2, true, sum);
     return {};
 }
 

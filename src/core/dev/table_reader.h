@@ -29,8 +29,8 @@ public:
     // Opens the file (a regular file, never through a link) and reads its
     // header, the column names. Nothing and the reason, which names the file,
     // when it cannot. The file may be of any size: the reader holds one
-    // record, and what it reads beyond the size the file had when it was
-    // opened is refused.
+    // record. A file that grows or is cut while it is read, so that it ends
+    // after or before the size it had when it was opened, is refused.
     static std::optional<TableReader> open(const std::filesystem::path& file, std::string& why);
 
     const std::vector<std::string>& columns() const { return columns_; }

@@ -141,25 +141,24 @@ bool GridWindowModel::check_stored() {
 
 bool GridWindowModel::stores() const { return !editor() || edit_form_ == "edit" || edit_form_ == "new"; }
 
-Result GridWindowModel::store_rows() {
+Result GridWindowModel::store_rows(bool journal) {
     AllformsKey key{ctx_.current_year, ctx_.current_reg, ctx_.current_subreg, ctx_.current_form,
                     ctx_.current_type_of_place, ctx_.current_raz};
     for (const GridRow& row : rows_)
         if (auto bad = check_allforms_key(key, row.num_of_row); !bad) return bad;
     Result r = in_transaction(db_, [&] {
         for (const GridRow& row : rows_) write_allforms_row(db_, key, {row.num_of_row, row.figures});
+        if (journal) write_jornform_row(db_, ctx_);
     });
     if (r) dirty_ = false;
     return r;
 }
 
-Result GridWindowModel::release(bool yes) {
+SaveOutcome GridWindowModel::release(bool yes) {
     if (!stores()) return {};
     if (yes) {
         if (rows_.empty()) return {};  // an empty directory: nothing to store or to record
-        if (auto r = store_rows(); !r) return r;
-        if (!editor() || edit_form_ == "new")
-            if (auto r = Write_jornform(db_, ctx_); !r) return r;
+        if (Result r = store_rows(!editor() || edit_form_ == "new"); !r) return {r, {}};
     } else if (edit_form_ != "edit") {
         return {};  // nothing stored, nothing to record
     }
@@ -168,9 +167,9 @@ Result GridWindowModel::release(bool yes) {
     try {
         ok = check_stored();
     } catch (const DbError& e) {
-        return Result::failure(e.what());
+        return {{}, Result::failure(check_not_recorded(yes, e.cause()))};
     }
-    return Write_jorncorr(db_, ctx_, ok);
+    return {{}, record_stored_check(db_, ctx_, ok, yes)};
 }
 
 HiddenRun run_hidden_grid(const Database& db, const Context& ctx, const GridWindowDef& def, Result* journal) {

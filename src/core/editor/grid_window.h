@@ -58,15 +58,15 @@ public:
 
     // Whether "Выход" answered Yes stores the grid, in this kind and mode.
     bool stores() const;
-    // "Выход" answered Yes (`yes`) or No. Yes stores every grid row in one
-    // transaction (col_03 … of the row; other columns and rows of the
-    // section are left as they are). Then the journals: an entry window, and
-    // mode "new", record the section in jornform; an editor in mode "edit"
-    // (Yes or No) and in mode "new" (Yes) records in jorncorr the check of the
+    // "Выход" answered Yes (`yes`) or No. Yes stores every grid row (col_03 …
+    // of the row; other columns and rows of the section are left as they
+    // are) and, in an entry window and in mode "new", records the section in
+    // jornform, all in one transaction. Then an editor in mode "edit" (Yes or
+    // No) and in mode "new" (Yes) records in jorncorr the check of the
     // figures that are stored now. A grid without rows stores and records
-    // nothing. On a failure nothing more is written and the window should
-    // stay open.
-    Result release(bool yes);
+    // nothing. When nothing could be stored the window should stay open;
+    // when only the check could not be recorded, the figures are stored.
+    SaveOutcome release(bool yes);
 
 private:
     // The check of the section as stored now, rows taken as mode "edit"
@@ -77,7 +77,8 @@ private:
     Grid check_grid(const std::vector<GridRow>& rows) const;
     check::CheckResult run(const std::vector<GridRow>& rows, const check::Messages* messages) const;
     std::vector<GridRow> named_rows(const std::vector<AllformsRow>& stored, const std::vector<RowName>& names) const;
-    Result store_rows();
+    // Every grid row and, with `journal`, the section's jornform row, in one transaction.
+    Result store_rows(bool journal);
     bool editor() const { return def_.kind == GridWindowKind::Editor; }
 
     const Database& db_;

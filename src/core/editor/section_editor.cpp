@@ -140,34 +140,40 @@ const check::CheckResult& SectionEditor::print_correction() {
 
 Result SectionEditor::safe() {
     if (mode_ == EditMode::Summary) return Result::failure("Сводные данные по региону не сохраняются.");
-    if (auto r = Store_Allforms_section(db_, ctx_, figures_); !r) return r;
+    if (auto r = Store_Allforms_section_and_jornform(db_, ctx_, figures_); !r) return r;
     dirty_ = false;
-    return Write_jornform(db_, ctx_);
-}
-
-// After a store the window shows what was stored, checked, and the check is recorded.
-Result SectionEditor::store_and_record() {
-    if (auto r = safe(); !r) return r;
-    if (auto r = load(); !r) return r;
-    print_correction();
-    return record_check();
-}
-
-Result SectionEditor::record_check() {
-    if (!def_.def().control_journal) return {};
-    return Write_jorncorr(db_, ctx_, run_.correction_ok);
-}
-
-Result SectionEditor::save_clicked() {
-    if (!safe_enabled_) return Result::failure("Сохранение недоступно.");
-    if (auto r = store_and_record(); !r) return r;
-    mode_ = EditMode::Edit;
-    visible_correction_ = true;
-    protocol_enabled_ = true;
     return {};
 }
 
-Result SectionEditor::protocol_prelude() {
+// After a store the window shows what was stored, checked, and the check is
+// recorded. Should the stored section not be read back, the figures on screen
+// are those that were stored: they are checked, and the check is not recorded.
+SaveOutcome SectionEditor::store_and_record() {
+    SaveOutcome out{safe(), {}};
+    if (!out.stored) return out;
+    const Result reread = load();
+    print_correction();
+    out.recorded = reread ? record_check(true) : Result::failure(check_not_recorded(true, reread.message()));
+    return out;
+}
+
+Result SectionEditor::record_check(bool just_stored) {
+    if (!def_.def().control_journal) return {};
+    if (just_stored) return record_stored_check(db_, ctx_, run_.correction_ok, true);
+    return Write_jorncorr(db_, ctx_, run_.correction_ok);
+}
+
+SaveOutcome SectionEditor::save_clicked() {
+    if (!safe_enabled_) return {Result::failure("Сохранение недоступно."), {}};
+    SaveOutcome out = store_and_record();
+    if (!out.stored) return out;
+    mode_ = EditMode::Edit;
+    visible_correction_ = true;
+    protocol_enabled_ = true;
+    return out;
+}
+
+SaveOutcome SectionEditor::protocol_prelude() {
     if (mode_ != EditMode::Summary) return store_and_record();
     print_correction();
     return {};

@@ -31,6 +31,19 @@ check::Messages load_messages(const Database& db, const std::string& form, const
 // The section as captions show it: "1.1" for section "01" of 76-РИК, the code otherwise.
 std::string shown_section(const std::string& form, const std::string& razdel);
 
+// What a store by an editor did. The figures and their entry-journal row are
+// written together or not at all: `stored` fails when nothing was written.
+// The check of what was stored is recorded after them: `recorded` fails when
+// it could not be, the figures staying stored.
+struct SaveOutcome {
+    Result stored;
+    Result recorded;
+    bool ok() const { return stored.ok() && recorded.ok(); }
+    explicit operator bool() const { return ok(); }
+    // What went wrong, for the user; "" when nothing did.
+    const std::string& message() const { return stored ? recorded.message() : stored.message(); }
+};
+
 class SectionEditor {
 public:
     // The context names the document: year, region, district, form, place and
@@ -70,26 +83,28 @@ public:
     bool correction_ok() const { return run_.correction_ok; }
     const std::vector<check::ProtocolRow>& cRep_of_cor() const { return protocol_; }
 
-    // Stores every row of the section in one transaction and records it in
-    // the entry journal. Nothing is stored in mode "summary".
+    // Stores every row of the section and records it in the entry journal,
+    // in one transaction: both or neither. Nothing is stored in mode "summary".
     Result safe();
 
     // "Сохранить": store, reload what was stored, check, switch to "edit",
-    // enable the protocol buttons and record the check.
-    Result save_clicked();
+    // enable the protocol buttons and record the check. Once the figures are
+    // stored the editor is in mode "edit" whether the check is recorded or not.
+    SaveOutcome save_clicked();
     // What "Коррекция", "Экспорт" and "Текст" do before they show the
     // protocol: store (not in mode "summary"), then build the protocol from
     // the figures on screen.
-    Result protocol_prelude();
+    SaveOutcome protocol_prelude();
 
     bool safe_enabled() const { return safe_enabled_; }
     bool protocol_enabled() const { return protocol_enabled_; }
 
 private:
     Result load();
-    Result store_and_record();
-    // The latest check's result into the control journal, unless the editor keeps none.
-    Result record_check();
+    SaveOutcome store_and_record();
+    // The latest check's result into the control journal, unless the editor
+    // keeps none; `just_stored`: the check of figures it has just stored.
+    Result record_check(bool just_stored = false);
 
     const Database& db_;
     Context ctx_;

@@ -76,6 +76,24 @@ Result Write_jorncorr(const Database& db, const Context& ctx, bool lok) {
     return in_transaction(db, [&] { write_jorncorr_row(db, ctx, ctx.current_raz, day, lok); });
 }
 
+std::string check_not_recorded(bool just_stored, const std::string& why) {
+    return std::string(just_stored ? "Данные раздела сохранены, но результат их проверки не записан"
+                                   : "Результат проверки раздела не записан") +
+           " в журнал контроля.\n" + why;
+}
+
+Result record_stored_check(const Database& db, const Context& ctx, bool lok, bool just_stored) {
+    const std::string day = today_iso();
+    try {
+        WriteTransaction tx(db);
+        write_jorncorr_row(db, ctx, ctx.current_raz, day, lok);
+        tx.commit();
+        return {};
+    } catch (const DbError& e) {
+        return Result::failure(check_not_recorded(just_stored, e.cause()));
+    }
+}
+
 Result Write_jorncorr(const Database& db, const Context& ctx,
                       const std::vector<std::pair<std::string, bool>>& results) {
     const std::string day = today_iso();

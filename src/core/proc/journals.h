@@ -17,6 +17,13 @@ Result Write_jornform(const Database& db, const Context& ctx);
 void write_jornform_row(const Database& db, const Context& ctx);
 // Records the result of the check run that has just ended for the current section.
 Result Write_jorncorr(const Database& db, const Context& ctx, bool lok);
+// The same for the check of the section's stored figures, by a window that
+// has just stored them (`just_stored`) or has left them as they were. Its
+// failure says that the check is not recorded and, after a store, that the
+// figures are stored: never that nothing was written.
+Result record_stored_check(const Database& db, const Context& ctx, bool lok, bool just_stored);
+// What such a failure says, `why` being its cause.
+std::string check_not_recorded(bool just_stored, const std::string& why);
 // Records the results of the check runs of a document's sections, (section,
 // result) each, in one transaction; all of them or none. Rows that already
 // hold today's result are left as they are.

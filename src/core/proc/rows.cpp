@@ -567,13 +567,28 @@ Result Insert_Performs1(const Database& db, const Context& ctx, const Astr& astr
     return in_transaction(db, [&] { write_performs_row(db, key, astr); });
 }
 
-Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row) {
+namespace {
+
+// The section's rows and, when `journal` says so, its entry-journal row, in one transaction.
+Result store_allforms_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row,
+                              bool journal) {
     AllformsKey key = key_of(ctx);
     if (auto bad = check_key(key, "0001"); !bad) return bad;
     return in_transaction(db, [&] {
         const int n = std::min(grid.cols(), allforms_figure_columns);
         write_section(db, allforms_upsert(n), key, 8, n, grid, on_row);
+        if (journal) write_jornform_row(db, ctx);
     });
+}
+
+}  // namespace
+
+Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row) {
+    return store_allforms_section(db, ctx, grid, on_row, false);
+}
+
+Result Store_Allforms_section_and_jornform(const Database& db, const Context& ctx, const Grid& grid) {
+    return store_allforms_section(db, ctx, grid, {}, true);
 }
 
 Result Store_Performs_section(const Database& db, const Context& ctx, const Grid& grid, const RowWritten& on_row) {

@@ -140,6 +140,9 @@ Result Store_Allforms_section(const Database& db, const Context& ctx, const Grid
                               const RowWritten& on_row = {});
 Result Store_Performs_section(const Database& db, const Context& ctx, const Grid& grid,
                               const RowWritten& on_row = {});
+// Stores the section as Store_Allforms_section does and records it in the
+// entry journal (Write_jornform) in the same transaction: both or neither.
+Result Store_Allforms_section_and_jornform(const Database& db, const Context& ctx, const Grid& grid);
 // Stores every row of every section of the current institution's document
 // (section N is sections[N - 1]) in one transaction: afterwards the document
 // is wholly these grids, or as it was.

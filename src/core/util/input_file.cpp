@@ -95,6 +95,11 @@ std::size_t InputFile::read(char* buffer, std::size_t n) {
             failed_ = "файл " + path_.string() + " не читается: " + std::strerror(errno);
             return 0;
         }
+        // The end before the size it had: it was cut meanwhile, and what was read of it is no whole file.
+        if (got == 0 && n > 0 && read_ < size_) {
+            failed_ = "файл " + path_.string() + " стал короче, пока читался";
+            return 0;
+        }
         read_ += static_cast<std::uintmax_t>(got);
         if (read_ > size_) {
             failed_ = "файл " + path_.string() + " стал длиннее, пока читался";

@@ -35,8 +35,9 @@ public:
     ~InputFile();
 
     // Reads at most `n` bytes into `buffer`: how many, 0 at the end. A failed
-    // read, or one that would take the file past the size it had when it was
-    // opened (it grew meanwhile), reads nothing and sets failed().
+    // read, one that would take the file past the size it had when it was
+    // opened (it grew meanwhile), and an end before that size (it was cut
+    // meanwhile) read nothing and set failed().
     std::size_t read(char* buffer, std::size_t n);
     // Why the last read failed; "" when none did.
     const std::string& failed() const { return failed_; }

@@ -143,27 +143,38 @@ void svod_stat_form::activate_grid() {
     grid_to_go(model_.correction_ok());
 }
 
+namespace {
+
+constexpr const char* not_stored = "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n";
+
+}  // namespace
+
 void svod_stat_form::Safe_click() {
-    if (Result r = model_.save_clicked(); !r) {
-        critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" + qs(r.message()));
+    const SaveOutcome r = model_.save_clicked();
+    if (!r.stored) {
+        critical(this, not_stored + qs(r.stored.message()));
         return;
     }
     show_figures();
     paint(model_.last_run());
     grid_to_go(model_.correction_ok());
     update_buttons();
+    // The figures are stored; only their check may not be recorded.
+    if (!r.recorded) warning(this, qs(r.recorded.message()));
 }
 
 // Before the protocol is shown: the section is stored (not in mode
 // "summary") and the protocol built from the figures on screen.
 bool svod_stat_form::prelude() {
-    if (Result r = model_.protocol_prelude(); !r) {
-        critical(this, "Не удалось сохранить данные раздела. Протокол не построен.\n" + qs(r.message()));
+    const SaveOutcome r = model_.protocol_prelude();
+    if (!r.stored) {
+        critical(this, "Не удалось сохранить данные раздела. Протокол не построен.\n" + qs(r.stored.message()));
         return false;
     }
     if (model_.mode() != EditMode::Summary) show_figures();
     paint(model_.last_run());
     grid_to_go(model_.correction_ok());
+    if (!r.recorded) warning(this, qs(r.recorded.message()));
     return true;
 }
 
@@ -190,11 +201,12 @@ void svod_stat_form::reject() {
         auto answer = ask_yes_no_cancel(this, "Введённые данные не сохранены. Сохранить их перед выходом?");
         if (answer == QMessageBox::Cancel) return;
         if (answer == QMessageBox::Yes) {
-            if (Result r = model_.save_clicked(); !r) {
-                critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" +
-                                   qs(r.message()));
+            const SaveOutcome r = model_.save_clicked();
+            if (!r.stored) {
+                critical(this, not_stored + qs(r.stored.message()));
                 return;
             }
+            if (!r.recorded) warning(this, qs(r.recorded.message()));
         }
     }
     QDialog::reject();

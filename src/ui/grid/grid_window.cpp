@@ -265,10 +265,14 @@ void grid_window::Command1_click() {
 }
 
 void grid_window::Release(int exitstatus) {
-    if (Result r = model_.release(exitstatus == 6); !r) {
-        critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" + qs(r.message()));
+    const SaveOutcome r = model_.release(exitstatus == 6);
+    if (!r.stored) {
+        critical(this, "Не удалось сохранить данные раздела. Введённые цифры остались на экране.\n" +
+                           qs(r.stored.message()));
         return;
     }
+    // The figures are stored: the window closes, telling what was not recorded.
+    if (!r.recorded) warning(this, qs(r.recorded.message()));
     closing_ = true;
     done(exitstatus);
 }

@@ -105,11 +105,29 @@ TEST(InteractiveProgram, WithoutADisplaySaysItNeedsOneAndEndsAtOnce) {
     }
     Outcome list = run_program(dir, {"dev", "--list"});
     EXPECT_EQ(list.status, batch::exit_done) << list.err.toStdString();
-    // scripts/run says the same and ends with the same status, before it builds.
-    Outcome program = run_program(dir, {});
-    Outcome script = run_program(dir, {}, {}, TESK_SOURCE_DIR "/scripts/run");
-    EXPECT_EQ(script.status, program.status);
-    EXPECT_EQ(script.err, program.err);
+    // scripts/run says the same and ends with the same status, without a
+    // display and with one that does not answer, before it installs or builds
+    // anything: the tools it would start first are not started.
+    const std::filesystem::path tools = dir / "tools", started = dir / "started";
+    std::filesystem::create_directories(tools);
+    for (const char* tool : {"dpkg-query", "cmake", "apt-get", "sudo"}) {
+        const std::filesystem::path t = tools / tool;
+        std::ofstream(t) << "#!/bin/sh\necho " << tool << " >> '" << started.string() << "'\nexit 1\n";
+        std::filesystem::permissions(t, std::filesystem::perms::owner_all);
+    }
+    const QString path = QString::fromStdString(tools.string()) + ":" + qEnvironmentVariable("PATH");
+    using Settings = std::vector<std::pair<QString, QString>>;
+    for (const Settings& display : {Settings{}, Settings{{"DISPLAY", ":987"}}}) {
+        SCOPED_TRACE(display.empty() ? "no display" : "a display that does not answer");
+        Outcome program = run_program(dir, {}, display);
+        Settings with_tools = display;
+        with_tools.emplace_back("PATH", path);
+        Outcome script = run_program(dir, {}, with_tools, TESK_SOURCE_DIR "/scripts/run");
+        EXPECT_EQ(program.status, batch::exit_no_display) << program.err.toStdString();
+        EXPECT_EQ(script.status, program.status);
+        EXPECT_EQ(script.err, program.err);
+        EXPECT_FALSE(std::filesystem::exists(started));
+    }
 }
 
 }  // namespace
