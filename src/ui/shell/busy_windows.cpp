@@ -104,9 +104,10 @@ private:
     }
 };
 
+// Never destroyed: a wait may still be busy while the statics end.
 Refusal& refusal() {
-    static Refusal r;
-    return r;
+    static Refusal* r = new Refusal;
+    return *r;
 }
 
 }  // namespace

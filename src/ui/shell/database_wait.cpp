@@ -38,7 +38,7 @@ Wait& wait() {
 }
 
 // A window's own row for the wait (show_database_waits_in).
-QPointer<QLabel>& row() {
+QPointer<QLabel>& own_row() {
     static QPointer<QLabel> r;
     return r;
 }
@@ -86,7 +86,7 @@ void finish() {
         w.end->deleteLater();
     }
     if (w.line) w.line->deleteLater();
-    if (QLabel* r = row()) {
+    if (QLabel* r = own_row()) {
         r->hide();
         r->clear();
     }
@@ -138,7 +138,7 @@ void show_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit
     Wait& w = wait();
     if (!w.busy) begin();
     const QString text = wait_text(waited, limit);
-    if (QLabel* r = row(); r && r->window()->isVisible()) {
+    if (QLabel* r = own_row(); r && r->window()->isVisible()) {
         if (w.line) w.line->hide();
         r->setText(text);
         r->show();
@@ -183,7 +183,7 @@ void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) 
 
 void show_database_waits(Database& db) { db.set_wait_observer(&on_wait); }
 
-void show_database_waits_in(QLabel* line) { row() = line; }
+void show_database_waits_in(QLabel* row) { own_row() = row; }
 
 QLabel* database_wait_line() { return wait().busy ? wait().shown.data() : nullptr; }
 
