@@ -201,6 +201,7 @@ Result RecordingOffice::run(const office::Job& job) {
     // Each job runs on a thread of its own, as in the real office.
     using namespace std::chrono;
     const auto began = steady_clock::now();
+    if (worker_waiter) worker_waiter->began();
     std::future<Result> done = std::async(std::launch::async, body);
     if (!worker_waiter) return done.get();
     while (done.wait_for(milliseconds(100)) != std::future_status::ready)

@@ -57,7 +57,8 @@ public:
     // Runs before a job's documents are saved: a test can make one fail.
     std::function<void(const std::filesystem::path&)> before_save;
     // Each job runs on a thread of its own, as in the real office; set, the
-    // caller tells this waiter about ten times a second while it waits.
+    // caller tells this waiter, as the real office does, when the job begins,
+    // about ten times a second while it waits, and when it has ended.
     office::Waiter* worker_waiter = nullptr;
 };
 

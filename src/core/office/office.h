@@ -246,11 +246,13 @@ struct Activity {
     std::chrono::milliseconds call_limit{0};  // how long a call may take before the office is restarted
 };
 
-// The caller's side of a running job: told on the caller's thread, about ten
-// times a second, while it waits for the job, and once when the job has ended.
+// The caller's side of a running job: told on the caller's thread once when
+// the job begins, about ten times a second while it waits for the job, and
+// once when the job has ended.
 class Waiter {
 public:
     virtual ~Waiter() = default;
+    virtual void began() {}
     virtual void waiting(const Activity& activity) = 0;
     virtual void done() = 0;
 };

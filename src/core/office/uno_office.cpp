@@ -476,13 +476,15 @@ Started UnoOffice::start() {
 
 Result UnoOffice::run(const Job& job) {
     Result r;
+    Waiter* w = impl_->waiter;
+    if (w) w->began();
     // Busy ends before the caller learns that the job is done.
     std::future<void> done = impl_->post([&] {
         impl_->busy = true;
         r = impl_->run_job(job);
         impl_->busy = false;
     });
-    if (Waiter* w = impl_->waiter) {
+    if (w) {
         while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) w->waiting(impl_->activity());
         w->done();
     }

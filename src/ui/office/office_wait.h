@@ -1,4 +1,5 @@
-// The wait state of a job in the office: a small window that says what the office is doing and lets the user cancel.
+// The wait state of a job in the office: windows that refuse the user's input from the job's first moment, and,
+// once the job lasts, a small window that says what the office is doing and lets the user cancel.
 #pragma once
 
 #include <functional>
@@ -7,32 +8,34 @@
 #include "office/office.h"
 
 class QDialog;
-class QLabel;
 
 namespace tesk::ui {
 
-class InputHold;
+class BusyWindows;
+class WaitWindow;
 
-// Shown while a job runs in the office, once it lasts (office::wait_view); its
-// button "Отмена" calls `cancel`. Gone when the job has ended. While the job
-// runs the windows repaint, but what the user types or clicks in them waits
-// until the job has ended (InputHold); only the wait window takes it at once.
+// From the job's first moment to its end the windows are busy (BusyWindows):
+// they repaint and their timers tick, but what the user types or clicks in
+// them is refused, and none of it is carried out afterwards. Once the job
+// lasts (office::wait_view) the wait window shows; only it takes the user's
+// input, and its button "Отмена" (or Escape, or closing it) calls `cancel`.
+// It is gone when the job has ended.
 class OfficeWait final : public office::Waiter {
 public:
     explicit OfficeWait(std::function<void()> cancel);
     ~OfficeWait() override;
 
+    void began() override;
     void waiting(const office::Activity& activity) override;
     void done() override;
 
-    // The window while it is shown, else nullptr.
-    QDialog* window() const { return dialog_.get(); }
+    // The wait window while it is shown, else nullptr.
+    QDialog* window() const;
 
 private:
     std::function<void()> cancel_;
-    std::unique_ptr<InputHold> hold_;
-    std::unique_ptr<QDialog> dialog_;
-    QLabel* text_ = nullptr;
+    std::unique_ptr<BusyWindows> busy_;
+    std::unique_ptr<WaitWindow> window_;
 };
 
 }  // namespace tesk::ui

@@ -17,6 +17,7 @@
 
 #include "registers/registers_windows.h"
 #include "shell/application.h"
+#include "shell/busy_windows.h"
 #include "shell/messages.h"
 #include "util/text.h"
 
@@ -183,7 +184,11 @@ private:
         }
         grid_to_go(run);
         if (!excel) return;
-        Shown shown = registers_exports().query(app_, run, query_.heading());
+        Shown shown;
+        {
+            BusyWindows busy;
+            shown = registers_exports().query(app_, run, query_.heading());
+        }
         if (!shown.result)
             message_box(this, Icon::Critical, qs(app_.caption()), qs(shown.result.message()));
         else if (!shown.note.empty())

@@ -1,9 +1,11 @@
 // The menu commands of the registers and queries, and the office exports their windows start.
-#include <QApplication>
+#include <optional>
+#include <string>
 
 #include "office/current_office.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
+#include "shell/busy_windows.h"
 #include "shell/messages.h"
 
 namespace tesk::ui {
@@ -24,15 +26,19 @@ RegistersExports defaults() {
 // "Перечень …": a workbook per list, or nothing and no message when there is nothing to list.
 void list_command(QWidget* parent, application& app, ListExport what) {
     std::vector<Shown> shown;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        shown = registers_exports().list(app, what);
-    } catch (const DbError& e) {
-        QApplication::restoreOverrideCursor();
-        message_box(parent, Icon::Critical, qs(app.caption()), qs(e.what()));
+    std::optional<std::string> failed;
+    {
+        BusyWindows busy;
+        try {
+            shown = registers_exports().list(app, what);
+        } catch (const DbError& e) {
+            failed = e.what();
+        }
+    }
+    if (failed) {
+        message_box(parent, Icon::Critical, qs(app.caption()), qs(*failed));
         return;
     }
-    QApplication::restoreOverrideCursor();
     for (const Shown& s : shown) {
         if (!s.result)
             message_box(parent, Icon::Critical, qs(app.caption()), qs(s.result.message()));

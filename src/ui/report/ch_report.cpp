@@ -1,6 +1,5 @@
 #include "report/ch_report.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,6 +15,7 @@
 #include "report/printouts.h"
 #include "report/report_run.h"
 #include "shell/application.h"
+#include "shell/busy_windows.h"
 #include "shell/messages.h"
 #include "util/text.h"
 
@@ -53,12 +53,6 @@ ReportWindowHooks default_hooks() {
     h.ask_replace = &replace_question;
     return h;
 }
-
-// The wait cursor while the office works.
-struct Waiting {
-    Waiting() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Waiting() { QApplication::restoreOverrideCursor(); }
-};
 
 class ch_report : public QDialog {
 public:
@@ -113,7 +107,7 @@ private:
         }
         Shown shown;
         {
-            Waiting wait;
+            BusyWindows busy;
             shown = make_report(report_window_hooks().place(app_), app_.db(), app_.ctx, w_, program);
         }
         show_outcome(this, app_, shown);
@@ -122,12 +116,14 @@ private:
     void batch(int program) {
         ReportWindowHooks& hooks = report_window_hooks();
         OfficePlace place = hooks.place(app_);
+        Result started;
         {
-            Waiting wait;
-            if (Result started = start_office(place, report_lead); !started) {
-                message(Icon::Critical, started.message());
-                return;
-            }
+            BusyWindows busy;
+            started = start_office(place, report_lead);
+        }
+        if (!started) {
+            message(Icon::Critical, started.message());
+            return;
         }
         if (batch_codes(app_.db(), app_.ctx, w_).empty()) return;
         const fs::path folder = hooks.choose_folder(this);
@@ -196,7 +192,7 @@ void show_outcome(QWidget* parent, application& app, const Shown& shown) {
 void print_waiting(QWidget* parent, application& app, const std::function<Shown(const OfficePlace&)>& make) {
     Shown shown;
     {
-        Waiting wait;
+        BusyWindows busy;
         shown = make(report_window_hooks().place(app));
     }
     show_outcome(parent, app, shown);

@@ -35,8 +35,8 @@ void open_ch_report(QWidget* parent, application& app, const ReportArgs& args);
 // Shows how a report ended: a failure (critical), or where the document was
 // saved when the desktop did not open it (information).
 void show_outcome(QWidget* parent, application& app, const Shown& shown);
-// Makes a document under the wait cursor in the run's office (the hooks'
-// place), then shows how it ended as show_outcome does.
+// Makes a document in the run's office (the hooks' place) while the windows
+// are busy (BusyWindows), then shows how it ended as show_outcome does.
 void print_waiting(QWidget* parent, application& app, const std::function<Shown(const OfficePlace&)>& make);
 
 }  // namespace tesk::ui

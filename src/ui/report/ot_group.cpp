@@ -1,6 +1,5 @@
 #include "report/ot_group.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 #include "report/sections.h"
 #include "report/zone.h"
 #include "shell/application.h"
+#include "shell/busy_windows.h"
 #include "shell/messages.h"
 #include "util/text.h"
 
@@ -92,10 +92,9 @@ private:
                           zone_->addstring};
             Shown shown;
             {
-                QApplication::setOverrideCursor(Qt::WaitCursor);
+                BusyWindows busy;
                 shown = zone_report(report_window_hooks().place(app_), app_.db(), app_.data_folder(), ctx,
                                     zone_->selo, r);
-                QApplication::restoreOverrideCursor();
             }
             show_outcome(this, app_, shown);
             return;
@@ -111,9 +110,11 @@ private:
             return;
         }
         if (ctx.current_form == "d9    ") {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            Shown shown = otchet_d9(report_window_hooks().place(app_), app_.db(), ctx, current_name_, current_num_);
-            QApplication::restoreOverrideCursor();
+            Shown shown;
+            {
+                BusyWindows busy;
+                shown = otchet_d9(report_window_hooks().place(app_), app_.db(), ctx, current_name_, current_num_);
+            }
             show_outcome(this, app_, shown);
             return;
         }

@@ -15,6 +15,7 @@
 #include "office/current_office.h"
 #include "proc/lookups.h"
 #include "report/map_documents.h"
+#include "shell/busy_windows.h"
 #include "shell/escape_closes.h"
 #include "shell/start.h"
 #include "util/text.h"
@@ -100,9 +101,11 @@ void RegRepWindow::print(const std::string& method, const std::string& region) {
     for (const std::string& m : p.plan.messages) h.message(this, Icon::Critical, qs(m));
     if (p.plan.documents.empty()) return;
     if (!p.plan.missing_rows.empty()) h.message(this, Icon::Warning, qs(missing_rows_note(p.plan.missing_rows)));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    MadeDocuments made = make_documents(h.place(data_folder_), p.plan.documents);
-    QApplication::restoreOverrideCursor();
+    MadeDocuments made;
+    {
+        BusyWindows busy;
+        made = make_documents(h.place(data_folder_), p.plan.documents);
+    }
     if (!made.result) {
         h.message(this, made.result.message() == office::cancelled_message ? Icon::Information : Icon::Critical,
                   qs(made.result.message()));

@@ -8,10 +8,13 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "shell/busy_windows.h"
 
 namespace tesk::ui {
 
@@ -21,7 +24,9 @@ namespace {
 // the timer fires outside a wait's own repainting only once the database call
 // that waited has returned.
 struct Wait {
-    QPointer<QLabel> line;
+    std::unique_ptr<BusyWindows> busy;  // while a wait is in progress
+    QPointer<QLabel> line;              // over the active window
+    QPointer<QLabel> shown;             // the line, or a window's own row, that shows the wait
     QPointer<QTimer> end;
     bool repainting = false;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> after;  // when_not_waiting
@@ -30,6 +35,12 @@ struct Wait {
 Wait& wait() {
     static Wait w;
     return w;
+}
+
+// A window's own row for the wait (show_database_waits_in).
+QPointer<QLabel>& own_row() {
+    static QPointer<QLabel> r;
+    return r;
 }
 
 // A job on another thread (the office's worker) waits there, and the windows'
@@ -69,27 +80,26 @@ QString wait_text(std::chrono::milliseconds waited, std::chrono::milliseconds li
 
 void finish() {
     Wait& w = wait();
-    if (w.end) w.end->deleteLater();
+    if (!w.busy) return;
+    if (w.end) {
+        w.end->stop();
+        w.end->deleteLater();
+    }
     if (w.line) w.line->deleteLater();
-    w.end = nullptr;
-    w.line = nullptr;
-    QApplication::restoreOverrideCursor();
-    auto after = std::move(w.after);
-    w.after.clear();
-    for (auto& [context, work] : after)
+    if (QLabel* r = own_row()) {
+        r->hide();
+        r->clear();
+    }
+    Wait ended = std::move(w);
+    w = Wait{};
+    ended.busy.reset();  // what the user did meanwhile, refused
+    for (auto& [context, work] : ended.after)
         if (context) work();
 }
 
 void begin() {
     Wait& w = wait();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* line = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    line->setObjectName("database_wait");
-    line->setAttribute(Qt::WA_ShowWithoutActivating);
-    line->setFrameStyle(QFrame::Box | QFrame::Plain);
-    line->setMargin(8);
-    line->setAutoFillBackground(true);
-    w.line = line;
+    w.busy = std::make_unique<BusyWindows>();
     auto* end = new QTimer;
     end->setInterval(50);
     QObject::connect(end, &QTimer::timeout, [] {
@@ -97,6 +107,21 @@ void begin() {
     });
     end->start();
     w.end = end;
+}
+
+// The line over the active window, at its foot.
+QLabel* line_over_active_window() {
+    Wait& w = wait();
+    if (!w.line) {
+        auto* line = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        line->setObjectName("database_wait");
+        line->setAttribute(Qt::WA_ShowWithoutActivating);
+        line->setFrameStyle(QFrame::Box | QFrame::Plain);
+        line->setMargin(8);
+        line->setAutoFillBackground(true);
+        w.line = line;
+    }
+    return w.line;
 }
 
 void place_line(QLabel* line) {
@@ -111,10 +136,20 @@ void place_line(QLabel* line) {
 // Shows (begins) the wait on the windows' thread.
 void show_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
     Wait& w = wait();
-    if (!w.line) begin();
-    w.line->setText(wait_text(waited, limit));
-    place_line(w.line);
-    w.line->show();
+    if (!w.busy) begin();
+    const QString text = wait_text(waited, limit);
+    if (QLabel* r = own_row(); r && r->window()->isVisible()) {
+        if (w.line) w.line->hide();
+        r->setText(text);
+        r->show();
+        w.shown = r;
+        return;
+    }
+    QLabel* line = line_over_active_window();
+    line->setText(text);
+    place_line(line);
+    line->show();
+    w.shown = line;
 }
 
 // The wait of a job on another thread, shown on the windows' thread while it lasts.
@@ -148,12 +183,14 @@ void on_wait(std::chrono::milliseconds waited, std::chrono::milliseconds limit) 
 
 void show_database_waits(Database& db) { db.set_wait_observer(&on_wait); }
 
-QLabel* database_wait_line() { return wait().line; }
+void show_database_waits_in(QLabel* row) { own_row() = row; }
+
+QLabel* database_wait_line() { return wait().busy ? wait().shown.data() : nullptr; }
 
 void when_not_waiting(QObject* context, std::function<void()> work) {
     Wait& w = wait();
-    if (!w.line) show_worker_wait();  // a job's wait its news has not shown yet
-    if (!w.line) {
+    if (!w.busy) show_worker_wait();  // a job's wait its news has not shown yet
+    if (!w.busy) {
         work();
         return;
     }

@@ -1,4 +1,3 @@
-#include <QApplication>
 // The section chooser raz_ch (window razdel_choose).
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -8,6 +7,7 @@
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "shell/application.h"
+#include "shell/busy_windows.h"
 #include "shell/chooser_dialog.h"
 #include "shell/choosers.h"
 #include "shell/main_window.h"
@@ -111,9 +111,11 @@ private:
     // was written. False when the status bar is not to be reset.
     bool section_export_workbook() {
         std::filesystem::path file = shell_services().choose_workbook(this, "xlsx (*.xlsx)");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        SectionExportOutcome out = shell_services().section_export(app_, file);
-        QApplication::restoreOverrideCursor();
+        SectionExportOutcome out;
+        {
+            BusyWindows busy;
+            out = shell_services().section_export(app_, file);
+        }
         if (out.kind == SectionExport::Done) {
             message_box(this, Icon::Information, qs(app_.caption()), qs(out.note));
             return true;

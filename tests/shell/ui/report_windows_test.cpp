@@ -2,17 +2,22 @@
 // recording office: the output programs, one report, a batch with its
 // questions, progress and cancel, and the federal-district window's kinds.
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 #include <QTableWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "editor/primary_form_window.h"
 #include "office/office_wait.h"
@@ -94,6 +99,11 @@ auto note_box(BoxSeen& seen) {
         seen = {b->icon(), b->text()};
         b->accept();
     };
+}
+
+// The user's click on a widget, as the window system hands it to its window.
+void click_as_the_user(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
 }
 
 }  // namespace
@@ -459,9 +469,9 @@ TEST_F(ReportWindows, TheNd1WindowsReportPrintsTheDistrictsDocument) {
 // 1-НД: figures keyed into two sections, "Отчет", "Нет" to storing them, and
 // "Сохранить" clicked while the report's job waits for another copy that holds
 // the database. The report is the document as it was stored, whole; the click
-// waits for the job and then stores the figures; and the windows' thread
-// answers meanwhile: its timer fires, and a call on its connection does not
-// wait for the job's wait.
+// is refused, and nothing is stored by it, then or after the job; and the
+// windows' thread answers meanwhile: its timer fires, and a call on its
+// connection does not wait for the job's wait.
 TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringIt) {
     for (const char* raz : {"01", "02"}) {
         Context c = app->ctx;
@@ -483,9 +493,8 @@ TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringI
     QTimer ticks;
     Clock::time_point last_tick{};
     Clock::duration longest_gap{}, probe{};
-    bool stored_during_job = false;
     int saves = 0;
-    QString question;
+    QString question, on_leaving;
     BoxSeen made;
     primary_form_window* nd1 = nullptr;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
@@ -497,11 +506,7 @@ TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringI
     s.when("nd1", [] { return modal("nd1"); },
            [&] {
                nd1 = static_cast<primary_form_window*>(modal("nd1"));
-               QObject::connect(nd1->Safe(), &QPushButton::clicked, [&] {
-                   ++saves;
-                   // The report is saved as the job's last step.
-                   stored_during_job = !report() || report()->saved.empty();
-               });
+               QObject::connect(nd1->Safe(), &QPushButton::clicked, [&] { ++saves; });
                for (int n : {1, 2}) {
                    tesk::test::key(*nd1, n, 1, 1, n == 1 ? "8" : "9");
                    QTest::keyClick(nd1->number(n, 1, 1), Qt::Key_Tab);
@@ -528,16 +533,20 @@ TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringI
                       app->db().prepare("SELECT 1");
                       probe = Clock::now() - began;
                   });
-                  QTimer::singleShot(300, [&] { QTest::mouseClick(nd1->Safe(), Qt::LeftButton); });
+                  QTimer::singleShot(300, [&] { click_as_the_user(nd1->Safe()); });
                   answer(QMessageBox::No);
               })
         .when("where the report is", [] { return message_box_up(); },
               [&] {
                   ticks.stop();
                   note_box(made)();
+                  nd1->Cancel()->click();
               })
-        .when("stored, then closed", [&] { return saves > 0 && !nd1->model().dirty(); },
-              [&] { nd1->Cancel()->click(); });
+        .when("the figures still not stored", [] { return message_box_up(); },
+              [&] {
+                  on_leaving = message_box_up()->text();
+                  answer(QMessageBox::No);
+              });
     run(s, [&] { shell_services().primary_editor(nullptr, *app, "nd1", {"edit"}); });
     if (holder.joinable()) holder.join();
 
@@ -547,15 +556,96 @@ TEST_F(ReportWindows, TheNd1ReportIsOneStateOfTheDocumentWhateverIsStoredDuringI
     // Sections 1 and 2 as stored before the job.
     EXPECT_EQ(report()->at(2, 21, 16), "7");
     EXPECT_EQ(report()->at(3, 21, 16), "7");
-    EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(stored_during_job);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(on_leaving.contains("не сохранены")) << on_leaving.toStdString();
     EXPECT_EQ(tesk::test::count(app->db(), "SELECT COUNT(*) FROM allforms WHERE code_of_form = 'nd1   ' AND "
-                                  "num_of_row = '0001' AND ((razdel = '01' AND col_03 = 800) OR "
-                                  "(razdel = '02' AND col_03 = 900))"),
+                                  "num_of_row = '0001' AND col_03 = 700"),
               2);
     using std::chrono::milliseconds;
     EXPECT_LT(longest_gap, milliseconds(250));
     EXPECT_LT(probe, milliseconds(100));
+}
+
+// What the user does in the 1-НД window while its report is made, before the
+// wait window stands and once it stands: "Отчет" clicked again, "Сохранить"
+// clicked, figures, Enter and Space typed on the focused "Отчет", Escape, the
+// window closed from its frame. All of it is refused and none of it is carried
+// out after the job: one report is made and its outcome told once, the window
+// stays open as it was, and nothing is stored.
+TEST_F(ReportWindows, WhatTheUserDoesInTheWindowDuringItsReportIsRefused) {
+    store_section("001001", "nd1   ");
+    app->ctx.current_form = "nd1   ";
+    app->ctx.current_name_of_form = "Форма № 1-НД";
+    OfficeWait waiter({});
+    office.worker_waiter = &waiter;
+    bool lasted = false;  // the job lasts, once
+    office.before_save = [&](const fs::path&) {
+        if (!std::exchange(lasted, true)) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    };
+    auto stored = [&] {
+        return tesk::test::count(app->db(), "SELECT COUNT(*) FROM allforms WHERE code_of_form = 'nd1   ' AND "
+                                            "num_of_row = '0001' AND col_03 = 700");
+    };
+    const auto stored_before = stored();
+    ASSERT_GT(stored_before, 0);
+    for (int moment : {300, 1100}) {
+        SCOPED_TRACE(testing::Message() << moment << " ms into the job");
+        auto reports = [&] {
+            return std::count_if(office.documents.begin(), office.documents.end(),
+                                 [](const auto& d) { return !d->from.empty(); });
+        };
+        const auto reports_before = reports();
+        lasted = false;
+        primary_form_window* nd1 = nullptr;
+        int saves = 0;
+        struct Seen {
+            bool wait_window = false, open = false, dirty = true, another_box = true;
+        } seen;
+        bool settled = false;
+        BoxSeen made;
+        Script s;
+        s.when("nd1", [] { return modal("nd1"); },
+               [&] {
+                   nd1 = static_cast<primary_form_window*>(modal("nd1"));
+                   QObject::connect(nd1->Safe(), &QPushButton::clicked, [&] { ++saves; });
+                   nd1->Pageframe1().setCurrentIndex(nd1->Pageframe1().count() - 1);
+                   nd1->Command1()->setFocus();
+                   QTimer::singleShot(moment, [&] {
+                       seen.wait_window = waiter.window() != nullptr;
+                       QWindow* window = nd1->windowHandle();
+                       click_as_the_user(nd1->Command1());
+                       click_as_the_user(nd1->Safe());
+                       for (int key : {Qt::Key_5, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+                           QTest::keyClick(window, static_cast<Qt::Key>(key));
+                       QCloseEvent close;
+                       QSpontaneKeyEvent::setSpontaneous(&close);
+                       QCoreApplication::sendEvent(window, &close);
+                   });
+                   nd1->Command1()->click();
+               })
+            .when("where the report is", [] { return message_box_up(); },
+                  [&] {
+                      note_box(made)();
+                      QTimer::singleShot(400, [&] { settled = true; });
+                  })
+            .when("nothing more", [&] { return settled; },
+                  [&] {
+                      seen.another_box = message_box_up() != nullptr;
+                      seen.open = modal("nd1") == nd1 && nd1->isVisible();
+                      seen.dirty = nd1->model().dirty();
+                      if (seen.another_box) message_box_up()->accept();
+                      if (seen.open) nd1->Cancel()->click();
+                  });
+        run(s, [&] { shell_services().primary_editor(nullptr, *app, "nd1", {"edit"}); });
+        EXPECT_EQ(seen.wait_window, moment > 700);
+        EXPECT_EQ(made.icon, QMessageBox::Information) << made.text.toStdString();
+        EXPECT_EQ(reports(), reports_before + 1);
+        EXPECT_FALSE(seen.another_box);
+        EXPECT_TRUE(seen.open);
+        EXPECT_FALSE(seen.dirty);
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(stored(), stored_before);
+    }
 }
 
 }  // namespace tesk::ui::test
