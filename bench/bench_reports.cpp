@@ -118,8 +118,10 @@ struct Fixture {
             int nrows = 0, ncols = 0;
         };
         std::vector<Section> read;
+        FormDirectory form;
         {
             ReadTransaction reading(db);
+            form = FormDirectory::read(db, "76rik ");
             for (int n = 1; n <= sections; ++n) {
                 ctx.current_raz = Get_razdel_str(n);
                 Section s;
@@ -154,7 +156,7 @@ struct Fixture {
                     if (nrows >= 21) block(21, nrows, ncols, 41);
                 }
                 // The made template's sheet fitted to its figures, as every report does.
-                fit_written_section(doc, job.database(), "76rik ", n);
+                fit_written_section(doc, form, n);
             }
             doc.file_name = file.filename().string();
             save_report(doc, out);

@@ -103,37 +103,47 @@ void system_template(office::Workbook& wb, const std::string& name) {
 
 }  // namespace
 
-void make_form_template(office::Session& s, const Database& db, const std::string& form, const fs::path& file) {
-    const std::string code = form_code(form);
-    const int count = Get_count_of_razdel(db, code);
+void make_form_template(office::Session& s, const FormDirectory& form, const fs::path& file) {
+    const std::string& code = form.form;
+    const int count = form.count_of_razdel;
     auto wb = s.new_workbook();
     wb->set_sheet_count(count + 1);
-    const std::string heading = made_form_heading(db, code);
+    const std::string heading = made_form_heading(form);
     title_sheet(*wb, heading, made_page(heading));
     std::set<std::string> names{"Титульный лист"};
     for (int n = 1; n <= count; ++n) {
         std::string sheet = "Раздел " + printed_section(code, n);
         for (int k = 2; names.count(sheet); ++k) sheet = "Раздел " + std::to_string(n) + " (" + std::to_string(k) + ")";
         names.insert(sheet);
-        make_section_sheet(*wb, db, code, n, cut_chars(sheet, 31));
+        make_section_sheet(*wb, form, n, cut_chars(sheet, 31));
     }
     wb->save(file, office::Format::Xlt);
+}
+
+void make_form_template(office::Session& s, const Database& db, const std::string& form, const fs::path& file) {
+    make_form_template(s, FormDirectory::read(db, form), file);
+}
+
+void ensure_report_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
+                            const std::string& name) {
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return;
+    const fs::path ext = fs::path(name).extension();
+    if (ext == ".dot") {
+        if (name != "d9.dot") return;
+        fs::create_directories(folder, ec);
+        make_d9_template(s, form, folder / name);
+        return;
+    }
+    if (ext != ".xlt" || form.count_of_razdel <= 0) return;
+    fs::create_directories(folder, ec);
+    make_form_template(s, form, folder / name);
 }
 
 void ensure_report_template(office::Session& s, const Database& db, const fs::path& folder, const std::string& name) {
     std::error_code ec;
     if (fs::exists(folder / name, ec)) return;
-    const fs::path ext = fs::path(name).extension();
-    const std::string form = fs::path(name).stem().string();
-    if (ext == ".dot") {
-        if (name != "d9.dot") return;
-        fs::create_directories(folder, ec);
-        make_d9_template(s, db, folder / name);
-        return;
-    }
-    if (ext != ".xlt" || Get_count_of_razdel(db, form) <= 0) return;
-    fs::create_directories(folder, ec);
-    make_form_template(s, db, form, folder / name);
+    ensure_report_template(s, FormDirectory::read(db, fs::path(name).stem().string()), folder, name);
 }
 
 bool is_system_template(const std::string& name) {
