@@ -5,7 +5,6 @@
 #include <map>
 
 #include "proc/codes.h"
-#include "proc/lookups.h"
 #include "report/layouts.h"
 #include "report/title.h"
 #include "util/text.h"

@@ -5,7 +5,6 @@
 #include "office/barcode.h"
 #include "office/files.h"
 #include "proc/journals.h"
-#include "proc/lookups.h"
 #include "report/templates.h"
 #include "util/text.h"
 
