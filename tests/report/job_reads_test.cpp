@@ -166,7 +166,7 @@ TEST_F(Reads, AStoreDuringALongReportOfEveryKindWaitsForNothing) {
     auto documents_of = [&](std::size_t from) {
         std::vector<std::pair<fs::path, std::map<std::tuple<int, int, int>, office::Cell>>> docs;
         for (std::size_t i = from; i < office.documents.size(); ++i)
-            if (!office.documents[i]->from.empty()) docs.emplace_back(office.documents[i]->from, office.documents[i]->cells);
+            if (const Recorded& d = *office.documents[i]; !d.from.empty()) docs.emplace_back(d.from, d.cells);
         return docs;
     };
     int plus = 0;

@@ -10,7 +10,8 @@ FormDirectory FormDirectory::read(const Database& db, std::string_view form) {
     d.form = form_code(rtrim(form));
     ReadTransaction reading(db);
     {
-        auto st = db.prepare("SELECT name_of_form, count_raz, pr_department, per FROM nameform WHERE code_of_form = ?1");
+        auto st =
+            db.prepare("SELECT name_of_form, count_raz, pr_department, per FROM nameform WHERE code_of_form = ?1");
         st.bind(1, d.form);
         if (st.step()) {
             d.name = trim(st.text(0));

@@ -95,7 +95,8 @@ ReadSections read_all_sections(const Database& db, const FormDirectory& form, co
 // processor 6, 4, 5), each fitted (fit_written_section) once written.
 void print_read_sections(ReportDocument& doc, const FormDirectory& form, const ReadSections& sections,
                          int shift_of_raz, int shift_of_str, int shift_of_col);
-// Both: a section without rows is left as the template has it.
+// Reads the sections and writes them: a section without rows is left as the
+// template has it.
 void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                         const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col);
 
