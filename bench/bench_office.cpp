@@ -89,19 +89,29 @@ struct Fixture {
     }
 
     // One district's report: title sheet, four sections, saved as .xls.
-    void report(office::Session& s, int d) {
+    Result report(int d) {
         Context ctx = district(d);
-        office::PrivateFolder work;
-        ReportJob job{s, &db, ctx, settings, templates, work.path(), "2011-03-15"};
-        ReportDocument doc =
-            Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, "76rik.xlt", 1, 1, 29, 24, 0);
-        for (int n = 1; n <= sections_in_report; ++n) {
-            ctx.current_raz = Get_razdel_str(n);
-            auto rows = Load_Report_terr(db, ctx, "", 0);
-            const auto& size = sections[static_cast<std::size_t>(n - 1)];
-            Print_report_razdel_PerForm(doc, *rows, n, size.rows, size.cols, 1, 20, 15);
+        // The sections as read before the office is asked anything.
+        std::vector<ReportRows> read;
+        {
+            ReadTransaction reading(db);
+            for (int n = 1; n <= sections_in_report; ++n) {
+                ctx.current_raz = Get_razdel_str(n);
+                read.push_back(*Load_Report_terr(db, ctx, "", 0));
+            }
         }
-        save_report(doc, out);
+        return office->run([&](office::Session& s) {
+            office::PrivateFolder work;
+            ReportJob job{s, &db, ctx, settings, templates, work.path(), "2011-03-15"};
+            ReportDocument doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg,
+                                                   "76rik.xlt", 1, 1, 29, 24, 0);
+            for (int n = 1; n <= sections_in_report; ++n) {
+                const auto& size = sections[static_cast<std::size_t>(n - 1)];
+                Print_report_razdel_PerForm(doc, read[static_cast<std::size_t>(n - 1)], n, size.rows, size.cols, 1, 20,
+                                            15);
+            }
+            save_report(doc, out);
+        });
     }
 };
 
@@ -125,7 +135,7 @@ BENCHMARK(BM_OfficeStartUp)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRe
 void BM_Report76RikFourSections(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        Result r = f.office->run([&](office::Session& s) { f.report(s, 1); });
+        Result r = f.report(1);
         if (!r) state.SkipWithError(r.message().c_str());
     }
 }
@@ -135,7 +145,7 @@ void BM_Batch60DistrictWorkbooks(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
         for (int d = 1; d <= districts_in_batch; ++d) {
-            Result r = f.office->run([&](office::Session& s) { f.report(s, d); });
+            Result r = f.report(d);
             if (!r) state.SkipWithError(r.message().c_str());
         }
     }

@@ -86,7 +86,8 @@ struct Fixture {
         office = std::make_unique<office::UnoOffice>(office::OfficeOptions::from(Settings::load()));
         // The templates are made once, as on a report's first use.
         Result made = office->run([&](office::Session& s) {
-            for (const char* name : {"76rik.xlt", "pt5sv.xlt"}) ensure_report_template(s, db, templates, name);
+            const Database own = db.open_again();
+            for (const char* name : {"76rik.xlt", "pt5sv.xlt"}) ensure_report_template(s, own, templates, name);
         });
         if (!made) fail(made.message());
     }
@@ -110,33 +111,52 @@ struct Fixture {
     // (section 06 places its rows 19 and 20 apart), saved.
     fs::path baseline(int d) {
         const fs::path file = out / "baseline.xls";
+        // The sections as read before the office is asked anything.
+        Context ctx = bench::context_of(100 + d);
+        struct Section {
+            ReportRows rows;
+            int nrows = 0, ncols = 0;
+        };
+        std::vector<Section> read;
+        FormDirectory form;
+        {
+            ReadTransaction reading(db);
+            form = FormDirectory::read(db, "76rik ");
+            for (int n = 1; n <= sections; ++n) {
+                ctx.current_raz = Get_razdel_str(n);
+                Section s;
+                s.rows = *Load_Report_terr(db, ctx, "", 0);
+                s.nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
+                                        static_cast<int>(s.rows.size()));
+                s.ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
+                read.push_back(std::move(s));
+            }
+        }
         Result done = office->run([&](office::Session& s) {
-            Context ctx = bench::context_of(100 + d);
             office::PrivateFolder work;
             ReportJob job{s, &db, ctx, settings, templates, work.path(), today_iso()};
             ReportDocument doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, "Район " + std::to_string(d),
                                                    "76rik.xlt", 1, 1, 29, 24, 0);
             for (int n = 1; n <= sections; ++n) {
-                ctx.current_raz = Get_razdel_str(n);
-                auto rows = Load_Report_terr(db, ctx, "", 0);
-                const int nrows = std::min<int>(Get_count_of_str_on_razdel(db, ctx.current_form, ctx.current_raz),
-                                                static_cast<int>(rows->size()));
-                const int ncols = Get_count_of_col_on_razdel(db, ctx.current_form, ctx.current_raz);
+                const Section& sec = read[static_cast<std::size_t>(n - 1)];
                 auto block = [&](int r1, int r2, int cols, int at_row) {
                     office::Block b(r2 - r1 + 1, cols);
                     for (int r = r1; r <= r2; ++r)
                         for (int c = 1; c <= cols; ++c)
-                            b.at(r - r1 + 1, c) = office::Cell::of((*rows)[static_cast<std::size_t>(r - 1)].figure(c));
+                            b.at(r - r1 + 1, c) = office::Cell::of(sec.rows[static_cast<std::size_t>(r - 1)].figure(c));
                     doc.book->write_unlocked(n + 1, at_row, 16, b);
                 };
+                const int nrows = sec.nrows, ncols = sec.ncols;
                 if (n != 6) {
                     block(1, nrows, ncols, 21);
-                    continue;
+                } else {
+                    block(1, std::min(nrows, 18), ncols, 21);
+                    if (nrows >= 19) block(19, 19, 1, 39);
+                    if (nrows >= 20) block(20, 20, 6, 51);
+                    if (nrows >= 21) block(21, nrows, ncols, 41);
                 }
-                block(1, std::min(nrows, 18), ncols, 21);
-                if (nrows >= 19) block(19, 19, 1, 39);
-                if (nrows >= 20) block(20, 20, 6, 51);
-                if (nrows >= 21) block(21, nrows, ncols, 41);
+                // The made template's sheet fitted to its figures, as every report does.
+                fit_written_section(doc, form, n);
             }
             doc.file_name = file.filename().string();
             save_report(doc, out);
@@ -160,8 +180,14 @@ struct Fixture {
     // and the key, the title sheet protected, the section's whole numbers in one block.
     fs::path pt5_baseline() {
         const fs::path file = out / "pt5_baseline.xls";
+        const Context ctx = pt5_context();
+        Context section = ctx;
+        section.current_raz = "01";
+        ReadTransaction reading(db);
+        const auto rows = Load_Report_terr(db, section, "", 0);
+        const int ncols = Get_count_of_col_on_razdel(db, section.current_form, "01");
+        reading.end();
         Result done = office->run([&](office::Session& s) {
-            const Context ctx = pt5_context();
             office::PrivateFolder work;
             auto book = s.workbook_from(templates / "pt5sv.xlt");
             const std::string today = today_iso();
@@ -181,10 +207,6 @@ struct Fixture {
             key_text.at(1, 1) = office::Cell::of(key);
             book->write(1, key_row, 1, key_text);
             book->protect(1, settings.get("template_password_vocational"));
-            Context section = ctx;
-            section.current_raz = "01";
-            const auto rows = Load_Report_terr(db, section, "", 0);
-            const int ncols = Get_count_of_col_on_razdel(db, section.current_form, "01");
             office::Block b(static_cast<int>(rows->size()), ncols);
             for (int r = 1; r <= b.rows(); ++r)
                 for (int c = 1; c <= ncols; ++c)

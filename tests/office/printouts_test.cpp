@@ -129,6 +129,64 @@ TEST(Printouts, PrimaryReportFilledSavedAndReadBack) {
     });
 }
 
+// A region report of 83-РИК through the office, and another connection that
+// stores a section of one of its districts while the office works: the store
+// is done within a second, and the report is the region's total as it was
+// before the store, every section.
+TEST(Printouts, AStoreDuringARegionReportIsDoneAtOnceAndNotInTheReport) {
+    REQUIRE_OFFICE();
+    test::OfficeFolders f;
+    Database db = open_tesk(f.tmp / "data");
+    Context ctx = test::context("001", "001001", "83rik ", "1", "01", "2010");
+    const std::vector<std::string> districts{"001001", "001002", "001003"};
+    for (const std::string& d : districts) {
+        Context c = ctx;
+        c.current_subreg = d;
+        store_document(db, c, false);
+    }
+    const int sections = Get_count_of_razdel(db, ctx.current_form);
+    ASSERT_GT(sections, 2);
+
+    // Told on this thread while the job runs: in the first office call it sees,
+    // section 01 of the first district is stored anew through this thread's connection.
+    struct StoreDuringACall final : office::Waiter {
+        const Database& db;
+        Context at;
+        bool stored = false;
+        Result result;
+        std::chrono::steady_clock::duration took{};
+        StoreDuringACall(const Database& db, Context at) : db(db), at(std::move(at)) {}
+        void waiting(const office::Activity& a) override {
+            if (stored || a.call <= std::chrono::milliseconds(0)) return;
+            stored = true;
+            Grid g(Get_count_of_str_on_razdel(db, at.current_form, at.current_raz),
+                   Get_count_of_col_on_razdel(db, at.current_form, at.current_raz));
+            for (int r = 1; r <= g.rows(); ++r)
+                for (int c = 1; c <= g.cols(); ++c) g.at(r, c) = figure_of(1, r, c) + Figure::from_whole(5);
+            const auto began = std::chrono::steady_clock::now();
+            result = Store_Allforms_section(db, at, g);
+            took = std::chrono::steady_clock::now() - began;
+        }
+        void done() override {}
+    } store(db, ctx);
+    test::shared_office()->set_waiter(&store);
+    ReportWindow w = ReportWindow::opened_with({"Total", "83rik ", "Форма № 83-рик", "", "Первый регион", 0});
+    Shown shown = make_report(f.place(), db, ctx, w, program_excel);
+    test::shared_office()->set_waiter(nullptr);
+    ASSERT_TRUE(shown.result) << shown.result.message();
+    ASSERT_TRUE(store.stored);
+    ASSERT_TRUE(store.result) << store.result.message();
+    EXPECT_LT(store.took, std::chrono::seconds(1));
+    const auto count = static_cast<std::int64_t>(districts.size());
+    auto total = [&](int n, int r, int c) { return Cell::of(figure_of(n, r, c) * count); };
+    test::in_office([&](office::Session& s) {
+        auto wb = s.workbook_from(shown.file);
+        EXPECT_EQ(wb->read(1, 29, 24, 1, 1).at(1, 1), Cell::of("Первый регион"));
+        for (int n = 1; n <= sections; ++n) EXPECT_EQ(wb->read(n + 1, 21, 16, 1, 1).at(1, 1), total(n, 1, 1)) << n;
+        EXPECT_EQ(wb->read(2, 22, 17, 1, 1).at(1, 1), total(1, 2, 2));
+    });
+}
+
 TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
     REQUIRE_OFFICE();
     REQUIRE_PROGRAM("pdftotext");

@@ -45,7 +45,12 @@ std::map<std::tuple<int, int, int>, std::string> read_recorded_file(const fs::pa
 
 namespace {
 
+void call(RecordingOffice& o) {
+    if (o.on_call) o.on_call();
+}
+
 void save_file(RecordingOffice& o, Recorded& r, const fs::path& file) {
+    call(o);
     if (o.before_save) o.before_save(file);
     std::ofstream out(file, std::ios::trunc);
     if (!out) throw office::Error("Не удалось сохранить файл " + file.string() + ".");
@@ -94,6 +99,7 @@ public:
 
 private:
     void put(int sheet, int row, int col, const Block& b, bool skip_locked) {
+        call(o_);
         if (sheet < 1 || sheet > sheets_) throw office::Error("В рабочей книге нет листа " + std::to_string(sheet) + ".");
         if (o_.on_write) o_.on_write(sheet);
         ++r_->write_calls;
@@ -114,12 +120,14 @@ public:
     Text(RecordingOffice& o, std::shared_ptr<Recorded> r, int tables) : o_(o), r_(std::move(r)), tables_(tables) {}
     int table_count() override { return tables_; }
     void write_cell(int table, int row, int col, const std::string& text) override {
+        call(o_);
         if (table < 1 || table > tables_) throw office::Error("В документе нет таблицы " + std::to_string(table) + ".");
         if (row < 1 || row > row_count(table)) throw office::Error("В таблице нет строки " + std::to_string(row) + ".");
         ++r_->write_calls;
         r_->cells[{table, row, col}] = Cell::of(text);
     }
     void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
+        call(o_);
         for (std::size_t r = 0; r < texts.size(); ++r)
             for (std::size_t c = 0; c < texts[r].size(); ++c) {
                 if (row + static_cast<int>(r) > row_count(table) || table < 1 || table > tables_)
@@ -175,6 +183,7 @@ public:
 
 private:
     std::shared_ptr<Recorded> record(const fs::path& from, bool text) {
+        call(o_);
         auto r = std::make_shared<Recorded>();
         r->from = from;
         if (!from.empty()) r->from_file = read_recorded_file(from);

@@ -54,6 +54,9 @@ public:
     std::vector<std::shared_ptr<Recorded>> documents;
     // Runs before cells are written into a sheet of a workbook.
     std::function<void(int sheet)> on_write;
+    // Runs at the start of every call that opens, makes, writes or saves a
+    // document, on the job's thread: a test can make a call last.
+    std::function<void()> on_call;
     // Runs before a job's documents are saved: a test can make one fail.
     std::function<void(const std::filesystem::path&)> before_save;
     // Each job runs on a thread of its own, as in the real office; set, the

@@ -116,9 +116,11 @@ Shown otchet_d9(const OfficePlace& place, const Database& db, Context& ctx, cons
     if (std::string why = load(db, sections); !why.empty()) return {Result::failure(why), {}, {}};
     ctx.current_raz = "02";
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        // The document whole, then the office's work.
         if (std::string why = load(job.database(), sections); !why.empty()) throw office::Error(why);
+        const ReportOpening opening = read_report_opening(job.database(), "d9.dot");
         job.total = ReportTotal::FederalDistrict;
-        doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
+        doc = Init_Titul_Report(job, opening, OfficeProgram::WordProcessor, current_name, "d9.dot", 1, 6, 1, 1, 0);
         SingleFigures cells;
         for (int s = 1; s <= 2; ++s) {
             const auto& rows = sections[static_cast<std::size_t>(s - 1)];

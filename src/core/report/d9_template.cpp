@@ -21,13 +21,13 @@ namespace {
 // tables 7 to 9, section 02 in table 10, the row numbers in column 1) and the
 // section chooser's (section 01 in tables 7 to 9 in an order of its own, its
 // row numbers in column 2, sections 02 and 03 in tables 11 and 12).
-void d9_tables(office::TextDocument& doc, const Database& db) {
+void d9_tables(office::TextDocument& doc, const FormDirectory& d9) {
     // Landscape: an upright page leaves the figure columns of tables 7 to 9
     // (10, 22 and 23 columns) too narrow for an ordinary figure.
     office::PageSetup page;
     page.landscape = true;
     doc.set_page(page);
-    add_made_foot(doc, db, "d9    ");
+    add_made_foot(doc, d9);
     doc.add_paragraph("Форма № Д-9", text_font(14, true, CellStyle::Align::Center));
     const char* title_texts[] = {"Сводный отчет по форме № Д-9", "Суммы по федеральному округу или данные района",
                                  "Раздел 1 — таблицы 7, 8 и 9",
@@ -42,7 +42,7 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
 
     const ChooserPrintout* chooser_d9 = find_chooser_printout("otchet_d9");
     std::map<int, TextTablePlan> chooser;
-    if (chooser_d9) chooser = text_table_plans(db, *chooser_d9, 1);
+    if (chooser_d9) chooser = text_table_plans(d9, *chooser_d9, 1);
     struct Shape {
         int table, rows, cols;
         const char* heading;
@@ -90,17 +90,21 @@ void d9_tables(office::TextDocument& doc, const Database& db) {
     }
     for (int t : {11, 12})
         if (chooser.count(t))
-            add_planned_table(doc, db, chooser_d9->form, t, chooser.at(t), table_heading(*chooser_d9, chooser, t),
+            add_planned_table(doc, d9, t, chooser.at(t), table_heading(*chooser_d9, chooser, t),
                               office::page_width_landscape);
 }
 
 }  // namespace
 
-void make_d9_template(office::Session& s, const Database& db, const fs::path& file) {
+void make_d9_template(office::Session& s, const FormDirectory& d9, const fs::path& file) {
     auto doc = s.new_document();
-    d9_tables(*doc, db);
+    d9_tables(*doc, d9);
     label_made(*doc, text_template_layout);
     doc->save(file, office::Format::Dot);
+}
+
+void make_d9_template(office::Session& s, const Database& db, const fs::path& file) {
+    make_d9_template(s, FormDirectory::read(db, "d9    "), file);
 }
 
 }  // namespace tesk

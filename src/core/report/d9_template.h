@@ -7,12 +7,15 @@
 
 #include "db/database.h"
 #include "office/office.h"
+#include "report/form_directory.h"
 
 namespace tesk {
 
 // Title tables 1 to 6 (the title in table 6), section 01 in tables 7, 8 and
 // 9, section 02 of the group report in table 10, sections 02 and 03 of the
 // chooser's printout in tables 11 and 12.
+// `d9` is the directory of form Д-9.
+void make_d9_template(office::Session& s, const FormDirectory& d9, const std::filesystem::path& file);
 void make_d9_template(office::Session& s, const Database& db, const std::filesystem::path& file);
 
 }  // namespace tesk

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "proc/codes.h"
-#include "proc/lookups.h"
 #include "report/layouts.h"
 #include "report/title.h"
 #include "util/text.h"
@@ -34,16 +33,65 @@ const std::map<std::string, Printout, std::less<>>& printouts() {
 // The rows of one section, loaded for the printout.
 using Loader = std::function<std::optional<ReportRows>(Printing&)>;
 
+// A section as the printout reads it: its number and what the loader found.
+struct ReadSection {
+    int n = 0;
+    std::optional<ReportRows> rows;
+};
+
+// The document as the printout reads it, whole, before it writes anything:
+// what opening it reads, the languages (ОШ-1, ОШ-5 institutions) and every
+// section in the order it is printed.
+struct ReadReport {
+    ReportOpening opening;
+    std::optional<LanguageNames> languages;
+    std::vector<ReadSection> sections;
+};
+
+// The sections of the form in the order they are printed: those the rule
+// writes whole, then those of its own layout.
+std::vector<int> printed_sections(const std::string& form, const FormDirectory& dir) {
+    const FormLayout* layout = form_layout(form);
+    std::vector<int> sections;
+    if (layout && layout->only_section) {
+        sections.push_back(layout->only_section);
+    } else {
+        const int count = dir.count_of_razdel;
+        for (int n = 1; n <= count; ++n)
+            if (!section_place(form, n)) sections.push_back(n);
+        if (layout)
+            for (const SectionLayout& s : layout->own)
+                if (s.section <= count) sections.push_back(s.section);
+    }
+    return sections;
+}
+
+// Reads the document: the context at the printout's form and, section by
+// section, at each section it prints (where the printout leaves it).
+ReadReport read_report(Printing& p, const Loader& load, bool languages) {
+    ReadReport read;
+    p.ctx.current_form = p.w.form_for_print;
+    read.opening = read_report_opening(p.db(), template_of(p));
+    if (languages)
+        read.languages = read_language_names(p.db(), p.ctx, p.w.form_for_print, office_program_of(p.program));
+    for (int n : printed_sections(p.w.form_for_print, read.opening.form)) {
+        p.ctx.current_raz = Get_razdel_str(n);
+        read.sections.push_back({n, load(p)});
+    }
+    return read;
+}
+
 // Writes section n: whole by the rule, or cell by cell where its layout places
 // the cells. A section without rows is left as the template has it.
-void print_section(Printing& p, int n, const Loader& load) {
-    p.ctx.current_raz = Get_razdel_str(n);
-    auto rows = load(p);
-    init_report_razdel(p.w, p.program, p.ctx.current_raz);
-    if (!check_data(rows, p.ctx.current_raz)) return;
+void print_section(Printing& p, const FormDirectory& dir, const ReadSection& section) {
+    const int n = section.n;
+    const std::string raz = Get_razdel_str(n);
+    const auto& rows = section.rows;
+    init_report_razdel(p.w, p.program, raz);
+    if (!check_data(rows, raz)) return;
     const std::string& form = p.w.form_for_print;
-    const int count_of_str = Get_count_of_str_on_razdel(p.db(), form, p.ctx.current_raz);
-    const int count_of_col = Get_count_of_col_on_razdel(p.db(), form, p.ctx.current_raz);
+    const int count_of_str = dir.count_of_str(raz);
+    const int count_of_col = dir.count_of_col(raz);
     CellPlace place = section_place(form, n);
     if (!place) {
         Print_report_razdel_PerForm(p.doc, *rows, p.w.shift_table, count_of_str, count_of_col, p.w.shift_raz,
@@ -57,25 +105,14 @@ void print_section(Printing& p, int n, const Loader& load) {
                                   (*rows)[static_cast<std::size_t>(r - 1)].figure(c));
         p.flush_figures();
     }
-    fit_written_section(p.doc, p.db(), form, n);
+    fit_written_section(p.doc, dir, n);
 }
 
-// The sections of the form in the order they are printed: those the rule
-// writes whole, then those of its own layout.
-void print_sections(Printing& p, const Loader& load) {
-    const FormLayout* layout = form_layout(p.w.form_for_print);
-    std::vector<int> sections;
-    if (layout && layout->only_section) {
-        sections.push_back(layout->only_section);
-    } else {
-        const int count = Get_count_of_razdel(p.db(), p.w.form_for_print);
-        for (int n = 1; n <= count; ++n)
-            if (!section_place(p.w.form_for_print, n)) sections.push_back(n);
-        if (layout)
-            for (const SectionLayout& s : layout->own)
-                if (s.section <= count) sections.push_back(s.section);
-    }
-    for (int n : sections) print_section(p, n, load);
+// Writes the document read: the title, the languages, then every section.
+void write_report(Printing& p, const ReadReport& read) {
+    open_report(p, read.opening);
+    if (read.languages) Print_language(p.doc, *read.languages, 1, p.w.shift_raz, p.w.shift_str, p.w.shift_col - 3);
+    for (const ReadSection& section : read.sections) print_section(p, read.opening.form, section);
 }
 
 }  // namespace
@@ -92,34 +129,29 @@ bool batch_by_institution(std::string_view current_form) {
 
 std::string template_of(const Printing& p) { return trim(p.w.form_for_print) + (p.word() ? ".dot" : ".xlt"); }
 
-void open_report(Printing& p) {
+void open_report(Printing& p, const ReportOpening& read) {
     init_report(p.w, p.program);
     p.ctx.current_form = p.w.form_for_print;
-    const std::string name = template_of(p);
-    p.doc = Init_Titul_Report(p.job, office_program_of(p.program), p.w.print_name_for_titul, name, 1,
+    p.doc = Init_Titul_Report(p.job, read, office_program_of(p.program), p.w.print_name_for_titul, template_of(p), 1,
                               p.word() ? 6 : 1, p.w.shift_str_titul, p.w.shift_col_titul, 0);
 }
 
 void otchet_summary(Printing& p) {
-    open_report(p);
-    print_sections(p, [](Printing& q) { return load_data_for_report(q.db(), q.ctx, q.w); });
+    write_report(p, read_report(p, [](Printing& q) { return load_data_for_report(q.db(), q.ctx, q.w); }, false));
 }
 
 void otchet_institution(Printing& p) {
-    open_report(p);
     if (p.w.region_total) {
-        print_sections(p, [](Printing& q) { return region_total_of_institutions(q.db(), q.ctx); });
+        write_report(p, read_report(p, [](Printing& q) { return region_total_of_institutions(q.db(), q.ctx); }, false));
         return;
     }
     const std::string form = trim(p.w.form_for_print);
-    if (form == "osh1" || form == "osh5")
-        Print_language(p.doc, p.db(), p.ctx, form, 1, Get_count_of_str_on_razdel(p.db(), p.w.form_for_print, "01"),
-                       p.w.shift_raz, p.w.shift_str, p.w.shift_col - 3);
-    print_sections(p, [](Printing& q) -> std::optional<ReportRows> {
+    const Loader institution = [](Printing& q) -> std::optional<ReportRows> {
         const Context& c = q.ctx;
         return Load_Report_PerForm(q.db(), "unit", c.current_year, c.current_reg, c.current_subreg,
                                    c.current_teachunit, q.w.form_for_print, c.current_type_of_place, c.current_raz);
-    });
+    };
+    write_report(p, read_report(p, institution, form == "osh1" || form == "osh5"));
 }
 
 }  // namespace tesk

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "report/report_window.h"
+#include "report/title.h"
 
 namespace tesk {
 
@@ -18,10 +19,12 @@ Printout find_printout(std::string_view form);
 // forms, the form code compared whole).
 bool batch_by_institution(std::string_view current_form);
 
-// The steps every printout begins with: the program's offsets, the current
-// form, and the document opened from the form's template with the print name
-// in its title cell.
-void open_report(Printing& p);
+// Every printout reads its document whole (report/title.h, the sections), its
+// context at the form and at each section it prints, and then writes it,
+// beginning with these steps: the program's offsets, the current form, and
+// the document opened from the form's template with the print name in its
+// title cell.
+void open_report(Printing& p, const ReportOpening& read);
 // The template the printout opens: the trimmed form code + ".dot" for the word
 // processor, else + ".xlt".
 std::string template_of(const Printing& p);

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include <stdexcept>
+
 #include "office/files.h"
 #include "proc/journals.h"
 #include "util/text.h"
@@ -14,13 +16,43 @@ OfficeProgram office_program_of(std::string_view name) {
     return OfficeProgram::Suite;
 }
 
-const Database& ReportJob::database() const {
-    if (!db) throw office::Error("Отчету не передана база данных.");
+const Database& JobOffice::database() const {
+    if (read_) throw std::logic_error("Отчет обращается к базе данных после того, как начал писать документ.");
+    if (!db_) throw office::Error("Отчету не передана база данных.");
     if (!own_) {
-        own_.emplace(db->open_again());
+        own_.emplace(db_->open_again());
         reading_.emplace(*own_);
     }
     return *own_;
+}
+
+void JobOffice::end_reading() const {
+    if (read_) return;
+    read_ = true;
+    reading_.reset();
+    // What was taken of the connection refuses from now on: a closed one
+    // belongs to no thread.
+    if (own_) *own_ = Database();
+}
+
+std::unique_ptr<office::Workbook> JobOffice::workbook_from(const fs::path& file) {
+    end_reading();
+    return office_.workbook_from(file);
+}
+
+std::unique_ptr<office::Workbook> JobOffice::new_workbook() {
+    end_reading();
+    return office_.new_workbook();
+}
+
+std::unique_ptr<office::TextDocument> JobOffice::document_from(const fs::path& file) {
+    end_reading();
+    return office_.document_from(file);
+}
+
+std::unique_ptr<office::TextDocument> JobOffice::new_document() {
+    end_reading();
+    return office_.new_document();
 }
 
 fs::path save_report(ReportDocument& doc, const fs::path& folder) {
@@ -54,13 +86,15 @@ Shown make_and_show_all(const OfficePlace& place, const Database* db, const Cont
     if (Result started = start_office(place, lead); !started) return {started, {}, {}};
     std::vector<fs::path> saved;
     std::vector<std::string> notes;
+    const Context given = ctx;  // taken on the caller's thread
     Result done = place.office.run([&](office::Session& session) {
         saved.clear();
         office::PrivateFolder work;
-        ReportJob job{session, db, ctx, place.settings, place.templates, work.path(), today_iso()};
+        ReportJob job{session, db, given, place.settings, place.templates, work.path(), today_iso()};
         job.notes = &notes;
         std::vector<ReportDocument> docs;
         body(job, docs);
+        job.session.end_reading();
         fs::path folder = office::output_folder(place.settings);
         for (ReportDocument& doc : docs) {
             const fs::path name = doc.file_name;

@@ -38,11 +38,40 @@ struct OfficePlace {
     std::filesystem::path templates;  // the report templates (office::templates_folder)
 };
 
+// The office as a report job reaches it. The job reads the database first,
+// all its document prints, then writes the document: the first call of the
+// office ends the job's reading, so that the database is never held while
+// the office works (another copy's store waits only for the reading).
+class JobOffice final : public office::Session {
+public:
+    JobOffice(office::Session& office, const Database* db) : office_(office), db_(db) {}
+    JobOffice(const JobOffice&) = delete;
+    JobOffice& operator=(const JobOffice&) = delete;
+
+    std::unique_ptr<office::Workbook> workbook_from(const std::filesystem::path& file) override;
+    std::unique_ptr<office::Workbook> new_workbook() override;
+    std::unique_ptr<office::TextDocument> document_from(const std::filesystem::path& file) override;
+    std::unique_ptr<office::TextDocument> new_document() override;
+
+    // See ReportJob::database().
+    const Database& database() const;
+    // Ends the reading (the office's first call does so too); the database
+    // is not reached again by this job.
+    void end_reading() const;
+
+private:
+    office::Session& office_;
+    const Database* db_;
+    mutable std::optional<Database> own_;
+    mutable std::optional<ReadTransaction> reading_;
+    mutable bool read_ = false;  // the reading is over
+};
+
 // A job's surroundings while it runs in the office.
 struct ReportJob {
     ReportJob(office::Session& session, const Database* db, const Context& ctx, const Settings& settings,
               std::filesystem::path templates, std::filesystem::path work, std::string today_iso)
-        : session(session),
+        : session(session, db),
           db(db),
           ctx(ctx),
           settings(settings),
@@ -50,9 +79,11 @@ struct ReportJob {
           work(std::move(work)),
           today_iso(std::move(today_iso)) {}
 
-    office::Session& session;
+    JobOffice session;  // the office: its first call ends the reading
     const Database* db;  // the caller's database; none for the exports that need no database
-    const Context& ctx;
+    // The job's own copy of the caller's context: a printout sets its form
+    // and sections here, never in the application's while the windows run.
+    Context ctx;
     const Settings& settings;
     std::filesystem::path templates;
     std::filesystem::path work;  // a private folder for the job's own files
@@ -70,12 +101,10 @@ struct ReportJob {
     // job's own thread, opened on first use, and one read transaction over
     // all it reads, so that the document shows one state of the database (a
     // store made meanwhile, here or by another copy, is wholly in it or
-    // wholly out of it). Both end with the job.
-    const Database& database() const;
-
-private:
-    mutable std::optional<Database> own_;
-    mutable std::optional<ReadTransaction> reading_;
+    // wholly out of it). Both end with the office's first call: from then on
+    // this refuses (std::logic_error), so that a read left among the office
+    // work fails every time rather than hold the database through it.
+    const Database& database() const { return session.database(); }
 };
 
 // The report document being made: a workbook (spreadsheet program, office suite)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "office/files.h"
@@ -22,12 +23,39 @@ std::string no_printout_message(const Database& db, const std::string& form) {
 
 namespace {
 
-// The printout's body, the same for a shown report and a file of a batch.
-void print(ReportJob& job, Context& ctx, ReportWindow& w, int program, ReportDocument& doc) {
+// What a printout leaves of the context and the window: the job works on a
+// copy of each, which the caller's thread takes back once the job is over.
+struct Printed {
+    std::optional<Context> ctx;
+    std::optional<ReportWindow> w;
+
+    void hand_back(Context& to, ReportWindow& window) const {
+        if (ctx) {
+            to.current_form = ctx->current_form;
+            to.current_raz = ctx->current_raz;
+        }
+        if (w) window = *w;
+    }
+};
+
+// The printout's body, the same for a shown report and a file of a batch:
+// on the job's copy of the window, its state kept in `left` whatever the
+// printout's end.
+void print(ReportJob& job, const ReportWindow& given, int program, ReportDocument& doc, Printed& left) {
+    ReportWindow w = given;
+    struct Keep {
+        ReportJob& job;
+        ReportWindow& w;
+        Printed& left;
+        ~Keep() {
+            left.ctx = job.ctx;
+            left.w = w;
+        }
+    } keep{job, w, left};
     Printout printout = find_printout(w.form_for_print);
     if (!printout) throw office::Error(no_printout_message(job.database(), w.form_for_print));
     job.total = report_total_of(w);
-    Printing p{w, job, ctx, doc, program};
+    Printing p{w, job, job.ctx, doc, program};
     printout(p);
 }
 
@@ -57,8 +85,12 @@ std::string lower_ascii(std::string s) {
 
 Shown make_report(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program) {
     if (!find_printout(w.form_for_print)) return {Result::failure(no_printout_message(db, w.form_for_print)), {}, {}};
-    return make_and_show(place, &db, ctx, report_lead,
-                         [&](ReportJob& job, ReportDocument& doc) { print(job, ctx, w, program, doc); });
+    const ReportWindow given = w;
+    Printed left;
+    Shown shown = make_and_show(place, &db, ctx, report_lead,
+                                [&](ReportJob& job, ReportDocument& doc) { print(job, given, program, doc, left); });
+    left.hand_back(ctx, w);
+    return shown;
 }
 
 std::vector<std::string> batch_codes(const Database& db, const Context& ctx, const ReportWindow& w) {
@@ -128,15 +160,19 @@ BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ct
         }
         (institutions ? ctx.current_teachunit : ctx.current_subreg) = item.code;
         w.print_name_for_titul = item.name;
+        const Context given = ctx;
+        const ReportWindow given_w = w;
+        Printed left;
         Result done = place.office.run([&](office::Session& session) {
             office::PrivateFolder work;
-            ReportJob job{session, &db, ctx, place.settings, place.templates, work.path(), today_iso()};
+            ReportJob job{session, &db, given, place.settings, place.templates, work.path(), today_iso()};
             job.notes = &out.notes;
             ReportDocument doc;
-            print(job, ctx, w, program, doc);
+            print(job, given_w, program, doc, left);
             doc.file_name = item.file.filename().string();
             save_report(doc, item.file.parent_path());
         });
+        left.hand_back(ctx, w);
         if (!done && done.message() == office::cancelled_message) {
             out.cancelled = true;  // in the office's wait window
             return out;

@@ -18,8 +18,10 @@ namespace tesk {
 std::string no_printout_message(const Database& db, const std::string& form);
 
 // One report: the form's printout for the program (2, 3; 1 the word
-// processor), saved among the shown documents and shown. The context keeps
-// what the printout leaves in it (the form, the last section).
+// processor), saved among the shown documents and shown. The job works on
+// copies of the context and the window; once it is over, the context takes
+// what the printout left in its copy (the form, the last section) and the
+// window its copy's state.
 Shown make_report(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program);
 
 // One file of a batch: the district's or institution's code, the name its
@@ -61,7 +63,8 @@ std::string batch_outcome_text(const BatchOutcome& out, const std::filesystem::p
 // Writes the files one by one, each whole or not at all (an existing file of
 // the same name is replaced); a cancel (by `step`, or of the office's work)
 // or a failure leaves the files done.
-// The context is left at the last code, the window's print name at the last name.
+// The context is left at the last code, the window's print name at the last
+// name, both as make_report leaves them after each file.
 BatchOutcome run_batch(const OfficePlace& place, const Database& db, Context& ctx, ReportWindow& w, int program,
                        const std::vector<BatchItem>& items, const BatchStep& step);
 

@@ -89,9 +89,10 @@ private:
     std::map<std::tuple<int, int, int>, office::Cell> cells_;  // (target, row, column)
 };
 
-// A printout at work: the window, the job in the office, the application's
-// context (which the printout leaves at its form and last section), the
-// document and the output program.
+// A printout at work: the window, the job in the office, the job's context
+// (its own copy of the application's, which the printout leaves at its form
+// and last section), the document and the output program. The printout
+// reads through db() until it first asks the office anything.
 struct Printing {
     ReportWindow& w;
     ReportJob& job;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "proc/codes.h"
-#include "proc/lookups.h"
 #include "report/layouts.h"
 #include "report/made_styles.h"
 #include "util/text.h"
@@ -55,17 +54,16 @@ struct SectionPlan {
     long before() const { return number_width + (languages ? language_width : 0) + (names.empty() ? 0 : name_width); }
 };
 
-SectionPlan plan_section(const Database& db, const std::string& form, int n) {
+SectionPlan plan_section(const FormDirectory& dir, int n) {
     SectionPlan p;
+    const std::string& form = dir.form;
     const std::string raz = Get_razdel_str(n);
-    p.rows = Get_count_of_str_on_razdel(db, form, raz);
-    p.cols = Get_count_of_col_on_razdel(db, form, raz);
+    p.rows = dir.count_of_str(raz);
+    p.cols = dir.count_of_col(raz);
     const std::string code = trim(form);
     p.languages = n == 1 && (code == "osh1" || code == "osh5");
-    auto st = db.prepare("SELECT num_of_row, name_of_row FROM \"row\" WHERE code_of_form = ?1 AND razdel = ?2");
-    st.bind(1, form).bind(2, raz);
     std::map<int, std::string> names;
-    while (st.step()) names[Get_row_dig(st.text(0))] = trim(st.text(1));
+    for (const auto& [row, name] : dir.named_rows(raz)) names[Get_row_dig(row)] = trim(name);
     bool any = false;
     for (int r = 1; r <= p.rows; ++r) {
         p.names.push_back(names.count(r) ? names[r] : "");
@@ -184,10 +182,7 @@ std::string caption_of(const std::string& sheet_name, int n) {
 
 }  // namespace
 
-std::string made_form_heading(const Database& db, const std::string& form) {
-    const std::string name = name_of_form(db, form_code(form));
-    return name.empty() ? trim(form) : name;
-}
+std::string made_form_heading(const FormDirectory& form) { return form.name.empty() ? trim(form.form) : form.name; }
 
 office::PageSetup made_page(const std::string& form_heading) {
     office::PageSetup page;
@@ -195,11 +190,11 @@ office::PageSetup made_page(const std::string& form_heading) {
     return page;
 }
 
-void make_section_sheet(office::Workbook& wb, const Database& db, const std::string& form, int n,
-                        const std::string& sheet_name) {
+void make_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n, const std::string& sheet_name) {
     const int sheet = n + 1;
+    const std::string& form = dir.form;
     const std::string raz = Get_razdel_str(n);
-    SectionPlan p = plan_section(db, form, n);
+    SectionPlan p = plan_section(dir, n);
     wb.set_sheet_name(sheet, sheet_name);
     const int left = p.left(), last_col = p.last_col();
     int last_row = head_row;
@@ -270,19 +265,19 @@ void make_section_sheet(office::Workbook& wb, const Database& db, const std::str
         if (p.languages) wb.set_locked(sheet, first_row, language_col, std::max(body, 11), 1, false);
     }
     const std::vector<long> widths(static_cast<std::size_t>(p.figure_cols()), figure_width);
-    const std::string heading = made_form_heading(db, form);
+    const std::string heading = made_form_heading(dir);
     apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading, caption_of(sheet_name, n));
 }
 
-void fit_section_sheet(office::Workbook& wb, const Database& db, const std::string& form, int n) {
+void fit_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n) {
     const int sheet = n + 1;
-    const SectionPlan p = plan_section(db, form, n);
+    const SectionPlan p = plan_section(dir, n);
     // The headings span two columns or more: the office leaves merged cells
     // out when it measures a column's content.
     std::vector<long> widths = wb.fit_column_widths(sheet, first_col, p.figure_cols());
     if (widths.size() != static_cast<std::size_t>(p.figure_cols())) return;
     clear_heading(wb, sheet, p);
-    const std::string heading = made_form_heading(db, form);
+    const std::string heading = made_form_heading(dir);
     apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading,
                  caption_of(wb.sheet_name(sheet), n));
 }

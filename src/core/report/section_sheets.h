@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "db/database.h"
 #include "office/office.h"
+#include "report/form_directory.h"
 
 namespace tesk {
 
 // The form's name as the made templates head their sheets and pages with
 // (its code where the directory has no name).
-std::string made_form_heading(const Database& db, const std::string& form);
+std::string made_form_heading(const FormDirectory& form);
 
 // The printed pages' foot of a made template: the form's heading at the left,
 // the sheet's name and "Стр. N из M" over the document's pages.
@@ -22,14 +22,13 @@ office::PageSetup made_page(const std::string& form_heading);
 // (the form's name; the sheet's name and the section's code), the head of its
 // table in row 20, the figure of row r, column c at (r + 20, c + 15), open for
 // writing; every figure column as wide as the widest figure any section holds.
-void make_section_sheet(office::Workbook& wb, const Database& db, const std::string& form, int n,
-                        const std::string& sheet_name);
+void make_section_sheet(office::Workbook& wb, const FormDirectory& form, int n, const std::string& sheet_name);
 
 // Section n's sheet of a report made from a made template, once the report
 // has written the section: each figure column as wide as its widest figure as
 // printed and no narrower than its head, and the pages laid out anew for those
 // widths (one page wide while the text stays readable, else pages side by
 // side, each with its heading whole).
-void fit_section_sheet(office::Workbook& wb, const Database& db, const std::string& form, int n);
+void fit_section_sheet(office::Workbook& wb, const FormDirectory& form, int n);
 
 }  // namespace tesk

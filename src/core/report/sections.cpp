@@ -146,27 +146,27 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
         doc.book->write(target, 1 + shift_of_str, 1 + shift_of_col, block);
 }
 
-void fit_written_section(ReportDocument& doc, const Database& db, const std::string& cform, int n) {
-    if (doc.book && doc.made_sheets) fit_section_sheet(*doc.book, db, form_code(cform), n);
+void fit_written_section(ReportDocument& doc, const FormDirectory& form, int n) {
+    if (doc.book && doc.made_sheets) fit_section_sheet(*doc.book, form, n);
 }
 
-void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
-                    int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
+std::optional<LanguageNames> read_language_names(const Database& db, const Context& ctx, const std::string& cform,
+                                                 OfficeProgram program) {
     const bool osh1 = trim(cform) == "osh1";
     const int slots = osh1 ? 8 : 2;
     auto st = db.prepare(osh1 ? "SELECT pr_lang, pr_lang_2, pr_lang_3, pr_lang_4, pr_lang_5, pr_lang_6, pr_lang_7, "
                                 "pr_lang_8 FROM unit_osh1 WHERE num_of_unit = ?1 AND deleted = 0"
                               : "SELECT pr_lang, pr_lang_2 FROM unit_osh5 WHERE num_of_unit = ?1 AND deleted = 0");
     st.bind(1, ctx.current_teachunit);
-    if (!st.step()) return;
+    if (!st.step()) return std::nullopt;
     std::vector<std::string> code(static_cast<std::size_t>(slots) + 1);
     for (int j = 1; j <= slots; ++j) code[static_cast<std::size_t>(j)] = trim(st.text(j - 1));
+    st.reset();
     auto c = [&](int j) -> const std::string& { return code[static_cast<std::size_t>(j)]; };
 
-    const bool word = doc.program == OfficeProgram::WordProcessor;
-    const int target = id_razdel + shift_of_raz;
+    const bool word = program == OfficeProgram::WordProcessor;
+    LanguageNames read{osh1, {}};
     for (int j = 1; j <= slots; ++j) {
-        int offset = j >= 4 ? j + 3 : (osh1 ? 2 * j - 1 : j);
         bool empty = j >= 4 && c(j) == "47";
         if (word) {
             empty = empty || (j == 2 && c(2) == c(1)) || (j == 3 && (c(3) == c(1) || c(3) == c(2)));
@@ -174,8 +174,18 @@ void Print_language(ReportDocument& doc, const Database& db, const Context& ctx,
             empty = empty || (j >= 2 && slots >= 2 && c(2) == c(1)) ||
                     (j >= 3 && slots >= 3 && (c(3) == c(1) || c(3) == c(2)));
         }
-        std::string name = empty ? std::string() : Get_name_language(db, c(j));
-        if (word) {
+        read.names.push_back(empty ? std::string() : Get_name_language(db, c(j)));
+    }
+    return read;
+}
+
+void Print_language(ReportDocument& doc, const LanguageNames& languages, int id_razdel, int shift_of_raz,
+                    int shift_of_str, int shift_of_col) {
+    const int target = id_razdel + shift_of_raz;
+    for (int j = 1; j <= static_cast<int>(languages.names.size()); ++j) {
+        const int offset = j >= 4 ? j + 3 : (languages.osh1 ? 2 * j - 1 : j);
+        const std::string& name = languages.names[static_cast<std::size_t>(j - 1)];
+        if (doc.program == OfficeProgram::WordProcessor) {
             doc.text->write_cell(target, offset + shift_of_str, shift_of_col, name);
             continue;
         }
@@ -188,65 +198,93 @@ void Print_language(ReportDocument& doc, const Database& db, const Context& ctx,
     }
 }
 
+void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
+                    int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    if (auto names = read_language_names(db, ctx, cform, doc.program))
+        Print_language(doc, *names, id_razdel, shift_of_raz, shift_of_str, shift_of_col);
+}
+
 namespace {
 
 // Every section of the form with the rows `load` gives for it (the context at
-// that form and section) at the given offsets; a section without rows is left
-// as the template has it.
-void print_loaded_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
-                           int shift_of_raz, int shift_of_str, int shift_of_col,
-                           const std::function<ReportRows(const Context&)>& load) {
+// that form and section); the sections without rows are left out.
+ReadSections read_loaded_sections(const FormDirectory& form, const Context& ctx,
+                                  const std::function<ReportRows(const Context&)>& load) {
     Context c = ctx;
-    c.current_form = form_code(cform);
-    const int count = Get_count_of_razdel(db, cform);
-    for (int i = 1; i <= count; ++i) {
+    c.current_form = form.form;
+    ReadSections read;
+    for (int i = 1; i <= form.count_of_razdel; ++i) {
         c.current_raz = Get_razdel_str(i);
-        const ReportRows rows = load(c);
-        if (rows.empty()) continue;
-        Print_report_razdel_PerForm(doc, rows, i, Get_count_of_str_on_razdel(db, cform, c.current_raz),
-                                    Get_count_of_col_on_razdel(db, cform, c.current_raz), shift_of_raz, shift_of_str,
-                                    shift_of_col);
-        fit_written_section(doc, db, cform, i);
+        ReportRows rows = load(c);
+        if (!rows.empty()) read.emplace_back(i, std::move(rows));
     }
+    return read;
 }
 
 }  // namespace
 
-void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
-                        const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col) {
-    print_loaded_sections(doc, db, ctx, cform, shift_of_raz, shift_of_str, shift_of_col, [&](const Context& c) {
+ReadSections read_all_sections(const Database& db, const FormDirectory& form, const Context& ctx,
+                               const std::string& csum) {
+    ReadTransaction reading(db);
+    return read_loaded_sections(form, ctx, [&](const Context& c) {
         if (csum == "region") return region_total_of_institutions(db, c);
         return Load_Report_PerForm(db, csum, c.current_year, c.current_reg, c.current_subreg, c.current_teachunit,
                                    c.current_form, c.current_type_of_place, c.current_raz);
     });
 }
 
+void print_read_sections(ReportDocument& doc, const FormDirectory& form, const ReadSections& sections,
+                         int shift_of_raz, int shift_of_str, int shift_of_col) {
+    for (const auto& [i, rows] : sections) {
+        const std::string raz = Get_razdel_str(i);
+        Print_report_razdel_PerForm(doc, rows, i, form.count_of_str(raz), form.count_of_col(raz), shift_of_raz,
+                                    shift_of_str, shift_of_col);
+        fit_written_section(doc, form, i);
+    }
+}
+
+void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
+                        const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col) {
+    const FormDirectory form = FormDirectory::read(db, cform);
+    print_read_sections(doc, form, read_all_sections(db, form, ctx, csum), shift_of_raz, shift_of_str, shift_of_col);
+}
+
 Shown Print_All_PerForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
-        const Database& db = job.database();
         const bool total = csum == "summary" || csum == "region";
-        const std::string title = total ? ctx.current_name_of_subreg : ctx.current_name_of_teachunit;
+        const std::string title = total ? job.ctx.current_name_of_subreg : job.ctx.current_name_of_teachunit;
         if (csum == "summary") job.total = ReportTotal::District;
         if (csum == "region") job.total = ReportTotal::Region;
-        doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, title, trim(cform) + ".xlt", 1, 1, 29, 24, 0);
-        const std::string form = trim(cform);
+        const std::string form = trim(cform), name = form + ".xlt";
+        // The document whole, before the office is asked anything.
+        const ReportOpening opening = read_report_opening(job.database(), name);
+        std::optional<LanguageNames> languages;
         if (!total && (form == "osh1" || form == "osh5"))
-            Print_language(doc, db, ctx, cform, 1, Get_count_of_str_on_razdel(db, cform, "01"), 1, 20, 12);
-        print_all_sections(doc, db, ctx, csum, cform, 1, 20, 15);
+            languages = read_language_names(job.database(), job.ctx, cform, OfficeProgram::Spreadsheet);
+        const ReadSections sections = read_all_sections(job.database(), opening.form, job.ctx, csum);
+
+        doc = Init_Titul_Report(job, opening, OfficeProgram::Spreadsheet, title, name, 1, 1, 29, 24, 0);
+        if (languages) Print_language(doc, *languages, 1, 1, 20, 12);
+        print_read_sections(doc, opening.form, sections, 1, 20, 15);
     });
 }
 
 Shown Print_All_AllForms(const OfficePlace& place, const Database& db, const Context& ctx, const std::string& csum,
                          const std::string& cform) {
     return make_and_show(place, &db, ctx, report_lead, [&](ReportJob& job, ReportDocument& doc) {
-        const Database& db = job.database();
         if (csum == "summary") job.total = ReportTotal::Region;
-        doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg, trim(cform) + ".xlt", 1, 1,
-                                29, 24, 0);
-        print_loaded_sections(doc, db, ctx, cform, 1, 20, 15, [&](const Context& c) {
-            return csum == "summary" ? Load_Report(db, c) : Load_Report_terr(db, c, "", 0).value_or(ReportRows{});
+        const std::string name = trim(cform) + ".xlt";
+        // The document whole, before the office is asked anything.
+        const Database& read = job.database();
+        const ReportOpening opening = read_report_opening(read, name);
+        const ReadSections sections = read_loaded_sections(opening.form, job.ctx, [&](const Context& c) {
+            return csum == "summary" ? Load_Report(read, c) : Load_Report_terr(read, c, "", 0).value_or(ReportRows{});
         });
+
+        doc = Init_Titul_Report(job, opening, OfficeProgram::Spreadsheet, job.ctx.current_name_of_subreg, name, 1, 1,
+                                29, 24, 0);
+        print_read_sections(doc, opening.form, sections, 1, 20, 15);
     });
 }
 
@@ -257,7 +295,9 @@ void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx
 
 ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col) {
-    ReportDocument doc = open_report_document(job, OfficeProgram::WordProcessor, "", name_of_file_report);
+    // A further document of the report, named by its template: it reads nothing.
+    ReportDocument doc =
+        open_report_document(job, ReportOpening{}, OfficeProgram::WordProcessor, "", name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
     std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));

@@ -5,11 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/database.h"
 #include "db/figure.h"
 #include "proc/context.h"
+#include "report/form_directory.h"
 #include "report/report.h"
 
 namespace tesk {
@@ -59,18 +61,42 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
 
 // Once section n of the form is written: in a workbook made from a template the
 // program made, the section's sheet fitted to the figures it now holds; any
-// other document stays as its template lays it out.
-void fit_written_section(ReportDocument& doc, const Database& db, const std::string& cform, int n);
+// other document stays as its template lays it out. `form` is the directory of
+// the document's form.
+void fit_written_section(ReportDocument& doc, const FormDirectory& form, int n);
 
-// Writes the names of the current institution's languages of instruction
-// (ОШ-1: eight slots of unit_osh1, other forms: two of unit_osh5).
+// The names of the current institution's languages of instruction as
+// Print_language writes them in the document's program, slot by slot (""
+// where the slot's cell is emptied): ОШ-1 eight slots of unit_osh1, other
+// forms two of unit_osh5. None when the register lacks the institution.
+struct LanguageNames {
+    bool osh1 = false;
+    std::vector<std::string> names;  // slot j at j - 1
+};
+std::optional<LanguageNames> read_language_names(const Database& db, const Context& ctx, const std::string& cform,
+                                                 OfficeProgram program);
+// Writes them.
+void Print_language(ReportDocument& doc, const LanguageNames& languages, int id_razdel, int shift_of_raz,
+                    int shift_of_str, int shift_of_col);
+// The same, reading them first.
 void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
                     int id_razdel, int count_of_str, int shift_of_raz, int shift_of_str, int shift_of_col);
 
+// The sections of a document that have rows, as read for printing: the
+// section's number and its rows.
+using ReadSections = std::vector<std::pair<int, ReportRows>>;
+
 // Every section of the current institution's (csum "summary": the district's;
-// "region": the region's over every district) primary-form document at the
-// given offsets (spreadsheet 1, 20, 15; word processor 6, 4, 5); a section
-// without rows is left as the template has it.
+// "region": the region's over every district) primary-form document, of the
+// form whose directory is `form`.
+ReadSections read_all_sections(const Database& db, const FormDirectory& form, const Context& ctx,
+                               const std::string& csum);
+// Writes read sections at the given offsets (spreadsheet 1, 20, 15; word
+// processor 6, 4, 5), each fitted (fit_written_section) once written.
+void print_read_sections(ReportDocument& doc, const FormDirectory& form, const ReadSections& sections,
+                         int shift_of_raz, int shift_of_str, int shift_of_col);
+// Reads the sections and writes them: a section without rows is left as the
+// template has it.
 void print_all_sections(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& csum,
                         const std::string& cform, int shift_of_raz, int shift_of_str, int shift_of_col);
 
@@ -94,6 +120,7 @@ void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx
 
 // A word-processor document from the template with the rows in its first
 // table: cell (j + shift_of_str, c + shift_of_col) for c = 3 … count_of_col + 2.
+// A further document of the job's report, named by its template's name.
 ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "proc/codes.h"
@@ -104,35 +105,54 @@ void system_template(office::Workbook& wb, const std::string& name) {
 
 }  // namespace
 
-void make_form_template(office::Session& s, const Database& db, const std::string& form, const fs::path& file) {
-    const std::string code = form_code(form);
-    const int count = Get_count_of_razdel(db, code);
+void make_form_template(office::Session& s, const FormDirectory& form, const fs::path& file) {
+    const std::string& code = form.form;
+    const int count = form.count_of_razdel;
     auto wb = s.new_workbook();
     wb->set_sheet_count(count + 1);
-    const std::string heading = made_form_heading(db, code);
+    const std::string heading = made_form_heading(form);
     title_sheet(*wb, heading, made_page(heading));
     std::set<std::string> names{"Титульный лист"};
     for (int n = 1; n <= count; ++n) {
         std::string sheet = "Раздел " + printed_section(code, n);
         for (int k = 2; names.count(sheet); ++k) sheet = "Раздел " + std::to_string(n) + " (" + std::to_string(k) + ")";
         names.insert(sheet);
-        make_section_sheet(*wb, db, code, n, cut_chars(sheet, 31));
+        make_section_sheet(*wb, form, n, cut_chars(sheet, 31));
     }
     label_made(*wb, form_workbook_layout);
     wb->save(file, office::Format::Xlt);
 }
 
+void make_form_template(office::Session& s, const Database& db, const std::string& form, const fs::path& file) {
+    make_form_template(s, FormDirectory::read(db, form), file);
+}
+
+namespace {
+
+// The renewal of the report template `name`: "d9.dot" or a form's ".xlt";
+// none for any other name.
+std::optional<TemplateRenewal> report_template_renewal(const fs::path& folder, const std::string& name) {
+    const bool d9 = name == "d9.dot";
+    if (!d9 && fs::path(name).extension() != ".xlt") return std::nullopt;
+    return TemplateRenewal(folder / name, d9 ? text_template_layout : form_workbook_layout);
+}
+
+}  // namespace
+
+std::string ensure_report_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
+                                   const std::string& name) {
+    std::optional<TemplateRenewal> renewal = report_template_renewal(folder, name);
+    if (!renewal || !renewal->needed()) return {};
+    if (name == "d9.dot") return renewal->make([&](const fs::path& file) { make_d9_template(s, form, file); });
+    if (form.count_of_razdel <= 0) return {};
+    return renewal->make([&](const fs::path& file) { make_form_template(s, form, file); });
+}
+
 std::string ensure_report_template(office::Session& s, const Database& db, const fs::path& folder,
                                    const std::string& name) {
-    const fs::path ext = fs::path(name).extension();
-    const bool d9 = name == "d9.dot";
-    if (!d9 && ext != ".xlt") return {};
-    TemplateRenewal renewal(folder / name, d9 ? text_template_layout : form_workbook_layout);
-    if (!renewal.needed()) return {};
-    if (d9) return renewal.make([&](const fs::path& file) { make_d9_template(s, db, file); });
-    const std::string form = fs::path(name).stem().string();
-    if (Get_count_of_razdel(db, form) <= 0) return {};
-    return renewal.make([&](const fs::path& file) { make_form_template(s, db, form, file); });
+    std::optional<TemplateRenewal> renewal = report_template_renewal(folder, name);
+    if (!renewal || !renewal->needed()) return {};
+    return ensure_report_template(s, FormDirectory::read(db, fs::path(name).stem().string()), folder, name);
 }
 
 bool is_system_template(const std::string& name) {

@@ -11,6 +11,7 @@
 
 #include "db/database.h"
 #include "office/office.h"
+#include "report/form_directory.h"
 
 namespace tesk {
 
@@ -28,8 +29,13 @@ inline constexpr int key_row = 41;
 // Makes the report template `name` (trimmed form code + ".xlt", or "d9.dot")
 // in the folder when it is missing there, or the program made it by an older
 // layout, and the form is one of the database's; any other name is left
-// alone. Returns what the user is told of it, once ("" nothing): the copy
-// kept of an earlier template the program made and the user changed.
+// alone. `form` is the directory of the template's form (the name's part
+// before its point), read with the rest of a job's document: nothing here
+// reads the database. Returns what the user is told of it, once ("" nothing):
+// the copy kept of an earlier template the program made and the user changed.
+std::string ensure_report_template(office::Session& s, const FormDirectory& form,
+                                   const std::filesystem::path& folder, const std::string& name);
+// The same, the form's directory read first where the template is to be made.
 std::string ensure_report_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
                                    const std::string& name);
 
@@ -37,6 +43,7 @@ std::string ensure_report_template(office::Session& s, const Database& db, const
 // with the figure of row r, column c at cell (r + 20, c + 15), open for writing
 // (report/section_sheets.h); every page with the foot of made_page; labelled
 // with form_workbook_layout.
+void make_form_template(office::Session& s, const FormDirectory& form, const std::filesystem::path& file);
 void make_form_template(office::Session& s, const Database& db, const std::string& form,
                         const std::filesystem::path& file);
 

@@ -5,8 +5,8 @@
 
 namespace tesk {
 
-void add_made_foot(office::TextDocument& doc, const Database& db, const std::string& form) {
-    doc.set_foot(made_form_heading(db, form), foot_place_mark);
+void add_made_foot(office::TextDocument& doc, const FormDirectory& form) {
+    doc.set_foot(made_form_heading(form), foot_place_mark);
 }
 
 std::string foot_place(const ReportJob& job, const std::string& cname) {

@@ -7,16 +7,16 @@
 
 #include <string>
 
-#include "db/database.h"
 #include "office/office.h"
+#include "report/form_directory.h"
 #include "report/report.h"
 
 namespace tesk {
 
 inline constexpr const char* foot_place_mark = "<район или итог>";
 
-// The foot of a made template of form `form`, with the mark.
-void add_made_foot(office::TextDocument& doc, const Database& db, const std::string& form);
+// The foot of a made template of the form, with the mark.
+void add_made_foot(office::TextDocument& doc, const FormDirectory& form);
 
 // What the foot names: the district or institution the document prints
 // (`cname`, the name its title takes), or for a total what it is and over

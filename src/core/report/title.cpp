@@ -30,12 +30,6 @@ bool begins_with_any(std::string_view name, std::initializer_list<std::string_vi
     return false;
 }
 
-bool is_summary_form(const Database& db, const std::string& form) {
-    auto st = db.prepare("SELECT per FROM nameform WHERE code_of_form = ?1");
-    st.bind(1, form_code(form));
-    return !(st.step() && trim(st.text(0)) == "1");
-}
-
 }  // namespace
 
 std::string document_key_code(const Context& ctx, std::string_view today_iso, bool summary_form, ReportTotal total) {
@@ -83,17 +77,32 @@ bool title_has_prefix(std::string_view name) {
 
 std::string template_form(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                    const std::string& name_of_file_report, const std::string& form_of_document) {
+ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
+                                  const std::string& form) {
+    const std::string stem = template_form(name_of_file_report);
+    ReportOpening read;
+    read.form = FormDirectory::read(db, form.empty() ? stem : trim(form));
+    if (form_code(stem) == read.form.form) {
+        read.department = read.form.pr_department == "0";
+        read.summary = read.form.summary;
+    } else {
+        const FormDirectory of_template = FormDirectory::read(db, stem);
+        read.department = of_template.pr_department == "0";
+        read.summary = of_template.summary;
+    }
+    return read;
+}
+
+ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,
+                                    const std::string& cname, const std::string& name_of_file_report) {
     const fs::path file = job.templates / name_of_file_report;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     const std::string stem = template_form(name_of_file_report);
-    const std::string form = form_of_document.empty() ? stem : trim(form_of_document);
     ReportDocument doc;
     doc.program = program;
     const bool word = program == OfficeProgram::WordProcessor;
-    const std::string form_name = name_of_form(job.database(), form_code(form));
+    const std::string& form_name = read.form.name;
     doc.file_name = office::document_stem({form_name.empty() ? stem : form_name, cname, job.ctx.current_year}) +
                     (word ? ".doc" : ".xls");
     if (word) {
@@ -107,16 +116,29 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
     return doc;
 }
 
-ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
-                                 int nreserve3, int nreserve4, int /*nreserve5*/) {
-    job.tell(ensure_report_template(job.session, job.database(), job.templates, name_of_file_report));
-    ReportDocument doc = open_report_document(job, program, cname, name_of_file_report);
-    write_report_title(job, doc, cname, name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4);
+ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                    const std::string& name_of_file_report, const std::string& form) {
+    return open_report_document(job, read_report_opening(job.database(), name_of_file_report, form), program, cname,
+                                name_of_file_report);
+}
+
+ReportDocument Init_Titul_Report(ReportJob& job, const ReportOpening& read, OfficeProgram program,
+                                 const std::string& cname, const std::string& name_of_file_report, int nreserve1,
+                                 int nreserve2, int nreserve3, int nreserve4, int /*nreserve5*/) {
+    job.tell(ensure_report_template(job.session, read.form, job.templates, name_of_file_report));
+    ReportDocument doc = open_report_document(job, read, program, cname, name_of_file_report);
+    write_report_title(job, doc, read, cname, name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4);
     return doc;
 }
 
-void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& cname,
+ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
+                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
+                                 int nreserve3, int nreserve4, int nreserve5) {
+    return Init_Titul_Report(job, read_report_opening(job.database(), name_of_file_report), program, cname,
+                             name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4, nreserve5);
+}
+
+void write_report_title(ReportJob& job, ReportDocument& doc, const ReportOpening& read, const std::string& cname,
                         const std::string& name_of_file_report, int nreserve1, int nreserve2, int nreserve3,
                         int nreserve4) {
     const OfficeProgram program = doc.program;
@@ -125,11 +147,9 @@ void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& 
         return;
     }
     const fs::path file = job.templates / name_of_file_report;
-    const Database& db = job.database();
-    const std::string form = template_form(name_of_file_report);
     office::Workbook& book = *doc.book;
     const int sheet = nreserve1;
-    const bool department = Get_pr_departnent(db, form) == "0";
+    const bool department = read.department;
     const bool suite = program == OfficeProgram::Suite;
     const std::string key_setting = template_password_key(name_of_file_report);
     const std::string password = job.settings.get(key_setting);
@@ -148,7 +168,7 @@ void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& 
     title.at(1, 1) = office::Cell::of(suite && title_has_prefix(name_of_file_report) ? title_prefix + cname : cname);
     book.write(sheet, nreserve3, nreserve4, title);
 
-    const bool summary = is_summary_form(db, form);
+    const bool summary = read.summary;
     // Column 1 from the first label of a made title sheet to the cell under the barcode.
     const office::Block column = book.read(sheet, kind_row, 1, key_row - kind_row + 1, 1);
     auto at = [&](int row) -> const office::Cell& { return column.at(row - kind_row + 1, 1); };

@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "proc/context.h"
+#include "report/form_directory.h"
 #include "report/report.h"
 #include "util/settings.h"
 
@@ -33,14 +34,32 @@ std::string template_password_key(std::string_view template_name);
 bool title_has_prefix(std::string_view template_name);
 inline constexpr const char* title_prefix = "Наименование отчитывающейся организации:    ";
 
+// What opening a report document and writing its title sheet read of the
+// database, read with the rest of the document before its office work: the
+// directory of the document's form (`form` where given, else the one the
+// template's name gives), which names the document and makes its template
+// where the folder lacks one, and of the template's form what its title
+// sheet shows.
+struct ReportOpening {
+    FormDirectory form;
+    bool department = false;  // the template's form's pr_department is "0"
+    bool summary = true;      // the template's form is a summary form
+};
+ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
+                                  const std::string& form = {});
+
 // Opens the report document from the template `name_of_file_report` of the
 // templates folder as it stands, named as every printed report: the form's
 // name (the template's where the directory has none), cname where given and
-// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"); the form
-// is `form` where given, else the one the template's name gives, and a form
-// without a name in the directory is named by the template. A text document
-// from a template the program made names cname (or the total) in its pages'
-// foot (report/text_foot.h). Throws office::Error when the template is missing.
+// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"). A text
+// document from a template the program made names cname (or the total) in its
+// pages' foot (report/text_foot.h). Throws office::Error when the template is
+// missing.
+ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,
+                                    const std::string& cname, const std::string& name_of_file_report);
+// The same, reading what it needs first (the form is `form` where given, else
+// the one the template's name gives, and a form without a name in the
+// directory is named by the template).
 ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
                                     const std::string& name_of_file_report, const std::string& form = {});
 
@@ -58,12 +77,17 @@ ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const
 //   document is (job.total), the reporting year and the print date.
 // - word processor: the title in table nreserve2, cell (nreserve3, nreserve4).
 // Throws office::Error (a missing template, a wrong password) with nothing kept.
+ReportDocument Init_Titul_Report(ReportJob& job, const ReportOpening& read, OfficeProgram program,
+                                 const std::string& cname, const std::string& name_of_file_report, int nreserve1,
+                                 int nreserve2, int nreserve3, int nreserve4, int nreserve5 = 0);
+// The same, reading what it needs first: the first step of a job that has
+// nothing else to read.
 ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
                                  const std::string& name_of_file_report, int nreserve1, int nreserve2,
                                  int nreserve3, int nreserve4, int nreserve5 = 0);
 // The title part of Init_Titul_Report: into a document already open from the
 // template `name_of_file_report`.
-void write_report_title(ReportJob& job, ReportDocument& doc, const std::string& cname,
+void write_report_title(ReportJob& job, ReportDocument& doc, const ReportOpening& read, const std::string& cname,
                         const std::string& name_of_file_report, int nreserve1, int nreserve2, int nreserve3,
                         int nreserve4);
 

@@ -133,7 +133,7 @@ TEST(PrintedChooserDocuments, EveryPageNamesTheFormTheDistrictAndItsNumberAmongT
         SCOPED_TRACE(c.printout);
         const std::vector<std::string>& pages = printed().pages.at(c.printout);
         ASSERT_GE(pages.size(), 2u);
-        const std::string form = made_form_heading(printed().db, c.form);
+        const std::string form = made_form_heading(FormDirectory::read(printed().db, c.form));
         for (std::size_t i = 0; i < pages.size(); ++i) {
             // The foot: the page's last line.
             std::string foot;

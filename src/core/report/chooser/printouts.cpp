@@ -96,18 +96,28 @@ bool made_by_program(office::Workbook& book) {
     return book.read(1, year_row, 1, 1, 1).at(1, 1) == office::Cell::of(year_label);
 }
 
+// What the documents print besides the sections, read with them: what
+// opening each document reads (the directory of the printout's form makes
+// the templates the folder lacks).
+std::vector<ReportOpening> read_openings(const Database& db, const ChooserPrintout& p) {
+    std::vector<ReportOpening> read;
+    for (const PrintoutDocument& d : p.documents) read.push_back(read_report_opening(db, d.template_name, p.form));
+    return read;
+}
+
 void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSections& sections,
-                    std::vector<ReportDocument>& docs) {
+                    const std::vector<ReportOpening>& openings, std::vector<ReportDocument>& docs) {
     const bool word = p.program == OfficeProgram::WordProcessor;
     const std::string& district = job.ctx.current_name_of_subreg;
     for (std::size_t i = 0; i < p.documents.size(); ++i) {
         const int n = static_cast<int>(i + 1);
+        const ReportOpening& opening = openings[i];
         std::string name = p.documents[i].template_name;
         std::string note;
         if (word)
-            name = ensure_chooser_template(job.session, job.database(), job.templates, p, n, &note);
+            name = ensure_chooser_template(job.session, opening.form, job.templates, p, n, &note);
         else
-            note = ensure_report_template(job.session, job.database(), job.templates, name);
+            note = ensure_report_template(job.session, opening.form, job.templates, name);
         job.tell(std::move(note));
         auto cells_of = [&](const ChooserPrintout& used) {
             SingleFigures cells;
@@ -123,7 +133,7 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
         };
         SingleFigures cells = cells_of(p);
         if (!p.documents[i].title && cells.empty()) continue;
-        ReportDocument doc = open_report_document(job, p.program, district, name, p.form);
+        ReportDocument doc = open_report_document(job, opening, p.program, district, name);
         // The program's own workbook places the sections and the title otherwise.
         const ChooserPrintout* used = &p;
         ChooserPrintout made;
@@ -133,7 +143,8 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
             cells = cells_of(made);
         }
         if (const auto& t = used->documents[i].title)
-            write_report_title(job, doc, district, name, word ? 1 : t->table, word ? t->table : 1, t->row, t->col);
+            write_report_title(job, doc, opening, district, name, word ? 1 : t->table, word ? t->table : 1, t->row,
+                               t->col);
         cells.flush(doc);
         docs.push_back(std::move(doc));
     }
@@ -152,10 +163,12 @@ Shown run_chooser_printout(const OfficePlace& place, const Database& db, const C
     }
     if (map_cells(p, sections).empty()) return {Result::failure(empty_document_message), {}, {}};
     return make_and_show_all(place, &db, c, report_lead, [&](ReportJob& job, std::vector<ReportDocument>& docs) {
-        // What the documents print is read again with their titles, in the job's one read.
+        // What the documents print is read again with their titles, in the
+        // job's one read, before the office is asked anything.
         const LoadedSections printed = load_printout_sections(job.database(), p, c);
         if (map_cells(p, printed).empty()) throw office::Error(empty_document_message);
-        fill_documents(job, p, printed, docs);
+        const std::vector<ReportOpening> openings = read_openings(job.database(), p);
+        fill_documents(job, p, printed, openings, docs);
     });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "proc/codes.h"
-#include "proc/lookups.h"
 #include "report/made_templates.h"
 #include "report/templates.h"
 #include "report/text_foot.h"
@@ -16,30 +15,32 @@ using office::CellStyle;
 
 namespace {
 
-std::map<int, std::string> row_names(const Database& db, const std::string& form, int section) {
+std::map<int, std::string> row_names(const FormDirectory& form, int section) {
     std::map<int, std::string> names;
-    auto st = db.prepare("SELECT num_of_row, name_of_row FROM \"row\" WHERE code_of_form = ?1 AND razdel = ?2");
-    st.bind(1, form_code(form)).bind(2, Get_razdel_str(section));
-    while (st.step())
-        if (all_digits(trim(st.text(0)))) names[Get_row_dig(trim(st.text(0)))] = trim(st.text(1));
+    for (const auto& [row, name] : form.named_rows(Get_razdel_str(section)))
+        if (all_digits(trim(row))) names[Get_row_dig(trim(row))] = trim(name);
     return names;
 }
 
 }  // namespace
 
-std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p) {
+std::map<int, std::pair<int, int>> printout_section_sizes(const FormDirectory& form, const ChooserPrintout& p) {
     std::map<int, std::pair<int, int>> sizes;
     for (int n : p.sections()) {
         const std::string raz = Get_razdel_str(n);
-        sizes[n] = {Get_count_of_str_on_razdel(db, p.form, raz), Get_count_of_col_on_razdel(db, p.form, raz)};
+        sizes[n] = {form.count_of_str(raz), form.count_of_col(raz)};
     }
     return sizes;
 }
 
-std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n) {
+std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p) {
+    return printout_section_sizes(FormDirectory::read(db, p.form), p);
+}
+
+std::map<int, TextTablePlan> text_table_plans(const FormDirectory& form, const ChooserPrintout& p, int n) {
     std::map<int, TextTablePlan> plans;
     std::map<int, std::map<int, std::set<int>>> taken;  // table -> document row -> source rows
-    for (const auto& [at, claim] : claimed_cells(p, printout_section_sizes(db, p))) {
+    for (const auto& [at, claim] : claimed_cells(p, printout_section_sizes(form, p))) {
         auto [document, table, row, col] = at;
         if (document != n) continue;
         TextTablePlan& t = plans[table];
@@ -98,7 +99,7 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
     return s;
 }
 
-MadeTable made_table(const Database& db, const std::string& form, const TextTablePlan& plan) {
+MadeTable made_table(const FormDirectory& form, const TextTablePlan& plan) {
     MadeTable t;
     t.rows = plan.rows;
     t.cols = plan.cols;
@@ -112,30 +113,30 @@ MadeTable made_table(const Database& db, const std::string& form, const TextTabl
     std::map<int, std::map<int, std::string>> names;  // section -> source row -> name
     for (const auto& [row, source] : plan.sources) {
         auto [section, r] = source;
-        if (!names.count(section)) names[section] = row_names(db, form, section);
+        if (!names.count(section)) names[section] = row_names(form, section);
         if (auto it = names[section].find(r); it != names[section].end()) t.names[row] = it->second;
     }
     return t;
 }
 
-void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
-                       const TextTablePlan& plan, const std::string& heading, long width) {
-    add_made_table(doc, form, table, made_table(db, form, plan), heading, width);
+void add_planned_table(office::TextDocument& doc, const FormDirectory& form, int table, const TextTablePlan& plan,
+                       const std::string& heading, long width) {
+    add_made_table(doc, form.form, table, made_table(form, plan), heading, width);
 }
 
-void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
+void make_chooser_template(office::Session& s, const FormDirectory& form, const ChooserPrintout& p, int n,
                            const fs::path& file) {
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
-    const std::map<int, TextTablePlan> plans = text_table_plans(db, p, n);
+    const std::map<int, TextTablePlan> plans = text_table_plans(form, p, n);
     auto doc = s.new_document();
     // Landscape where a table needs it for what it ordinarily holds.
     office::PageSetup page;
-    for (const auto& [t, plan] : plans) page.landscape = page.landscape || needs_landscape(made_table(db, p.form, plan));
+    for (const auto& [t, plan] : plans) page.landscape = page.landscape || needs_landscape(made_table(form, plan));
     doc->set_page(page);
-    add_made_foot(*doc, db, p.form);
+    add_made_foot(*doc, form);
     const long width = page.landscape ? office::page_width_landscape : office::page_width_portrait;
     int table = 0;
-    const std::string name = name_of_form(db, p.form);
+    const std::string& name = form.name;
     if (d.title) {
         // Tables 1 to 6: the form, the report, its sections, and the district's name in table 6.
         doc->add_paragraph(name.empty() ? trim(p.form) : name, text_font(14, true, CellStyle::Align::Center));
@@ -152,13 +153,18 @@ void make_chooser_template(office::Session& s, const Database& db, const Chooser
     for (const auto& [t, plan] : plans) {
         // A table the map does not write still stands in its place.
         for (++table; table < t; ++table) doc->add_table(1, 1);
-        add_planned_table(*doc, db, p.form, t, plan, table_heading(p, plans, t), width);
+        add_planned_table(*doc, form, t, plan, table_heading(p, plans, t), width);
     }
     label_made(*doc, text_template_layout);
     doc->save(file, office::Format::Dot);
 }
 
-std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
+void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
+                           const fs::path& file) {
+    make_chooser_template(s, FormDirectory::read(db, p.form), p, n, file);
+}
+
+std::string ensure_chooser_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
                                     const ChooserPrintout& p, int n, std::string* note) {
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     std::error_code ec;
@@ -166,12 +172,17 @@ std::string ensure_chooser_template(office::Session& s, const Database& db, cons
         return d.stored_name;
     std::string told;
     if (d.template_name == "d9.dot") {
-        told = ensure_report_template(s, db, folder, d.template_name);
+        told = ensure_report_template(s, form, folder, d.template_name);
     } else if (TemplateRenewal renewal(folder / d.template_name, text_template_layout); renewal.needed()) {
-        told = renewal.make([&](const fs::path& file) { make_chooser_template(s, db, p, n, file); });
+        told = renewal.make([&](const fs::path& file) { make_chooser_template(s, form, p, n, file); });
     }
     if (note) *note = std::move(told);
     return d.template_name;
+}
+
+std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
+                                    const ChooserPrintout& p, int n, std::string* note) {
+    return ensure_chooser_template(s, FormDirectory::read(db, p.form), folder, p, n, note);
 }
 
 }  // namespace tesk

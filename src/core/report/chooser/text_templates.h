@@ -17,6 +17,7 @@
 #include "office/office.h"
 #include "report/chooser/cell_map.h"
 #include "report/chooser/text_tables.h"
+#include "report/form_directory.h"
 
 namespace tesk {
 
@@ -30,11 +31,13 @@ struct TextTablePlan {
     TableCells cells;                            // what the printout writes, figure or mark
 };
 
-// The rows and columns the directory gives each section the printout reads.
+// The rows and columns the directory gives each section the printout reads
+// (`form` is the directory of the printout's form).
 std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p);
+std::map<int, std::pair<int, int>> printout_section_sizes(const FormDirectory& form, const ChooserPrintout& p);
 
 // The tables of document n (from 1) of the printout, by their number.
-std::map<int, TextTablePlan> text_table_plans(const Database& db, const ChooserPrintout& p, int n);
+std::map<int, TextTablePlan> text_table_plans(const FormDirectory& form, const ChooserPrintout& p, int n);
 
 // The heading over a table: "Раздел 1.1", "Раздел 3 (часть 2)", "Разделы 7, 8".
 std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTablePlan>& plans, int table);
@@ -42,20 +45,25 @@ std::string table_heading(const ChooserPrintout& p, const std::map<int, TextTabl
 // The planned table as it is made: the rows' numbers in the column before
 // the first figure, and with room their names from the directory in column
 // 1; the cells of a written row that the printout leaves out "X".
-MadeTable made_table(const Database& db, const std::string& form, const TextTablePlan& plan);
+MadeTable made_table(const FormDirectory& form, const TextTablePlan& plan);
 // Adds the planned table at the end of the document after its heading, as
 // add_made_table lays it out; `width` is the page's between its margins.
-void add_planned_table(office::TextDocument& doc, const Database& db, const std::string& form, int table,
-                       const TextTablePlan& plan, const std::string& heading, long width);
+void add_planned_table(office::TextDocument& doc, const FormDirectory& form, int table, const TextTablePlan& plan,
+                       const std::string& heading, long width);
 
 // The template of document n of the printout in the folder: the user's of
 // the document's name, else the user's of its stored code's name; when
 // neither is there, the one made under the document's name ("d9.dot" as the
-// report templates make it, serving both Д-9 printouts), made again when the
-// program made it by an older layout (report/made_templates.h). Returns its
-// file name; `note`, where given, gets what the user is told of it, once.
+// report templates make it, serving both Д-9 printouts) from the directory of
+// the printout's form, made again when the program made it by an older layout
+// (report/made_templates.h). Returns its file name; `note`, where given, gets
+// what the user is told of it, once.
+std::string ensure_chooser_template(office::Session& s, const FormDirectory& form, const std::filesystem::path& folder,
+                                    const ChooserPrintout& p, int n, std::string* note = nullptr);
 std::string ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
                                     const ChooserPrintout& p, int n, std::string* note = nullptr);
+void make_chooser_template(office::Session& s, const FormDirectory& form, const ChooserPrintout& p, int n,
+                           const std::filesystem::path& file);
 void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
                            const std::filesystem::path& file);
 
