@@ -80,11 +80,11 @@ TEST(OfficeLocale, AReportOfAProgramInTheCLocaleUsesTemplatesInARussianFolder) {
     Context ctx = test::context("001", "001001", "pt20s ", "1", "01", "2010");
     test::store_document(db, ctx, false);
     struct Case {
-        const char* what;
+        const char* what;  // and the user's folder
         std::vector<std::pair<std::string, std::string>> env;
     };
-    for (const Case& c : {Case{"LC_ALL=C", {{"LC_ALL", "C"}, {"LANG", "C"}}},
-                          Case{"LC_CTYPE=C", {{"LC_ALL", ""}, {"LC_CTYPE", "C"}, {"LANG", "ru_RU.UTF-8"}}}}) {
+    for (const Case& c : {Case{"Служба", {{"LC_ALL", "C"}, {"LANG", "C"}}},
+                          Case{"Сеанс", {{"LC_ALL", ""}, {"LC_CTYPE", "C"}, {"LANG", "ru_RU.UTF-8"}}}}) {
         SCOPED_TRACE(c.what);
         const fs::path folder = f.tmp / c.what / "Пользователь Иванов" / "Шаблоны", out = folder.parent_path() / "Отчёты";
         fs::create_directories(folder);
