@@ -271,7 +271,8 @@ TEST(ReportPages, InRussianAndInTheCLocaleEveryFigureIsPrintedAsStoredOnTheSameP
             EXPECT_EQ(words_of(in_ru[i]), words_of(test::in_notation(pages[i], in_russian))) << "page " << i + 1;
         // The other office's report, printed here.
         const fs::path pdf = printed().folders.tmp / (trim(form) + "-made-there.pdf");
-        test::in_office([&](office::Session& s) { s.workbook_from(again.report.at(form))->save(pdf, office::Format::Pdf); });
+        const fs::path made = again.report.at(form);
+        test::in_office([&](office::Session& s) { s.workbook_from(made)->save(pdf, office::Format::Pdf); });
         const std::vector<std::string> made_there = test::pdf_pages(pdf), made_here = printed().pages.at(form);
         EXPECT_EQ(made_there.size(), made_here.size());
         for (std::size_t i = 0; i < made_here.size() && made_there.size() == made_here.size(); ++i)
