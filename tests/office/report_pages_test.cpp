@@ -1,7 +1,9 @@
 // A region's printed reports made from the templates the program makes, saved,
 // printed to PDF through the office and read page by page as a reader would:
 // every page placed by its foot, sections as wide as their figures, a page
-// continued across with its heading whole, Д-11's sections by their own numbers.
+// continued across with its heading whole, Д-11's sections by their own numbers,
+// and the same pages from a Russian office and one in the C locale, every
+// figure as stored in the notation of each.
 #include <gtest/gtest.h>
 
 #include <map>
