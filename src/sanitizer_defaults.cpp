@@ -12,11 +12,14 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 // strings) keeps the type descriptions it builds for its proxies until the
 // process ends. Those libraries keep no frame pointers, so the leak's stack
 // stops inside them: the suppression names them all. What this program
-// allocates itself and loses is still told, whatever it holds.
+// allocates itself and loses is still told, whatever it holds. And the C
+// library's newlocale never frees the search path it makes of LOCPATH where
+// that is set (as where a test compiles a locale into a folder of its own).
 const char* __lsan_default_suppressions() {
     return "leak:libgcc3_uno.so\n"
            "leak:libuno_cppu.so\n"
-           "leak:libuno_sal.so\n";
+           "leak:libuno_sal.so\n"
+           "leak:__argz_add_sep\n";
 }
 
 // The office's object model runs threads of its own inside libraries built

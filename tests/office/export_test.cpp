@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "fixture.h"
+#include "notation.h"
+#include "pdf.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "report/exports.h"
@@ -31,6 +34,7 @@ office::Block read_back(const fs::path& file, int sheet, int row, int col, int r
 
 TEST(Export, QueryResultProtocolAndListsFromTheSystemTemplates) {
     REQUIRE_OFFICE();
+    REQUIRE_PROGRAM("pdftotext");
     test::OfficeFolders f;
     Database db = open_tesk(f.tmp / "data");
     ASSERT_TRUE(Insert_Allforms_local(db, {"2010", "001", "001001", "76rik ", "1", "01"}, {"0001", {F("1234.5")}}));
@@ -55,6 +59,13 @@ TEST(Export, QueryResultProtocolAndListsFromTheSystemTemplates) {
     EXPECT_EQ(b.at(4, 1), Cell::of("Город Областной"));
     EXPECT_EQ(b.at(5, 1), Cell::empty());
     EXPECT_EQ(b.at(2, 3), Cell::empty());
+    // Printed, the figure has its two decimals in the office's notation ("1234,50" in Russian).
+    const fs::path pdf = f.tmp / "result.pdf";
+    test::in_office([&](office::Session& s) { s.workbook_from(result.file)->save(pdf, office::Format::Pdf); });
+    const std::vector<std::string> pages = test::pdf_pages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(std::regex_search(pages[0], std::regex("(^|\\s)1234" + test::office_notation().decimal + "50(\\s|$)")))
+        << pages[0];
 
     // The command bar's "Экспорт".
     Shown protocol = export_protocol(f.place(), {{"Строка 1 = сумма строк 2-4", "10=9+0+0=9"},

@@ -1,7 +1,9 @@
 // A region's printed reports made from the templates the program makes, saved,
 // printed to PDF through the office and read page by page as a reader would:
 // every page placed by its foot, sections as wide as their figures, a page
-// continued across with its heading whole, Д-11's sections by their own numbers.
+// continued across with its heading whole, Д-11's sections by their own numbers,
+// and the same pages from a Russian office and one in the C locale, every
+// figure as stored in the notation of each.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +11,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "notation.h"
 #include "pdf.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
@@ -26,18 +29,20 @@ namespace {
 
 constexpr const char* widest = "-1234567890123.45";
 
-// The region's reports of three forms, made once for the cases below: each
+// The region's reports of three forms, made and printed by one office: each
 // form's document of one district stored whole (76-РИК with the widest
 // figure in section 1.1, Д-11 without its section 5), its report saved and
-// printed to PDF.
+// printed to PDF, and the figures its section sheets hold.
 struct Printed {
     test::OfficeFolders folders;
     Database db = open_tesk(folders.tmp / "data");
     std::map<std::string, fs::path> report, pdf;  // by form code
     std::map<std::string, std::vector<std::string>> pages, sheets;
+    std::map<std::string, std::map<int, std::vector<Figure>>> figures;  // by form and section
     std::string failure;
 
-    Printed() {
+    explicit Printed(office::UnoOffice& office) {
+        OfficePlace place{office, folders.settings, folders.templates};
         for (const char* form : {"76rik ", "d9    ", "d11   "}) {
             Context ctx = test::context("001", "001001", form, "1", "01", "2010");
             test::store_document(db, ctx, false, [&](int section, Grid& g) {
@@ -46,25 +51,39 @@ struct Printed {
             // A section without rows keeps its sheet as the template has it.
             db.exec("DELETE FROM allforms WHERE code_of_form = 'd11   ' AND razdel = '05'");
             ReportWindow w = ReportWindow::opened_with({"Total", form, "Отчет", "", "Область", 0});
-            Shown shown = make_report(folders.place(), db, ctx, w, program_calc);
+            Shown shown = make_report(place, db, ctx, w, program_calc);
             if (!shown.result) {
                 failure = shown.result.message();
                 return;
             }
             report[form] = shown.file;
             pdf[form] = folders.tmp / (trim(form) + ".pdf");
-            test::in_office([&](office::Session& s) {
+            const Result printed = office.run([&](office::Session& s) {
+                const Database own = db.open_again();
                 auto wb = s.workbook_from(shown.file);
                 for (int n = 1; n <= wb->sheet_count(); ++n) sheets[form].push_back(wb->sheet_name(n));
+                for (int n = 1; n < wb->sheet_count(); ++n) {
+                    const std::string raz = Get_razdel_str(n);
+                    const office::Block b = wb->read(n + 1, 21, 16, Get_count_of_str_on_razdel(own, form, raz),
+                                                     Get_count_of_col_on_razdel(own, form, raz));
+                    for (int r = 1; r <= b.rows(); ++r)
+                        for (int c = 1; c <= b.cols(); ++c)
+                            if (b.at(r, c).kind == office::Cell::Kind::Number) figures[form][n].push_back(b.at(r, c).number);
+                }
                 wb->save(pdf[form], office::Format::Pdf);
             });
+            if (!printed) {
+                failure = printed.message();
+                return;
+            }
             pages[form] = test::pdf_pages(pdf[form]);
         }
     }
 };
 
+// Printed by the shared office.
 const Printed& printed() {
-    static Printed p;
+    static Printed p(*test::shared_office());
     return p;
 }
 
@@ -78,6 +97,18 @@ const Printed& printed() {
 // The caption a section's pages carry under the form's name.
 std::string caption(const std::string& form, int n) {
     return "Раздел " + printed_section(form, n) + " (код раздела " + Get_razdel_str(n) + ")";
+}
+
+// A page's text with every run of blanks and line ends as one blank.
+std::string words_of(const std::string& page) {
+    std::string out;
+    for (char ch : page) {
+        const bool blank = ch == ' ' || ch == '\n';
+        if (!blank) out += ch;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
 std::string last_line(const std::string& page) {
@@ -124,8 +155,10 @@ TEST(ReportPages, AnOrdinarySectionSizedByItsFiguresStandsOnOnePage) {
         if (p.find(caption("76rik ", 1)) != std::string::npos) section.push_back(p);
     ASSERT_EQ(section.size(), 1u);
     for (int c = 3; c <= 11; ++c) EXPECT_NE(section[0].find("Графа " + std::to_string(c)), std::string::npos) << c;
-    EXPECT_NE(section[0].find("-1,234,567,890,123.45"), std::string::npos) << section[0];
-    EXPECT_NE(section[0].find("12,001.5"), std::string::npos) << "row 20, column 1";
+    const test::Notation notation = test::office_notation();
+    EXPECT_NE(section[0].find(test::shown(*Figure::parse(widest), notation)), std::string::npos) << section[0];
+    EXPECT_NE(section[0].find(test::shown(test::document_figure(1, 20, 1), notation)), std::string::npos)
+        << "row 20, column 1";
     for (const std::string& p : pages) EXPECT_EQ(p.find("###"), std::string::npos) << p;
 }
 
@@ -190,4 +223,61 @@ TEST(ReportPages, D11SectionsAreNamedByTheirOwnNumbers) {
     for (const char* heading : {"Раздел 2 (часть 1)", "Раздел 2 (часть 2)"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading << "\n" << text;
     EXPECT_EQ(text.find("Раздел 3"), std::string::npos) << text;
+}
+
+// The office prints the figures in the notation of its locale, as the made
+// templates' format says in the files' notation: in Russian "12 001,5", where
+// the C locale has "12,001.5", and the pages are the same pages. The reports
+// printed by the shared office are printed again by an office in the other of
+// the two locales: a Russian one beside an office in the C locale or any
+// English one, else one in the C locale. What a Russian office made prints in
+// the other as the other's own.
+TEST(ReportPages, InRussianAndInTheCLocaleEveryFigureIsPrintedAsStoredOnTheSamePages) {
+    REQUIRE_REPORTS();
+    const test::Notation here = test::office_notation();
+    const std::string other_locale = here.language == "ru" ? "C" : "ru_RU.UTF-8";
+    const test::Notation there = test::notation_with(other_locale);
+    ASSERT_NE(there.language, here.language);
+    std::unique_ptr<office::UnoOffice> other = test::office_with(other_locale);
+    const Printed again(*other);
+    ASSERT_EQ(again.failure, "");
+    other.reset();
+    const Printed& english = here.language == "en" ? printed() : again;
+    const Printed& russian = here.language == "ru" ? printed() : again;
+    const test::Notation in_russian = here.language == "ru" ? here : there;
+    const test::Notation in_english = here.language == "en" ? here : there;
+
+    for (const auto& [form, pages] : english.pages) {
+        SCOPED_TRACE(form);
+        // Every figure a section's sheet holds, on the pages of the section
+        // (every section holds some, but Д-11's section 5).
+        EXPECT_EQ(english.figures.at(form).size(),
+                  static_cast<std::size_t>(Get_count_of_razdel(printed().db, form) - (trim(form) == "d11" ? 1 : 0)));
+        for (const auto& [n, figures] : english.figures.at(form)) {
+            std::set<std::string> words;
+            for (const std::string& p : pages)
+                if (p.find(caption(form, n)) != std::string::npos) {
+                    const std::string text = words_of(p);
+                    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+                        end = std::min(text.find(' ', at), text.size());
+                        words.insert(text.substr(at, end - at));
+                    }
+                }
+            for (Figure f : figures)
+                EXPECT_TRUE(words.count(test::shown(f, in_english))) << caption(form, n) << ": " << f.text2();
+        }
+        // The Russian office's pages: the same, figure for figure in Russian notation.
+        const std::vector<std::string>& in_ru = russian.pages.at(form);
+        EXPECT_EQ(in_ru.size(), pages.size());
+        for (std::size_t i = 0; i < pages.size() && in_ru.size() == pages.size(); ++i)
+            EXPECT_EQ(words_of(in_ru[i]), words_of(test::in_notation(pages[i], in_russian))) << "page " << i + 1;
+        // The other office's report, printed here.
+        const fs::path pdf = printed().folders.tmp / (trim(form) + "-made-there.pdf");
+        const fs::path made = again.report.at(form);
+        test::in_office([&](office::Session& s) { s.workbook_from(made)->save(pdf, office::Format::Pdf); });
+        const std::vector<std::string> made_there = test::pdf_pages(pdf), made_here = printed().pages.at(form);
+        EXPECT_EQ(made_there.size(), made_here.size());
+        for (std::size_t i = 0; i < made_here.size() && made_there.size() == made_here.size(); ++i)
+            EXPECT_EQ(words_of(made_there[i]), words_of(made_here[i])) << "page " << i + 1;
+    }
 }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "fixture.h"
+#include "notation.h"
 #include "pdf.h"
 #include "office/files.h"
 #include "proc/codes.h"
@@ -109,7 +110,8 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             EXPECT_FALSE(has_word(section, "Графа " + std::to_string(cols + 3))) << caption;
         }
         std::size_t whole = 0, sevens = 0;
-        for (std::size_t at = 0; (at = all.find("-1,234,567,890,123.45", at)) != std::string::npos; ++at) ++whole;
+        const std::string widest = test::shown(*Figure::parse("-1234567890123.45"), test::office_notation());
+        for (std::size_t at = 0; (at = all.find(widest, at)) != std::string::npos; ++at) ++whole;
         EXPECT_EQ(whole, static_cast<std::size_t>(count)) << all;
         for (std::size_t at = 0; (at = all.find(" 7 ", at)) != std::string::npos; ++at) ++sevens;
         EXPECT_GE(sevens, static_cast<std::size_t>(count)) << "whole figures without decimals";

@@ -88,7 +88,10 @@ struct CellStyle {
     bool wrap = false;     // words wrap inside the cell
     bool shrink = false;   // what does not fit the cell is shown smaller, never cut
     bool borders = false;  // thin lines round every cell of the rectangle
-    std::string number_format;  // "" keeps it
+    // A number format code in the spreadsheet files' notation: "." before the
+    // decimals, "," between digit groups ("#,##0.##"), whatever the office's
+    // language; it shows figures in the office's notation. "" keeps it.
+    std::string number_format;
 };
 
 // The printed page of a sheet or document: A4, margins of 1 cm, no header; a
@@ -144,6 +147,7 @@ public:
     // Making workbooks (the system's own templates, test fixtures).
     virtual void set_sheet_count(int count) = 0;
     virtual void set_locked(int sheet, int row, int col, int rows, int cols, bool locked) = 0;
+    // `format` as CellStyle::number_format has it.
     virtual void set_number_format(int sheet, int row, int col, int rows, int cols, const std::string& format) = 0;
     virtual void set_sheet_name(int sheet, const std::string& name) = 0;
     virtual std::string sheet_name(int sheet) = 0;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -149,10 +151,15 @@ Reference<css::lang::XComponent> UnoSession::open(const fs::path& file) {
     try {
         doc = load(impl_, file_url(file), true, "Открытие файла " + file.filename().string());
     } catch (const Error&) {
-        throw Error("Файл " + file.string() + " не открывается офисной программой.");
+        // Said below, as for a document the office did not give.
     }
-    if (!doc.is()) throw Error("Файл " + file.string() + " не открывается офисной программой.");
-    return doc;
+    if (doc.is()) return doc;
+    const std::string name = file.string();
+    if (!impl_.utf8_names && std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; }))
+        throw Error("Файл " + name + " не открывается офисной программой: на компьютере нет локали с кодировкой "
+                    "UTF-8 (например, C.UTF-8), а без неё офисная программа не находит файлы с нелатинскими "
+                    "буквами в пути.");
+    throw Error("Файл " + name + " не открывается офисной программой.");
 }
 
 }  // namespace tesk::office::uno

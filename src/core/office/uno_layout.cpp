@@ -197,12 +197,12 @@ void set_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference
 
 sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code) {
     Reference<css::util::XNumberFormatsSupplier> supplier(doc, UNO_QUERY_THROW);
-    auto formats = supplier->getNumberFormats();
-    css::lang::Locale locale;
-    OUString text = ou(code);
-    sal_Int32 key = formats->queryKey(text, locale, false);
-    if (key < 0) key = formats->addNew(text, locale);
-    return key;
+    // The code is read in the notation it is written in (American English)
+    // and the document gets the same format in the office's own notation (the
+    // empty locale): the office shows the figures as its user writes them,
+    // and a file saved by an office of any language keeps the same format.
+    const css::lang::Locale written(OUString("en"), OUString("US"), OUString());
+    return supplier->getNumberFormats()->addNewConverted(ou(code), written, css::lang::Locale());
 }
 
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,

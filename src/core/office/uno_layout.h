@@ -17,7 +17,9 @@ namespace tesk::office::uno {
 namespace css = com::sun::star;
 using css::uno::Reference;
 
-// The key of a number format code in the document, added when missing.
+// The key in the document of a number format code written in the spreadsheet
+// files' notation ("." before the decimals, "," between digit groups), as the
+// office shows it in its own notation; added when missing.
 sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code);
 
 // Spreadsheets: the rectangle (1-based) of a sheet.

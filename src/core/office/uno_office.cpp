@@ -21,6 +21,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include "office/office_locale.h"
 #include "office/uno_documents.h"
 #include "office/uno_supervisor.h"
 #include "util/files.h"
@@ -236,12 +237,17 @@ pid_t UnoOffice::Impl::spawn() {
     fs::path home = profile / "home", tmp = profile / "tmp";
     fs::create_directories(home);
     fs::create_directories(tmp);
-    std::vector<std::string> env;
+    std::vector<std::string> own;
     for (char** e = environ; e && *e; ++e) {
         std::string v = *e;
         if (v.rfind("HOME=", 0) == 0 || v.rfind("SESSION_MANAGER=", 0) == 0 || v.rfind("TMPDIR=", 0) == 0) continue;
-        env.push_back(v);
+        own.push_back(v);
     }
+    // The office turns the names of the files it opens into the bytes of its
+    // locale's characters: they must be UTF-8, as the names are.
+    OfficeLocale locale = office_locale(std::move(own));
+    utf8_names = locale.utf8;
+    std::vector<std::string> env = std::move(locale.env);
     env.push_back("HOME=" + home.string());
     env.push_back("TMPDIR=" + tmp.string());
     std::vector<char*> argv, envp;

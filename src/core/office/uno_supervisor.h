@@ -61,6 +61,9 @@ struct UnoOffice::Impl {
     // and temporary files there.
     std::set<std::filesystem::path> saved_folders;
     std::string pipe_name;
+    // Whether the office's characters are UTF-8: without, it finds no file
+    // whose path holds other than ASCII characters.
+    bool utf8_names = true;
     uno::css::uno::Reference<uno::css::uno::XComponentContext> remote;
     uno::css::uno::Reference<uno::css::frame::XDesktop2> desktop;
 

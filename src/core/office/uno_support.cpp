@@ -4,8 +4,7 @@
 
 #include <cctype>
 
-#include <osl/file.hxx>
-
+#include "office/file_url.h"
 #include "util/files.h"
 
 namespace tesk::office {
@@ -41,12 +40,7 @@ std::string utf8(const OUString& s) {
     return std::string(o.getStr(), static_cast<std::size_t>(o.getLength()));
 }
 
-OUString file_url(const fs::path& p) {
-    OUString url;
-    if (osl::FileBase::getFileURLFromSystemPath(ou(fs::absolute(p).string()), url) != osl::FileBase::E_None)
-        throw Error("Неверное имя файла: " + p.string());
-    return url;
-}
+OUString file_url(const fs::path& p) { return OUString::createFromAscii(file_url_of(p).c_str()); }
 
 css::beans::PropertyValue prop(const char* name, Any value) {
     css::beans::PropertyValue p;
