@@ -13,7 +13,7 @@
 #include <chrono>
 
 #include "db/database.h"
-#include "shell/database_wait.h"
+#include "db/database_wait.h"
 #include "support/temp_folder.h"
 #include "ui/queued_input.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/database_wait.h"
 #include "office/office_wait.h"
-#include "shell/database_wait.h"
 #include "support/temp_folder.h"
 #include "ui/queued_input.h"
 

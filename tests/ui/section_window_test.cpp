@@ -18,15 +18,15 @@
 #include <memory>
 #include <sstream>
 
+#include "db/database_wait.h"
 #include "editor/correct_report.h"
 #include "editor/header_picture.h"
-#include "editor/section_area.h"
 #include "editor/notice.h"
 #include "editor/open_editor.h"
+#include "editor/section_area.h"
 #include "editor/svod_stat_form.h"
 #include "proc/rows.h"
 #include "proc/store.h"
-#include "shell/database_wait.h"
 #include "support/context.h"
 #include "support/database_hooks.h"
 #include "support/temp_folder.h"

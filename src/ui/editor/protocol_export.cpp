@@ -4,7 +4,7 @@
 #include "office/current_office.h"
 #include "office/files.h"
 #include "report/exports.h"
-#include "shell/busy_windows.h"
+#include "util/busy_windows.h"
 
 namespace tesk::ui {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/busy_windows.h"
-#include "shell/database_wait.h"
+#include "db/database_wait.h"
+#include "util/busy_windows.h"
 
 namespace tesk::ui {
 

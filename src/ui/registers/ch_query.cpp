@@ -17,8 +17,8 @@
 
 #include "registers/registers_windows.h"
 #include "shell/application.h"
-#include "shell/busy_windows.h"
 #include "shell/messages.h"
+#include "util/busy_windows.h"
 #include "util/text.h"
 
 namespace tesk::ui {

@@ -5,8 +5,8 @@
 #include "office/current_office.h"
 #include "registers/registers_windows.h"
 #include "shell/application.h"
-#include "shell/busy_windows.h"
 #include "shell/messages.h"
+#include "util/busy_windows.h"
 
 namespace tesk::ui {
 

@@ -15,8 +15,8 @@
 #include "report/printouts.h"
 #include "report/report_run.h"
 #include "shell/application.h"
-#include "shell/busy_windows.h"
 #include "shell/messages.h"
+#include "util/busy_windows.h"
 #include "util/text.h"
 
 namespace tesk::ui {

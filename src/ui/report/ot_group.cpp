@@ -8,14 +8,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "proc/lookups.h"
 #include "report/ch_report.h"
 #include "report/group.h"
-#include "proc/lookups.h"
 #include "report/sections.h"
 #include "report/zone.h"
 #include "shell/application.h"
-#include "shell/busy_windows.h"
 #include "shell/messages.h"
+#include "util/busy_windows.h"
 #include "util/text.h"
 
 namespace tesk::ui {

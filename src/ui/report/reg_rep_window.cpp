@@ -15,9 +15,9 @@
 #include "office/current_office.h"
 #include "proc/lookups.h"
 #include "report/map_documents.h"
-#include "shell/busy_windows.h"
 #include "shell/escape_closes.h"
 #include "shell/start.h"
+#include "util/busy_windows.h"
 #include "util/text.h"
 
 namespace tesk::ui {

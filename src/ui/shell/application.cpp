@@ -6,11 +6,11 @@
 #include <QStatusBar>
 
 #include "batch/batch_run.h"
+#include "db/database_wait.h"
 #include "db/schema.h"
 #include "proc/codes.h"
 #include "proc/store.h"
 #include "shell/caption_fit.h"
-#include "shell/database_wait.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/services.h"

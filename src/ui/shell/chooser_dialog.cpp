@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "shell/database_wait.h"
+#include "db/database_wait.h"
 
 namespace tesk::ui {
 

@@ -19,13 +19,13 @@
 #include <tuple>
 #include <utility>
 
+#include "db/database_wait.h"
 #include "editor/primary_form_window.h"
 #include "office/office_wait.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
 #include "report/ch_report.h"
 #include "report/ot_group.h"
-#include "shell/database_wait.h"
 #include "shell/windows.h"
 #include "shell_fixture.h"
 #include "support/count.h"

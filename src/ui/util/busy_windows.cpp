@@ -1,4 +1,4 @@
-#include "shell/busy_windows.h"
+#include "util/busy_windows.h"
 
 #include <QApplication>
 #include <QMouseEvent>

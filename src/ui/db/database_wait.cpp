@@ -1,4 +1,4 @@
-#include "shell/database_wait.h"
+#include "db/database_wait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/busy_windows.h"
+#include "util/busy_windows.h"
 
 namespace tesk::ui {
 
