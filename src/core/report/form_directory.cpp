@@ -5,21 +5,23 @@
 
 namespace tesk {
 
-FormDirectory FormDirectory::read(const Database& db, std::string_view form) {
+FormDirectory FormDirectory::read_entry(const Database& db, std::string_view form) {
     FormDirectory d;
     d.form = form_code(rtrim(form));
-    ReadTransaction reading(db);
-    {
-        auto st =
-            db.prepare("SELECT name_of_form, count_raz, pr_department, per FROM nameform WHERE code_of_form = ?1");
-        st.bind(1, d.form);
-        if (st.step()) {
-            d.name = trim(st.text(0));
-            d.count_of_razdel = Get_row_dig(st.text(1));
-            d.pr_department = st.text(2);
-            d.summary = trim(st.text(3)) != "1";
-        }
+    auto st = db.prepare("SELECT name_of_form, count_raz, pr_department, per FROM nameform WHERE code_of_form = ?1");
+    st.bind(1, d.form);
+    if (st.step()) {
+        d.name = trim(st.text(0));
+        d.count_of_razdel = Get_row_dig(st.text(1));
+        d.pr_department = st.text(2);
+        d.summary = trim(st.text(3)) != "1";
     }
+    return d;
+}
+
+FormDirectory FormDirectory::read(const Database& db, std::string_view form) {
+    ReadTransaction reading(db);
+    FormDirectory d = read_entry(db, form);
     {
         auto st = db.prepare("SELECT razdel, count_of_row, count_of_col FROM razdel WHERE code_of_form = ?1");
         st.bind(1, d.form);

@@ -31,6 +31,9 @@ struct FormDirectory {
 
     // The form code is compared at six characters, as the look-ups compare it.
     static FormDirectory read(const Database& db, std::string_view form);
+    // Its entry in nameform alone (name, pr_department, summary, count of
+    // sections), without its sections.
+    static FormDirectory read_entry(const Database& db, std::string_view form);
 
     // What Get_count_of_str_on_razdel and Get_count_of_col_on_razdel give for
     // the section code: 0 for a section the directory lacks.

@@ -72,15 +72,15 @@ struct ReportJob {
     ReportJob(office::Session& session, const Database* db, const Context& ctx, const Settings& settings,
               std::filesystem::path templates, std::filesystem::path work, std::string today_iso)
         : session(session, db),
-          db(db),
           ctx(ctx),
           settings(settings),
           templates(std::move(templates)),
           work(std::move(work)),
           today_iso(std::move(today_iso)) {}
 
-    JobOffice session;  // the office: its first call ends the reading
-    const Database* db;  // the caller's database; none for the exports that need no database
+    // The office: its first call ends the reading of the caller's database
+    // (none for the exports that need no database).
+    JobOffice session;
     // The job's own copy of the caller's context: a printout sets its form
     // and sections here, never in the application's while the windows run.
     Context ctx;

@@ -77,20 +77,26 @@ bool title_has_prefix(std::string_view name) {
 
 std::string template_form(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
 
-ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
-                                  const std::string& form) {
+ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
+                                  const std::string& name_of_file_report) {
     const std::string stem = template_form(name_of_file_report);
     ReportOpening read;
-    read.form = FormDirectory::read(db, form.empty() ? stem : trim(form));
-    if (form_code(stem) == read.form.form) {
-        read.department = read.form.pr_department == "0";
-        read.summary = read.form.summary;
-    } else {
-        const FormDirectory of_template = FormDirectory::read(db, stem);
-        read.department = of_template.pr_department == "0";
-        read.summary = of_template.summary;
-    }
+    read.form = form;
+    // The title sheet tells what the template's form is, which may be another than the document's.
+    const bool own = form_code(stem) == form.form;
+    const FormDirectory of_template = own ? FormDirectory{} : FormDirectory::read_entry(db, stem);
+    const FormDirectory& title = own ? form : of_template;
+    read.department = title.pr_department == "0";
+    read.summary = title.summary;
     return read;
+}
+
+ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
+                                  const std::string& form) {
+    ReadTransaction reading(db);
+    const FormDirectory directory =
+        FormDirectory::read(db, form.empty() ? template_form(name_of_file_report) : trim(form));
+    return read_report_opening(db, directory, name_of_file_report);
 }
 
 ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,

@@ -47,6 +47,9 @@ struct ReportOpening {
 };
 ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
                                   const std::string& form = {});
+// The same with the document's form's directory read already.
+ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
+                                  const std::string& name_of_file_report);
 
 // Opens the report document from the template `name_of_file_report` of the
 // templates folder as it stands, named as every printed report: the form's

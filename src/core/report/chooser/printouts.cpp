@@ -100,8 +100,9 @@ bool made_by_program(office::Workbook& book) {
 // opening each document reads (the directory of the printout's form makes
 // the templates the folder lacks).
 std::vector<ReportOpening> read_openings(const Database& db, const ChooserPrintout& p) {
+    const FormDirectory form = FormDirectory::read(db, p.form);
     std::vector<ReportOpening> read;
-    for (const PrintoutDocument& d : p.documents) read.push_back(read_report_opening(db, d.template_name, p.form));
+    for (const PrintoutDocument& d : p.documents) read.push_back(read_report_opening(db, form, d.template_name));
     return read;
 }
 
