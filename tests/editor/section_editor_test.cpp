@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "editor/section_editor.h"
+#include "proc/journals.h"
 #include "proc/rows.h"
 #include "proc/store.h"
 #include "support/context.h"
@@ -175,6 +176,99 @@ TEST_F(Editor, AnotherCopyHoldingTheDatabaseAfterTheStoreLeavesOnlyTheCheckUnrec
             EXPECT_EQ(e.mode(), EditMode::Edit);
             EXPECT_TRUE(e.protocol_enabled());
         }
+    }
+}
+
+// Another copy holds the database as a stored section opens (for editing, or
+// hidden for the whole-document control): the figures are read and checked all
+// the same and only their check is not recorded, the control journal keeping
+// what it held; the next opening, or a store, records it. A copy that holds the
+// database against readers too leaves nothing to open, and that is said.
+TEST_F(Editor, AStoredSectionOpensWhileAnotherCopyHoldsTheDatabase) {
+    store(c, 2);
+    db.set_lock_wait(std::chrono::milliseconds(100));
+    SectionEditor probe(db, c, def, EditMode::Edit);
+    ASSERT_TRUE(probe.open().ok());
+    const bool passes = probe.correction_ok();
+    // A row of an earlier day with the other result: what was there before.
+    const auto journal_of_old = [&] {
+        db.exec("DELETE FROM jorncorr");
+        auto st = db.prepare(
+            "INSERT INTO jorncorr (cur_year, num_of_region, num_of_subreg, code_of_form, place, num_of_raz, data_edit, "
+            "correction_ok) VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2001-02-03', ?7)");
+        st.bind(1, c.current_year).bind(2, c.current_reg).bind(3, c.current_subreg).bind(4, c.current_form);
+        st.bind(5, c.current_type_of_place).bind(6, c.current_raz).bind(7, passes ? 0 : 1);
+        st.run();
+    };
+    const auto journal = [&] {
+        auto st = db.prepare("SELECT data_edit || ' ' || correction_ok FROM jorncorr WHERE num_of_raz = '04'");
+        return st.step() ? st.text(0) : std::string("none");
+    };
+    const std::string old = std::string("2001-02-03 ") + (passes ? "0" : "1");
+    const std::string today = today_iso() + (passes ? " 1" : " 0");
+
+    for (const EditMode mode : {EditMode::Edit, EditMode::Hide}) {
+        SCOPED_TRACE(edit_mode_name(mode));
+        for (const bool then_store : {false, true}) {
+            if (mode == EditMode::Hide && then_store) continue;
+            SCOPED_TRACE(then_store ? "then Сохранить" : "then opened again");
+            journal_of_old();
+            SectionEditor e(db, c, def, mode);
+            Database other = Database::open(db.file());
+            other.exec("BEGIN IMMEDIATE");
+            const OpenOutcome r = e.open();
+            other.exec("ROLLBACK");
+            EXPECT_TRUE(r.loaded.ok()) << r.loaded.message();
+            EXPECT_FALSE(r.recorded.ok());
+            EXPECT_EQ(r.message().rfind("Результат проверки раздела не записан в журнал контроля.\n", 0), 0)
+                << r.message();
+            EXPECT_NE(r.message().find("занята другой копией"), std::string::npos) << r.message();
+            EXPECT_EQ(r.message().find("запись не выполнена"), std::string::npos) << r.message();
+            EXPECT_EQ(journal(), old);
+            // Read and checked as when nothing holds the database.
+            EXPECT_EQ(e.figure(1, 1), Figure::from_whole(2));
+            EXPECT_EQ(e.figure(4, 3), Figure::from_whole(2));
+            EXPECT_TRUE(e.visible_correction());
+            EXPECT_EQ(e.correction_ok(), passes);
+            EXPECT_FALSE(e.dirty());
+            EXPECT_EQ(e.cRep_of_cor().empty(), mode != EditMode::Hide);
+
+            if (then_store) {
+                ASSERT_TRUE(e.save_clicked().ok());
+            } else {
+                SectionEditor again(db, c, def, mode);
+                ASSERT_TRUE(again.open().ok());
+            }
+            EXPECT_EQ(journal(), today);
+        }
+    }
+
+    // The whole-document control's hidden run tells the same.
+    journal_of_old();
+    {
+        Database other = Database::open(db.file());
+        other.exec("BEGIN IMMEDIATE");
+        Result recorded;
+        const HiddenRun run = run_hidden(db, c, def, &recorded);
+        other.exec("ROLLBACK");
+        EXPECT_EQ(run.correction_ok, passes);
+        EXPECT_FALSE(run.protocol.empty());
+        EXPECT_EQ(recorded.message().rfind("Результат проверки раздела не записан в журнал контроля.", 0), 0)
+            << recorded.message();
+        EXPECT_EQ(journal(), old);
+    }
+
+    {
+        Database other = Database::open(db.file());
+        other.exec("BEGIN EXCLUSIVE");
+        SectionEditor e(db, c, def, EditMode::Edit);
+        const OpenOutcome r = e.open();
+        other.exec("ROLLBACK");
+        EXPECT_FALSE(r.loaded.ok());
+        EXPECT_NE(r.message().find("занята другой копией"), std::string::npos) << r.message();
+        EXPECT_EQ(r.message().find("запись не выполнена"), std::string::npos) << r.message();
+        EXPECT_FALSE(e.visible_correction());
+        EXPECT_EQ(journal(), old);
     }
 }
 

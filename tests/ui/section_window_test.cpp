@@ -686,6 +686,69 @@ TEST_F(SectionWindow, ACheckNotRecordedAfterTheStoreSaysTheFiguresAreStored) {
     EXPECT_TRUE(w->Statcommandgroup1()->Correction->isEnabled());
 }
 
+// Another copy holds the database as the user opens a stored section: the
+// window opens with the stored figures, checked, and says above itself only
+// that the check is not recorded; once the other copy has let go, "Сохранить"
+// records it.
+TEST_F(SectionWindow, AStoredSectionOpensWhileAnotherCopyHoldsTheDatabase) {
+    // Column 1 sums to 9 against 10 in row 4.
+    store({{2, 0, 2}, {3, 0, 3}, {4, 0, 4}, {10, 0, 10}});
+    db.set_lock_wait(std::chrono::milliseconds(100));
+    Database other = Database::open(db.file());
+    other.exec("BEGIN IMMEDIATE");
+    BoxSeen box;
+    struct Seen {
+        bool window_shown = false, answered = false;
+        QString total;
+        int colour = 0;
+        long long rows_while_held = -1, rows_after_save = -1;
+    } seen;
+    // The warning first, answered; then the window under it.
+    QTimer user;
+    user.setInterval(10);
+    int ticks = 0;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        auto* w = qobject_cast<svod_stat_form*>(m);
+        if (++ticks > 500) {  // never came: close whatever is up
+            user.stop();
+            if (m) m->close();
+            return;
+        }
+        if (!seen.answered) {
+            if (!qobject_cast<QMessageBox*>(m) || !m->isVisible()) return;
+            auto* editor = qobject_cast<svod_stat_form*>(m->parentWidget());
+            seen.window_shown = editor && editor->isVisible();
+            seen.answered = true;
+            answer_box(box, QMessageBox::Ok)(m);
+            return;
+        }
+        if (!w) return;
+        user.stop();
+        seen.total = w->cell(4, 1)->text();
+        seen.colour = w->cell(4, 1)->foreColor();
+        seen.rows_while_held = count("SELECT COUNT(*) FROM jorncorr");
+        other.exec("ROLLBACK");
+        click(*w, w->Statcommandgroup1()->Safe);
+        seen.rows_after_save = count("SELECT COUNT(*) FROM jorncorr WHERE num_of_raz = '04' AND correction_ok = 0");
+        w->reject();
+    });
+    user.start();
+    EXPECT_TRUE(open_section_editor(nullptr, db, c, EditMode::Edit, {"edit", true}));
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.text.startsWith("Результат проверки раздела не записан в журнал контроля.\n"))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("занята другой копией")) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("запись не выполнена")) << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("Не удалось открыть")) << box.text.toStdString();
+    EXPECT_TRUE(seen.window_shown);
+    EXPECT_EQ(seen.total, "10");
+    EXPECT_EQ(seen.colour, check::colour_red);
+    EXPECT_EQ(seen.rows_while_held, 0);
+    EXPECT_EQ(seen.rows_after_save, 1);
+}
+
 // Another copy holds the database while "Сохранить" waits for it: the wait
 // cursor and the line that says so, the window repaints; once the other copy
 // lets go the figures are stored; when it never does, the failure is told.

@@ -80,30 +80,20 @@ Result SectionEditor::load() {
     return {};
 }
 
-Result SectionEditor::open() {
-    switch (mode_) {
-        case EditMode::New:
-            return {};
-        case EditMode::Edit: {
-            if (auto r = load(); !r) return r;
-            visible_correction_ = true;
-            correction();
-            return record_check();
-        }
-        case EditMode::Summary: {
-            if (auto r = load(); !r) return r;
-            visible_correction_ = true;
-            correction();
-            return {};
-        }
-        case EditMode::Hide: {
-            if (auto r = load(); !r) return r;
-            visible_correction_ = true;
-            print_correction();
-            return record_check();
-        }
+// The figures once read are shown and checked whether their check can be
+// recorded or not: another copy holding the database only leaves the control
+// journal as it was.
+OpenOutcome SectionEditor::open() {
+    if (mode_ == EditMode::New) return {};
+    if (Result r = load(); !r) return {r, {}};
+    visible_correction_ = true;
+    if (mode_ == EditMode::Summary) {
+        correction();
+        return {};  // the region's total is never recorded
     }
-    return {};
+    if (mode_ == EditMode::Hide) print_correction();
+    else correction();
+    return {{}, record_check(false)};
 }
 
 bool SectionEditor::set_figure(int r, int c, Figure f) {
@@ -159,8 +149,7 @@ SaveOutcome SectionEditor::store_and_record() {
 
 Result SectionEditor::record_check(bool just_stored) {
     if (!def_.def().control_journal) return {};
-    if (just_stored) return record_stored_check(db_, ctx_, run_.correction_ok, true);
-    return Write_jorncorr(db_, ctx_, run_.correction_ok);
+    return record_stored_check(db_, ctx_, run_.correction_ok, just_stored);
 }
 
 SaveOutcome SectionEditor::save_clicked() {
@@ -186,8 +175,8 @@ HiddenRun run_hidden(const Database& db, const Context& ctx, const SectionEditor
         return {false, {}};
     }
     SectionEditor e(db, ctx, def, EditMode::Hide);
-    Result r = e.open();
-    if (journal) *journal = r;
+    const OpenOutcome r = e.open();
+    if (journal) *journal = r.loaded ? r.recorded : r.loaded;
     return {e.correction_ok(), e.cRep_of_cor()};
 }
 

@@ -44,6 +44,18 @@ struct SaveOutcome {
     const std::string& message() const { return stored ? recorded.message() : stored.message(); }
 };
 
+// What opening an editor did. The window opens once the figures are read
+// (`loaded`); the check of what it read is recorded after them: `recorded`
+// fails when it could not be, the window opening with its figures all the same.
+struct OpenOutcome {
+    Result loaded;
+    Result recorded;
+    bool ok() const { return loaded.ok() && recorded.ok(); }
+    explicit operator bool() const { return ok(); }
+    // What went wrong, for the user; "" when nothing did.
+    const std::string& message() const { return loaded ? recorded.message() : loaded.message(); }
+};
+
 class SectionEditor {
 public:
     // The context names the document: year, region, district, form, place and
@@ -63,8 +75,10 @@ public:
     std::string page_caption() const;
 
     // What the window does when it is first shown: per mode, load the section
-    // (or the region's total), check it and record the result.
-    Result open();
+    // (or the region's total), check it and record the result (modes "edit"
+    // and "hide"). A check not recorded leaves the figures read and checked;
+    // the next opening or store records it.
+    OpenOutcome open();
 
     const Grid& figures() const { return figures_; }
     Figure figure(int r, int c) const { return figures_.at(r, c); }
@@ -104,7 +118,8 @@ private:
     SaveOutcome store_and_record();
     // The latest check's result into the control journal, unless the editor
     // keeps none; `just_stored`: the check of figures it has just stored.
-    Result record_check(bool just_stored = false);
+    // Its failure says what was not recorded, never that nothing was written.
+    Result record_check(bool just_stored);
 
     const Database& db_;
     Context ctx_;

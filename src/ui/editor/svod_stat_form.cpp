@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "editor/correct_report.h"
 #include "editor/header_picture.h"
@@ -99,13 +102,29 @@ svod_stat_form::svod_stat_form(const Database& db, const Context& ctx, const Sec
 }
 
 Result svod_stat_form::Activate() {
-    Result r = model_.open();
+    const OpenOutcome r = model_.open();
     if (model_.mode() != EditMode::New) {
         show_figures();
         paint(model_.last_run());
     }
     update_buttons();
-    return r;
+    if (!r.loaded) return r.loaded;
+    // The figures are shown; only their check may not be recorded.
+    if (!r.recorded) {
+        unrecorded_ = qs(r.recorded.message());
+        if (isVisible()) tell_unrecorded();
+    }
+    return {};
+}
+
+void svod_stat_form::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!unrecorded_.isEmpty()) tell_unrecorded();
+}
+
+void svod_stat_form::tell_unrecorded() {
+    // After the window has come up, not inside its showing.
+    QTimer::singleShot(0, this, [this, text = std::exchange(unrecorded_, {})] { warning(this, text); });
 }
 
 void svod_stat_form::show_figures() {

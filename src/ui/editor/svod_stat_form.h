@@ -25,7 +25,9 @@ public:
     const SectionEditor& model() const { return model_; }
 
     // The mode's loading and checking, done once when the window opens; the
-    // window becoming active again later reloads nothing.
+    // window becoming active again later reloads nothing. It fails when the
+    // figures cannot be read: the window does not open then. A check that
+    // could not be recorded the window tells once it is on screen.
     Result Activate();
 
     stattext* cell(int r, int c) const { return section_->cell(r, c); }
@@ -60,7 +62,12 @@ public slots:
     // stored, asks whether to store them first.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // Tells, above the window, that the check of the figures shown is not recorded.
+    void tell_unrecorded();
     void show_figures();
     void paint(const check::CheckResult& run);
     void update_buttons();
@@ -71,6 +78,7 @@ private:
     section_canvas* section_;
     statcommandgroup* commands_;
     statgrid* grid_ = nullptr;  // none in a window of one page
+    QString unrecorded_;        // what opening could not record, told once the window shows
 };
 
 // The folder dialog of "Текст"; empty when cancelled.
