@@ -1,5 +1,5 @@
-// The plain grid window, offscreen: the Д-8 windows of sections 2–5 and their closing question;
-// the Д-4 editor's cells.
+// The plain grid window, offscreen: the Д-8 windows of sections 2–5, their closing question and their
+// fit on the users' screens; the Д-4 editor's cells.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,10 +10,15 @@
 #include <QPointer>
 #include <QWindow>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "editor/open_editor.h"
 #include "editor/svod_stat_form.h"
@@ -76,6 +81,19 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         }
         return w;
+    }
+    // Every heading of the window shows its whole text (each word within its
+    // label's width, the wrapped text within its height).
+    static void expect_headings_whole(grid_window& w) {
+        const auto labels = w.findChild<QWidget*>("headings")->findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (QLabel* l : labels) {
+            const QRect room = l->contentsRect();
+            QFontMetrics fm(l->font());
+            for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+                EXPECT_LE(fm.horizontalAdvance(word), room.width()) << l->text().toStdString();
+            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+        }
     }
     // Types a figure into grid row r, column k (1 … 11) and leaves the cell.
     static void key(grid_window& w, int r, int k, const char* text) {
@@ -155,15 +173,9 @@ TEST_F(GridWindow, HeadingsAreShownWhole) {
         ASSERT_NE(area, nullptr);
         const auto labels = area->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), static_cast<qsizetype>(def.headings.size()));
-        for (QLabel* l : labels) {
-            SCOPED_TRACE(l->text().toStdString());
-            const QRect room = l->contentsRect();
-            QFontMetrics fm(l->font());
-            for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
-                EXPECT_LE(fm.horizontalAdvance(word), room.width()) << word.toStdString();
-            EXPECT_LE(l->heightForWidth(l->width()), l->height());
-            EXPECT_LE(l->geometry().bottom(), area->height());
-        }
+        expect_headings_whole(w);
+        for (QLabel* l : labels)
+            EXPECT_LE(l->mapTo(area, l->rect().bottomLeft()).y(), area->height()) << l->text().toStdString();
         BoxSeen seen;
         ModalAnswer no(answer_box(seen, QMessageBox::No));
         w.Command1()->click();
@@ -378,6 +390,146 @@ TEST_F(GridWindow, CorrectionPreviewsTheProtocol) {
     EXPECT_GT(w->model().cRep_of_cor().size(), 1u);
     BoxSeen seen;
         ModalAnswer no(answer_box(seen, QMessageBox::No));
+    w->Command1()->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+}
+
+// The section's windows on the screen they open on (the build runs these
+// tests again on screens of 1024×768, 1366×768, 1920×1080 and 1366×768 at
+// scale 1.5): the window lies on the screen with both buttons whole, the
+// columns and their headings are narrowed to fit it, and whatever cell Tab or
+// Shift+Tab reaches lies whole in view under its own heading.
+class GridWindowScreens : public GridWindow {
+protected:
+    GridWindowScreens() { c.current_raz = "02"; }
+
+    static QRect global_rect(const QWidget* w, QRect local) { return {w->mapToGlobal(local.topLeft()), local.size()}; }
+    static QRect global_rect(const QWidget* w) { return global_rect(w, w->rect()); }
+
+    // The focused cell of the grid lies whole in the grid's view and on the
+    // screen, with the heading of its column (the one over it alone) whole in
+    // view right above it; focus on a button finds the button whole on screen.
+    static ::testing::AssertionResult focus_whole_in_view(grid_window& w) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return ::testing::AssertionFailure() << "nothing has the focus";
+        const QRect free = w.screen()->availableGeometry();
+        GridView* g = w.Grid1();
+        if (f != g && !g->isAncestorOf(f)) {
+            if (!free.contains(global_rect(f)))
+                return ::testing::AssertionFailure() << f->objectName().toStdString() << " off the screen";
+            return ::testing::AssertionSuccess();
+        }
+        const QModelIndex at = g->currentIndex();
+        const QRect cell = g->visualRect(at);
+        const std::string name =
+            "cell " + std::to_string(at.row() + 1) + "," + std::to_string(at.column() + 1);
+        if (!g->viewport()->rect().contains(cell))
+            return ::testing::AssertionFailure() << name << " at " << cell.x() << "," << cell.y() << " "
+                                                 << cell.width() << "x" << cell.height() << " outside the view "
+                                                 << g->viewport()->width() << "x" << g->viewport()->height();
+        const QRect shown = global_rect(g->viewport(), cell);
+        if (!free.contains(shown)) return ::testing::AssertionFailure() << name << " off the screen";
+        const auto& hs = w.model().def().headings;
+        const int col = at.column() + 1;
+        for (std::size_t i = 0; i < hs.size(); ++i) {
+            if (hs[i].first != col || hs[i].last != col) continue;
+            auto* label = w.findChild<QLabel*>("heading" + QString::number(i + 1));
+            if (!label) return ::testing::AssertionFailure() << "no heading over " << name;
+            const QRect over = global_rect(label);
+            const QRect view = global_rect(g->viewport());
+            if (std::abs(over.left() - shown.left()) > 1 || std::abs(over.right() - shown.right()) > 2)
+                return ::testing::AssertionFailure() << "the heading " << over.left() << "…" << over.right()
+                                                     << " is not over " << name << " " << shown.left() << "…"
+                                                     << shown.right();
+            if (over.left() < view.left() || over.right() > view.right() + 1 || over.bottom() > view.top())
+                return ::testing::AssertionFailure() << "the heading over " << name << " is not whole in view";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // From the first row's first figure: Tab through every cell of the first
+    // `rows` rows (all of them when 0) and, past the last, on to the buttons,
+    // then Shift+Tab all the way back, pressed on the focused widget.
+    static void walk(grid_window& w, int rows = 0) {
+        GridView* g = w.Grid1();
+        g->setFocus(Qt::TabFocusReason);
+        g->setCurrentIndex(g->model()->index(0, 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(focus_whole_in_view(w));
+        const int presses = (rows ? rows : g->model()->rowCount()) * (g->model()->columnCount() - 1) + 2;
+        for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)})
+            for (int i = 0; i < presses; ++i) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_NE(at, nullptr);
+                QTest::keyClick(at, Qt::Key_Tab, mods);
+                QApplication::processEvents();
+                ASSERT_TRUE(focus_whole_in_view(w))
+                    << (mods.testFlag(Qt::ShiftModifier) ? "Shift+Tab" : "Tab") << " press " << i + 1 << " from " << at->objectName().toStdString();
+            }
+    }
+
+    static void expect_on_screen(grid_window& w) {
+        const QRect free = w.screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(w.frameGeometry()))
+            << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+            << w.frameGeometry().height();
+        for (QPushButton* b : {w.Command2(), w.Command1()}) {
+            if (!b) continue;
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_TRUE(free.contains(global_rect(b)));
+            EXPECT_GE(b->width(), b->sizeHint().width());
+            EXPECT_GE(b->height(), b->sizeHint().height());
+        }
+    }
+};
+
+TEST_F(GridWindowScreens, TheSectionFitsTheScreenAndTheFocusedCellStaysInView) {
+    SCOPED_TRACE(test::screen_name());
+    Grid g(11, 9);
+    for (int r = 1; r <= 11; ++r)
+        for (int j = 1; j <= 9; ++j) g.at(r, j) = Figure::from_whole(r * 1000 + j);
+    ASSERT_TRUE(Store_Allforms_section(db, c, g).ok());
+    for (const char* name : {"ed_8_2", "d_8_2"}) {
+        SCOPED_TRACE(name);
+        QPointer<grid_window> w = open(name);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->Grid1()->model()->rowCount(), 11);
+        expect_on_screen(*w);
+        expect_headings_whole(*w);
+        // Sideways the table scrolls only in a window as wide as the screen gives.
+        if (w->Grid1()->horizontalScrollBar()->maximum() > 0) {
+            EXPECT_GE(w->frameGeometry().width(), w->screen()->availableGeometry().width() - 60);
+        }
+        // One frame serves both windows: the editor's walk stands for the entry window's.
+        if (std::string(name) == "ed_8_2") walk(*w);
+        BoxSeen seen;
+        ModalAnswer no(answer_box(seen, QMessageBox::No));
+        w->Command1()->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    }
+}
+
+// Made narrower than even narrow columns need, the window scrolls the table
+// sideways with its headings: the focused cell stays whole in view under its
+// heading, the buttons stay in the window, every heading whole.
+TEST_F(GridWindowScreens, ANarrowWindowScrollsTheTableSidewaysWithItsHeadings) {
+    // Section 3: its rows' heights may be dragged, so a handle stands left of the rows.
+    c.current_raz = "03";
+    QPointer<grid_window> w = open("ed_8_3", "new");
+    ASSERT_TRUE(w);
+    ASSERT_GT(w->Grid1()->model()->rowCount(), 1);
+    w->resize(480, w->height());
+    QApplication::processEvents();
+    ASSERT_LE(w->width(), 520);
+    EXPECT_GT(w->Grid1()->horizontalScrollBar()->maximum(), 0);
+    expect_headings_whole(*w);
+    for (QPushButton* b : {w->Command2(), w->Command1()}) {
+        EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint()), b->size()))) << b->text().toStdString();
+    }
+    // Two rows take the view across the whole table and back to its start.
+    walk(*w, 2);
+    BoxSeen seen;
+    ModalAnswer no(answer_box(seen, QMessageBox::No));
     w->Command1()->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
 }

@@ -22,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "ui/cell_in_view.h"
 #include "ui/primary_window_fixture.h"
+#include "ui/ui_support.h"
 
 namespace tesk::ui {
 namespace {
@@ -29,13 +30,6 @@ namespace {
 // What a window manager may keep of the screen beside a window that takes it
 // all: its title bar and borders.
 constexpr int frame_room = 60;
-
-std::string screen_name() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    const QRect r = s->availableGeometry();
-    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
-           std::to_string(s->devicePixelRatio());
-}
 
 // The window lies on its screen; each page of `pages` (made current in turn)
 // scrolls sideways only where the window is about as wide as the screen gives,
@@ -81,7 +75,7 @@ void expect_the_screens_room_used(QWidget* window, QTabWidget* pages) {
 }
 
 TEST(Screens, ASectionEditorTakesWhatItsCellsNeedUpToTheScreen) {
-    SCOPED_TRACE(screen_name());
+    SCOPED_TRACE(test::screen_name());
     test::TempFolder dir;
     Database db = open_tesk(dir.path());
     struct Section {
@@ -105,7 +99,7 @@ protected:
 };
 
 TEST_F(PrimaryScreens, APrimaryFormEditorTakesWhatItsPagesNeedUpToTheScreen) {
-    SCOPED_TRACE(screen_name());
+    SCOPED_TRACE(test::screen_name());
     for (const char* name : {"nd1", "osh1", "83rikp", "osh5"}) {
         SCOPED_TRACE(name);
         auto w = open(name, EditMode::New);

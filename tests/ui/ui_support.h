@@ -1,16 +1,18 @@
-// Helpers of the window tests: answering modal dialogs, reading painted colours.
+// Helpers of the window tests: answering modal dialogs, reading painted colours, naming the screen.
 #pragma once
 
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -79,6 +81,14 @@ inline Inks inks_of(QWidget* w) {
             if (c.blue() > 150 && c.red() < 110 && c.green() < 110) ++k.blue;
         }
     return k;
+}
+
+// The screen the tests run on, for their traces: its free area and its scale.
+inline std::string screen_name() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect r = s->availableGeometry();
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+           std::to_string(s->devicePixelRatio());
 }
 
 }  // namespace tesk::test

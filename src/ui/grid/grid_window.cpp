@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "editor/correct_report.h"
 #include "editor/messages.h"
 #include "editor/primary_pages.h"
+#include "editor/window_room.h"
 #include "util/text.h"
 
 namespace tesk::ui {
@@ -46,8 +48,11 @@ int GridRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
     const GridRow& row = rows_.rows()[static_cast<std::size_t>(index.row())];
+    // A name that a narrowed column cuts short is read whole in its tool tip.
+    if (role == Qt::ToolTipRole && index.column() == 0) return qs(row.name_of_row);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (index.column() == 0) return qs(row.name_of_row);
     if (index.column() == 1) return qs(row.num_of_row);
     return figure_text(row.figures[static_cast<std::size_t>(index.column() - fixed_cols)]);
@@ -83,6 +88,11 @@ void GridRowsModel::reset() {
     endResetModel();
 }
 
+void GridView::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    emit view_resized();
+}
+
 void GridView::commit_edit() {
     if (state() != EditingState) return;
     QWidget* editor = QApplication::focusWidget();
@@ -106,7 +116,9 @@ grid_window::grid_window(const Database& db, const Context& ctx, const GridWindo
     grid_ = new GridView;
     grid_->setObjectName("Grid1");
     grid_->setModel(rows_);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways the table scrolls only where even its narrowed columns do not fit.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,12 +128,27 @@ grid_window::grid_window(const Database& db, const Context& ctx, const GridWindo
     grid_->verticalHeader()->setFixedWidth(8);
     grid_->verticalHeader()->setSectionResizeMode(def.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     grid_->horizontalHeader()->setSectionResizeMode(def.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
-    grid_->setColumnWidth(0, 260);
-    grid_->setColumnWidth(1, 56);
-    for (int c = fixed_cols; c < fixed_cols + def.figures; ++c) grid_->setColumnWidth(c, 78);
+
+    // The columns' widths: the natural ones, and the least at which a row's
+    // name, its code and a figure of six digits with a sign still read; both
+    // wide enough for every word of the headings over them.
+    const int columns = fixed_cols + def.figures;
+    const QFontMetrics fm(grid_->font());
+    const int pad = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 5;
+    natural_.assign(static_cast<std::size_t>(columns), 78);
+    natural_[0] = 260;
+    natural_[1] = 56;
+    least_.assign(static_cast<std::size_t>(columns), fm.horizontalAdvance("-999999") + pad);
+    least_[0] = 20 * fm.averageCharWidth() + pad;
+    least_[1] = fm.horizontalAdvance("0000") + pad;
+    for (std::size_t c = 0; c < natural_.size(); ++c) natural_[c] = std::max(natural_[c], least_[c]);
+    headings_ = build_headings();
+    widen_for_headings(natural_);
+    widen_for_headings(least_);
+    for (int c = 0; c < columns; ++c) grid_->setColumnWidth(c, natural_[static_cast<std::size_t>(c)]);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(build_headings());
+    layout->addWidget(headings_);
     layout->addWidget(grid_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -139,73 +166,135 @@ grid_window::grid_window(const Database& db, const Context& ctx, const GridWindo
     connect(exit_, &QPushButton::clicked, this, &grid_window::Command1_click);
     layout->addLayout(buttons);
 
-    int width = grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0;
-    for (int c = 0; c < rows_->columnCount(); ++c) width += grid_->columnWidth(c);
-    resize(width + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() + 24, 560);
+    // The columns follow the room the window gives the grid, the headings the columns.
+    connect(grid_, &GridView::view_resized, this, [this] {
+        fit_columns();
+        place_headings();
+    });
+    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &grid_window::place_headings);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!fitting_) place_headings();
+    });
+
+    // As wide as the whole table and as high as the section likes, within the screen's free area.
+    int width = grid_->verticalHeader()->isVisibleTo(grid_) ? grid_->verticalHeader()->width() : 0;
+    for (int w : natural_) width += w;
+    const QMargins m = layout->contentsMargins();
+    width += m.left() + m.right() + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() + 2;
+    fit_to_screen(this, QSize(width, 560));
+    place_headings();
 }
 
 // Labels framed by lines, each over its columns; a heading with none below
-// it reaches down to the grid. Every heading is shown whole: a column is
-// widened for the widest word of the headings over it, and a line of
-// headings made as high as its longest text needs.
+// it reaches down to the grid. The labels lie in a part of the area that
+// stands over the grid's view and clips them, so that they scroll sideways
+// with the columns.
 QWidget* grid_window::build_headings() {
     auto* area = new QWidget;
     area->setObjectName("headings");
+    heading_view_ = new QWidget(area);
     const auto& hs = model_.def().headings;
-    const int line = 34;
-    int levels = 0;
-    for (const GridHeading& h : hs) levels = std::max(levels, h.level + 1);
-    int left = grid_->frameWidth() + (grid_->verticalHeader()->isVisible() ? grid_->verticalHeader()->width() : 0);
-    auto x_of = [&](int col) {
-        int x = left;
-        for (int c = 1; c < col; ++c) x += grid_->columnWidth(c - 1);
-        return x;
-    };
+    levels_ = 0;
+    for (const GridHeading& h : hs) levels_ = std::max(levels_, h.level + 1);
     // The level each heading reaches down to: the first one below it with a heading over its columns.
-    std::vector<int> bottom(hs.size(), levels);
+    bottom_.assign(hs.size(), levels_);
     for (std::size_t i = 0; i < hs.size(); ++i)
         for (const GridHeading& g : hs)
             if (g.level > hs[i].level && g.first <= hs[i].last && g.last >= hs[i].first)
-                bottom[i] = std::min(bottom[i], g.level);
-    std::vector<QLabel*> labels;
+                bottom_[i] = std::min(bottom_[i], g.level);
     for (std::size_t i = 0; i < hs.size(); ++i) {
-        auto* label = new QLabel(qs(hs[i].text), area);
+        auto* label = new QLabel(qs(hs[i].text), heading_view_);
         label->setObjectName("heading" + QString::number(i + 1));
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setMargin(2);
-        labels.push_back(label);
+        labels_.push_back(label);
     }
-    // The room a label's frame and margins take from its width and height.
-    auto chrome = [](const QLabel* l) { return 2 * (l->frameWidth() + l->margin()) + 2; };
-    // Widths: the headings over one column first, then those over several, widening their last column.
+    return area;
+}
+
+namespace {
+// The room a label's frame and margins take from its width and height.
+int chrome(const QLabel* l) { return 2 * (l->frameWidth() + l->margin()) + 2; }
+}  // namespace
+
+// Every heading is shown whole: a column is widened for the widest word of the
+// headings over it, those over one column first, then those over several,
+// widening their last column.
+void grid_window::widen_for_headings(std::vector<int>& widths) const {
+    const auto& hs = model_.def().headings;
+    auto span = [&](const GridHeading& h) {
+        int w = 0;
+        for (int c = h.first; c <= h.last; ++c) w += widths[static_cast<std::size_t>(c - 1)];
+        return w;
+    };
     for (bool single : {true, false})
         for (std::size_t i = 0; i < hs.size(); ++i) {
             const GridHeading& h = hs[i];
             if ((h.first == h.last) != single) continue;
-            QFontMetrics fm(labels[i]->font());
+            QFontMetrics fm(labels_[i]->font());
             int widest = 0;
-            for (const QString& word : labels[i]->text().split(' ', Qt::SkipEmptyParts))
+            for (const QString& word : labels_[i]->text().split(' ', Qt::SkipEmptyParts))
                 widest = std::max(widest, fm.horizontalAdvance(word));
-            const int need = widest + chrome(labels[i]);
-            const int have = x_of(h.last + 1) - x_of(h.first);
-            if (need > have) grid_->setColumnWidth(h.last - 1, grid_->columnWidth(h.last - 1) + need - have);
+            const int need = widest + chrome(labels_[i]);
+            const int have = span(h);
+            if (need > have) widths[static_cast<std::size_t>(h.last - 1)] += need - have;
         }
+}
+
+void grid_window::fit_columns() {
+    // The last column's right line stays inside the view.
+    const int room = grid_->viewport()->width() - 1;
+    if (room <= 0 || room == fitted_for_) return;
+    fitted_for_ = room;
+    int natural = 0, least = 0;
+    for (std::size_t c = 0; c < natural_.size(); ++c) {
+        natural += natural_[c];
+        least += least_[c];
+    }
+    std::vector<int> widths = natural_;
+    const int spare = natural - least;  // what the columns can give up together
+    if (natural > room && spare > 0) {
+        // Each column gives up the same share of what it can give; below the
+        // least widths the table scrolls sideways.
+        const int give = std::min(natural - room, spare);
+        int given = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const int can = natural_[c] - least_[c];
+            const int share = std::min(give - given, (can * give + spare - 1) / spare);
+            widths[c] -= share;
+            given += share;
+        }
+    }
+    fitting_ = true;
+    for (std::size_t c = 0; c < widths.size(); ++c) grid_->setColumnWidth(static_cast<int>(c), widths[c]);
+    fitting_ = false;
+}
+
+void grid_window::place_headings() {
+    const auto& hs = model_.def().headings;
+    const int columns = rows_->columnCount();
+    const int line = 34;
+    // Where grid column `col` (from 1) begins in the view as it is scrolled now.
+    auto x_of = [&](int col) {
+        if (col <= columns) return grid_->columnViewportPosition(col - 1);
+        return grid_->columnViewportPosition(columns - 1) + grid_->columnWidth(columns - 1);
+    };
     // Heights: each line as high as the headings that end on it need, those over fewer lines first.
-    std::vector<int> height(static_cast<std::size_t>(levels), line);
+    std::vector<int> height(static_cast<std::size_t>(levels_), line);
     std::vector<std::size_t> order(hs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return bottom[a] - hs[a].level < bottom[b] - hs[b].level;
+        return bottom_[a] - hs[a].level < bottom_[b] - hs[b].level;
     });
     for (std::size_t i : order) {
         const GridHeading& h = hs[i];
         const int width = x_of(h.last + 1) - x_of(h.first) + 1;
-        const int need = labels[i]->heightForWidth(width) + 2;
+        const int need = labels_[i]->heightForWidth(width) + 2;
         int have = 0;
-        for (int l = h.level; l < bottom[i]; ++l) have += height[static_cast<std::size_t>(l)];
-        if (need > have) height[static_cast<std::size_t>(bottom[i] - 1)] += need - have;
+        for (int l = h.level; l < bottom_[i]; ++l) have += height[static_cast<std::size_t>(l)];
+        if (need > have) height[static_cast<std::size_t>(bottom_[i] - 1)] += need - have;
     }
     auto y_of = [&](int level) {
         int y = 0;
@@ -214,12 +303,14 @@ QWidget* grid_window::build_headings() {
     };
     for (std::size_t i = 0; i < hs.size(); ++i) {
         const GridHeading& h = hs[i];
-        labels[i]->setGeometry(x_of(h.first), y_of(h.level), x_of(h.last + 1) - x_of(h.first) + 1,
-                               y_of(bottom[i]) - y_of(h.level) + 1);
+        labels_[i]->setGeometry(x_of(h.first), y_of(h.level), x_of(h.last + 1) - x_of(h.first) + 1,
+                                y_of(bottom_[i]) - y_of(h.level) + 1);
     }
-    area->setFixedHeight(y_of(levels) + 2);
-    area->setMinimumWidth(x_of(fixed_cols + model_.def().figures + 1) + 2);
-    return area;
+    // Over the grid's view, one line wider for the last heading's right line.
+    const int left = grid_->x() - headings_->x() + grid_->frameWidth() +
+                     (grid_->verticalHeader()->isVisibleTo(grid_) ? grid_->verticalHeader()->width() : 0);
+    heading_view_->setGeometry(left, 0, grid_->viewport()->width() + 1, y_of(levels_) + 2);
+    headings_->setFixedHeight(y_of(levels_) + 2);
 }
 
 Result grid_window::Init() {

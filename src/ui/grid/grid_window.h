@@ -4,11 +4,13 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/grid_window.h"
 
@@ -38,6 +40,13 @@ class GridView : public QTableView {
 public:
     using QTableView::QTableView;
     void commit_edit();
+
+signals:
+    // The view within the grid's frame changed its size.
+    void view_resized();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 class grid_window : public QDialog {
@@ -79,6 +88,14 @@ protected:
 
 private:
     QWidget* build_headings();
+    // Widens columns of `widths` (grid columns from 0) until every heading's widest word fits over its columns.
+    void widen_for_headings(std::vector<int>& widths) const;
+    // The columns' widths for the grid's view as it is now: their natural widths where
+    // they fit, else narrowed toward their least readable widths; below those the table
+    // scrolls sideways.
+    void fit_columns();
+    // The headings over their columns as the grid shows them now, scrolled with it.
+    void place_headings();
 
     GridWindowModel model_;
     GridRowsModel* rows_;
@@ -86,6 +103,15 @@ private:
     QPushButton* check_ = nullptr;
     QPushButton* exit_;
     bool closing_ = false;
+
+    QWidget* headings_ = nullptr;      // the area above the grid
+    QWidget* heading_view_ = nullptr;  // its part over the grid's view, which clips the headings
+    std::vector<QLabel*> labels_;      // one per heading of the definition
+    std::vector<int> bottom_;          // the line each heading reaches down to
+    int levels_ = 0;
+    std::vector<int> natural_, least_;  // the columns' widths: as wide as they like, as narrow as still readable
+    int fitted_for_ = -1;               // the view's width the columns were last fitted to
+    bool fitting_ = false;
 };
 
 // Opens the grid window registered as `name` for the document of `ctx`, with
