@@ -228,18 +228,26 @@ TEST(ReportNames, FoldersAsTheyAreWrittenAreTheFoldersMeant) {
     struct Case {
         std::string line;
         fs::path folder;
+        bool warned = false;
     } cases[] = {
         {"office_output_folder = \"" + (home / "Мои документы" / "Отчёты").string() + "\"", home / "Мои документы" / "Отчёты"},
         {"office_output_folder = '" + (home / "Отчёты").string() + "'", home / "Отчёты"},
         {"office_output_folder = ~/Отчёты ТЕСК", home / "Отчёты ТЕСК"},
         {"office_output_folder = \"~/ТЕСК 2026 (копия) #1 100%'s\"", home / "ТЕСК 2026 (копия) #1 100%'s"},
+        {"office_output_folder = $HOME/Отчёты", home / "Отчёты"},
+        {"office_output_folder = \" ${HOME}/Отчёты 2 \"", home / "Отчёты 2"},
+        // A quote left open: the documents folder, with a word that names the setting.
+        {"office_output_folder = \"$HOME/Отчёты 3", home / "Documents", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::ofstream(home / "settings.ini") << c.line << "\n";
         ::chmod((home / "settings.ini").c_str(), 0600);
         Settings s = Settings::load(home / "settings.ini");
-        EXPECT_TRUE(s.warnings().empty());
+        ASSERT_EQ(s.warnings().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(s.warnings()[0].find("office_output_folder"), std::string::npos) << s.warnings()[0];
+        }
         EXPECT_EQ(office::output_folder(s), c.folder);
         EXPECT_TRUE(fs::is_directory(c.folder));
     }
