@@ -67,10 +67,12 @@ std::string cut_marked(std::string_view text, std::size_t n) {
     return t.empty() ? std::string() : t + std::string(cut_mark);
 }
 
-// The stem within n bytes. A stem too long loses the end of its longest part
-// (the parts are what document_stem joined by " - "), which is marked "…",
-// and keeps the others whole: the form, the territory, the year. Only when
-// the other parts alone leave no room is the stem's own end cut.
+// The stem within n bytes. A stem too long loses the end of one part (the
+// parts are what document_stem joined by " - "), which is marked "…", and
+// keeps the others whole: of three parts or more the longest between the
+// first and the last (the form and the year), of two the longer, or, when
+// that one cannot give room enough, the longest of all. Only when no part
+// can is the stem's own end cut.
 std::string stem_within(std::string_view stem, std::size_t n) {
     std::string t(stem);
     if (t.size() > n) {
@@ -81,19 +83,23 @@ std::string stem_within(std::string_view stem, std::size_t n) {
             if (next == std::string_view::npos) break;
             at = next + part_separator.size();
         }
-        auto longest = std::max_element(parts.begin(), parts.end(),
-                                        [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+        auto longest = [](auto from, auto to) {
+            return std::max_element(from, to, [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+        };
         const std::size_t over = t.size() - n;
-        std::string cut = longest->size() > over ? cut_marked(*longest, longest->size() - over) : std::string();
-        if (!cut.empty()) {
-            t.clear();
+        auto cut_in = [&](std::vector<std::string_view>::iterator part) -> std::optional<std::string> {
+            std::string cut = part->size() > over ? cut_marked(*part, part->size() - over) : std::string();
+            if (cut.empty()) return std::nullopt;
+            std::string joined;
             for (auto p = parts.begin(); p != parts.end(); ++p)
-                t += (p == parts.begin() ? "" : std::string(part_separator)) + (p == longest ? cut : std::string(*p));
-        } else if (std::string end = cut_marked(stem, n); !end.empty()) {
-            t = end;
-        } else {
-            t = cut_bytes(stem, n);
-        }
+                joined += (p == parts.begin() ? "" : std::string(part_separator)) + (p == part ? cut : std::string(*p));
+            return joined;
+        };
+        std::optional<std::string> fit;
+        if (parts.size() > 2) fit = cut_in(longest(parts.begin() + 1, parts.end() - 1));
+        if (!fit) fit = cut_in(longest(parts.begin(), parts.end()));
+        if (!fit) fit = cut_marked(stem, n);
+        t = fit->empty() ? cut_bytes(stem, n) : *fit;
     }
     while (!t.empty() && name_edge(t.back())) t.pop_back();
     return t.empty() ? "_" : t;

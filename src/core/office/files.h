@@ -34,10 +34,11 @@ std::size_t name_bytes(const std::filesystem::path& folder);
 // The file name "<stem><ext>", or "<stem> (k)<ext>" for a further copy (k > 1),
 // within `max_bytes`, leaving room for a copy's number up to " (99)" and the
 // lock file an office program makes beside a file it opens (".~lock.<name>#").
-// A stem too long loses the end of its longest part (a long official name),
-// on a whole letter, at a blank where one is near, marked "…"; the other parts
-// of document_stem (the form, the year …) stay whole, and every copy of a
-// document has the same stem.
+// A stem too long loses the end of its long official name: of document_stem's
+// parts, the longest between the first and the last (the form and the year),
+// of two the longer; on a whole letter, at a blank where one is near, marked
+// "…". The other parts stay whole, and every copy of a document has the same
+// stem.
 std::string numbered_name(std::string_view stem, int k, std::string_view ext, std::size_t max_bytes);
 
 // Where a shown document is saved in the folder: "<stem><ext>", or "<stem>
