@@ -80,6 +80,13 @@ TEST_F(DevCommand, AReadingProgramWaitsAsTheSettingSaysAndSpeaksOfNoWrite) {
 TEST_F(DevCommand, UnknownNamesWrongArgumentsAndWindowsAreDeclined) {
     EXPECT_EQ(run({"no_such_program"}), 2);
     EXPECT_NE(err.find("tesk dev --list"), std::string::npos);
+    // A name is echoed as the older report window's refusals echo a form: control characters written out.
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"q\x1b[2J\r"},
+                                                  std::vector<std::string>{"reg_rep", "83\x1b[2J\r"}}) {
+        EXPECT_EQ(run(words), 2);
+        EXPECT_NE(err.find("\\x1B[2J\\x0D\""), std::string::npos) << err;
+        EXPECT_EQ(err.find_first_of("\x1b\r"), std::string::npos) << err;
+    }
     EXPECT_EQ(run({"q", "extra"}), 2);
     EXPECT_NE(err.find("Использование: tesk dev q"), std::string::npos);
     EXPECT_EQ(run({"replace_sum"}), 2);

@@ -91,37 +91,66 @@ TEST(ReportNames, FileNamesMadeSafe) {
     EXPECT_NE(suffix, office::unique_suffix());
 }
 
-// A name longer than the file system takes is cut on a whole letter, the same
-// for every copy, with room for the copy's number, the extension and the lock
-// file beside it, on a file system of 255 bytes a name and on one of 143 (an
-// encrypted home folder).
-TEST(ReportNames, LongNamesFitTheFileSystem) {
-    std::string letters;
-    for (int i = 0; i < 200; ++i) letters += i % 7 ? "Ж" : "€";  // two and three bytes
-    const std::string stem = office::document_stem({"Форма № 1-НД", letters, "2010"});
+// A name longer than the folder's file system takes (255 bytes a name on the
+// usual ones, 143 in an encrypted home folder) loses the end of its long
+// official name, at a word where one ends near, marked "…": the form and the
+// year stay, so that one school's reports of two years keep their own names.
+// Every copy has the same stem, and the name leaves room for the lock file an
+// office makes beside it.
+TEST(ReportNames, LongNamesKeepTheFormAndTheYearWithinTheFolderLimit) {
+    const std::string school =
+        "Муниципальное бюджетное общеобразовательное учреждение средняя общеобразовательная школа № 5 имени "
+        "А. С. Пушкина города Ярославля";
+    std::string word;  // no blank to cut at; letters of two and three bytes
+    for (int i = 0; i < 200; ++i) word += i % 7 ? "Ж" : "€";
+    struct Case {
+        const char* what;
+        std::string stem;
+        std::size_t max;
+        int k;
+        const char* ext;
+        std::string name;
+    };
+    const std::vector<Case> cases{
+        {"a school's name at 143 bytes", office::document_stem({"Форма № Ош-1", school, "2010"}), 143, 1, ".xls",
+         "Форма № Ош-1 - Муниципальное бюджетное общеобразовательное… - 2010.xls"},
+        {"the next year's, a second copy", office::document_stem({"Форма № Ош-1", school, "2011"}), 143, 2, ".xls",
+         "Форма № Ош-1 - Муниципальное бюджетное общеобразовательное… - 2011 (2).xls"},
+        {"a longer extension", office::document_stem({"Форма № Ош-1", school, "2010"}), 143, 99, ".docx",
+         "Форма № Ош-1 - Муниципальное бюджетное общеобразовательное… - 2010 (99).docx"},
+        {"at 255 bytes", office::document_stem({"Форма № Ош-1", school, "2010"}), 255, 1, ".xls",
+         "Форма № Ош-1 - Муниципальное бюджетное общеобразовательное учреждение средняя общеобразовательная "
+         "школа № 5 имени А. С… - 2010.xls"},
+        {"the name of a batch's file, at 143", office::document_stem({"Отчет по форме ОШ-1", school}), 143, 1, ".xls",
+         "Отчет по форме ОШ-1 - Муниципальное бюджетное общеобразовательное….xls"},
+        {"a territory between the form and the year",
+         office::document_stem({"Форма № 76-рик", "раздел 1.1", school, "2010"}), 143, 1, ".xls",
+         "Форма № 76-рик - раздел 1.1 - Муниципальное бюджетное… - 2010.xls"},
+        {"a form's name longer than the school's",
+         office::document_stem({"Форма № 1-ДО (сводная) (муниципальные учреждения)",
+                                "МБОУ СОШ № 5 имени А. С. Пушкина города Ярославля", "2010"}),
+         143, 1, ".xls", "Форма № 1-ДО (сводная) (муниципальные учреждения) - МБОУ СОШ № 5… - 2010.xls"},
+        {"two parts, the first the longer", office::document_stem({"Зональный отчет " + school, "2010"}), 143, 1,
+         ".doc", "Зональный отчет Муниципальное бюджетное общеобразовательное… - 2010.doc"},
+        {"a word without a blank is cut on a whole letter", office::document_stem({"Форма № 1-НД", word, "2010"}),
+         143, 1, ".xls", "Форма № 1-НД - €ЖЖЖЖЖЖ€ЖЖЖЖЖЖ€ЖЖЖЖЖЖ€ЖЖЖЖЖЖ€ЖЖЖЖЖЖ€ЖЖЖЖЖЖ… - 2010.xls"},
+        {"a short name stays as it is", office::document_stem({"Форма № 76-рик", "2010"}), 143, 2, ".xls",
+         "Форма № 76-рик - 2010 (2).xls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = office::numbered_name(c.stem, c.k, c.ext, c.max);
+        EXPECT_EQ(name, c.name);
+        EXPECT_LE(name.size() + 8, c.max) << name;  // ".~lock." + name + "#"
+        EXPECT_TRUE(valid_utf8(name)) << name;
+    }
+    // A thousandth copy takes more room than the others: its stem is shorter, the year kept.
+    const std::string stem = office::document_stem({"Форма № Ош-1", school, "2010"});
+    const std::string far = office::numbered_name(stem, 1000, ".xls", 143);
+    EXPECT_LE(far.size() + 8, 143u) << far;
+    EXPECT_TRUE(far.ends_with("… - 2010 (1000).xls")) << far;
+    // The stem alone fits the usual file systems.
     EXPECT_LE(stem.size() + 8 + 5 + 5, 255u);
-    EXPECT_TRUE(valid_utf8(stem));
-    EXPECT_EQ(stem.rfind("Форма № 1-НД - €ЖЖЖЖЖЖ€", 0), 0u) << stem;
-    EXPECT_EQ(stem.substr(stem.size() - 10), "… - 2010") << stem;
-    for (std::size_t max : {255u, 143u})
-        for (const char* ext : {".xls", ".docx"}) {
-            SCOPED_TRACE(std::to_string(max) + ext);
-            const std::string first = office::numbered_name(stem, 1, ext, max);
-            const std::string base = first.substr(0, first.size() - std::strlen(ext));
-            for (int k : {1, 2, 99, 1000}) {
-                const std::string name = office::numbered_name(stem, k, ext, max);
-                EXPECT_LE(name.size() + 8, max) << name;
-                EXPECT_TRUE(valid_utf8(name)) << name;
-                const std::string suffix = (k > 1 ? " (" + std::to_string(k) + ")" : "") + ext;
-                ASSERT_GE(name.size(), suffix.size());
-                EXPECT_EQ(name.substr(name.size() - suffix.size()), suffix) << name;
-                if (k < 100) {
-                    EXPECT_EQ(name.substr(0, name.size() - suffix.size()), base) << name;
-                }
-            }
-        }
-    // A short name stays as it is.
-    EXPECT_EQ(office::numbered_name("Форма № 76-рик - 2010", 2, ".xls", 143), "Форма № 76-рик - 2010 (2).xls");
     test::TempFolder dir;
     EXPECT_EQ(office::name_bytes(dir / "not yet" / "made"), office::name_bytes(dir.path()));
     EXPECT_GE(office::name_bytes(dir.path()), 143u);
@@ -205,18 +234,26 @@ TEST(ReportNames, FoldersAsTheyAreWrittenAreTheFoldersMeant) {
     struct Case {
         std::string line;
         fs::path folder;
+        bool warned = false;
     } cases[] = {
         {"office_output_folder = \"" + (home / "Мои документы" / "Отчёты").string() + "\"", home / "Мои документы" / "Отчёты"},
         {"office_output_folder = '" + (home / "Отчёты").string() + "'", home / "Отчёты"},
         {"office_output_folder = ~/Отчёты ТЕСК", home / "Отчёты ТЕСК"},
         {"office_output_folder = \"~/ТЕСК 2026 (копия) #1 100%'s\"", home / "ТЕСК 2026 (копия) #1 100%'s"},
+        {"office_output_folder = $HOME/Отчёты", home / "Отчёты"},
+        {"office_output_folder = \" ${HOME}/Отчёты 2 \"", home / "Отчёты 2"},
+        // A quote left open: the documents folder, with a word that names the setting.
+        {"office_output_folder = \"$HOME/Отчёты 3", home / "Documents", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::ofstream(home / "settings.ini") << c.line << "\n";
         ::chmod((home / "settings.ini").c_str(), 0600);
         Settings s = Settings::load(home / "settings.ini");
-        EXPECT_TRUE(s.warnings().empty());
+        ASSERT_EQ(s.warnings().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(s.warnings()[0].find("office_output_folder"), std::string::npos) << s.warnings()[0];
+        }
         EXPECT_EQ(office::output_folder(s), c.folder);
         EXPECT_TRUE(fs::is_directory(c.folder));
     }

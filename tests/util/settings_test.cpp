@@ -80,8 +80,25 @@ TEST(SettingsValues, QuotesHoldAValueAndAFolderMayStartAtTheHomeFolder) {
         {"dev_work_folder = ~", "dev_work_folder", h, false},
         {"office_program = ~/lo/program/soffice.bin", "office_program", h + "/lo/program/soffice.bin", false},
         {"office_output_folder = /srv/~/Отчёты", "office_output_folder", "/srv/~/Отчёты", false},
-        // A home folder of another user is not looked up: the default, with a word.
+        // The home folder as the desktop writes it in user-dirs.dirs, in every setting of a folder.
+        {"office_output_folder = $HOME/Отчёты", "office_output_folder", h + "/Отчёты", false},
+        {"office_output_folder = \"${HOME}/Мои отчёты\"", "office_output_folder", h + "/Мои отчёты", false},
+        {"templates_folder = $HOME", "templates_folder", h, false},
+        {"dev_output_folder = ${HOME}/dev", "dev_output_folder", h + "/dev", false},
+        {"dev_totals_folder = $HOME/dev/итоги", "dev_totals_folder", h + "/dev/итоги", false},
+        {"office_program = $HOME/lo/soffice.bin", "office_program", h + "/lo/soffice.bin", false},
+        {"office_output_folder = /srv/$HOME/Отчёты", "office_output_folder", "/srv/$HOME/Отчёты", false},
+        // Blanks held in quotes are no part of a folder.
+        {"office_output_folder = \"  $HOME/Отчёты \"", "office_output_folder", h + "/Отчёты", false},
+        {"templates_folder = ' /srv/Шаблоны'", "templates_folder", "/srv/Шаблоны", false},
+        // A home folder of another user, another variable, a quote left open: the default, with a word.
         {"office_output_folder = ~bob/Отчёты", "office_output_folder", "", true},
+        {"office_output_folder = $HOMEDIR/Отчёты", "office_output_folder", "", true},
+        {"office_output_folder = ${HOME}Отчёты", "office_output_folder", "", true},
+        {"office_output_folder = $XDG_DOCUMENTS_DIR/Отчёты", "office_output_folder", "", true},
+        {"office_output_folder = \"$HOME/Отчёты", "office_output_folder", "", true},
+        {"templates_folder = ~/Шаблоны'", "templates_folder", "", true},
+        {"dev_work_folder = \"", "dev_work_folder", "", true},
         // Not a path: a "~" is the value's own, quotes only hold blanks in it.
         {"warehouse_password = ~/x", "warehouse_password", "~/x", false},
         {"warehouse_password = \" па'роль \"", "warehouse_password", " па'роль ", false},
@@ -100,11 +117,12 @@ TEST(SettingsValues, QuotesHoldAValueAndAFolderMayStartAtTheHomeFolder) {
             EXPECT_NE(s.warnings()[0].find(c.key), std::string::npos) << s.warnings()[0];
         }
     }
-    // Without a home folder "~/…" names no folder: the default, with a word.
+    // Without a home folder "~/…" and "$HOME/…" name no folder: the default, with a word.
     ::unsetenv("HOME");
-    {
+    for (const char* line : {"office_output_folder = ~/Отчёты\n", "office_output_folder = $HOME/Отчёты\n"}) {
+        SCOPED_TRACE(line);
         test::TempFolder dir;
-        Settings s = Settings::load(settings_file(dir, "office_output_folder = ~/Отчёты\n"));
+        Settings s = Settings::load(settings_file(dir, line));
         EXPECT_EQ(s.get("office_output_folder"), "");
         ASSERT_EQ(s.warnings().size(), 1u);
         EXPECT_NE(s.warnings()[0].find("office_output_folder"), std::string::npos);

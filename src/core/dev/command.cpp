@@ -154,7 +154,7 @@ int run_dev_command(const DevCommandLine& line, const fs::path& data_folder, con
     }
     const Program* p = find_program(line.words.front());
     if (!p) {
-        c.err << "Программы \"" << line.words.front() << "\" нет; список программ: tesk dev --list.\n";
+        c.err << "Программы \"" << excerpt(line.words.front()) << "\" нет; список программ: tesk dev --list.\n";
         return batch::exit_bad_parameters;
     }
     for (const std::string& w : settings.warnings()) c.err << w << "\n";

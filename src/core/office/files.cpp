@@ -47,9 +47,60 @@ std::size_t stem_bytes(std::size_t max_bytes, std::size_t suffix_bytes, std::siz
 
 bool name_edge(char ch) { return ch == ' ' || ch == '.'; }
 
-// The stem cut to at most n bytes, on a character boundary, without blanks or dots at its end.
+constexpr std::string_view part_separator = " - ";
+constexpr std::string_view cut_mark = "…";
+// How far back from a cut inside a word a blank is looked for: about the
+// longest word of an official name ("общеобразовательное" takes 38 bytes).
+constexpr std::size_t word_reach = 40;
+
+// The text cut to at most n bytes and marked "…": on a character boundary,
+// at a blank when the cut falls inside a word and a blank stands near, without
+// blanks or punctuation before the mark. Empty when no letter would be left.
+std::string cut_marked(std::string_view text, std::size_t n) {
+    if (n <= cut_mark.size()) return {};
+    std::string t = cut_bytes(text, n - cut_mark.size());
+    if (t.size() < text.size() && text[t.size()] != ' ') {
+        const std::size_t blank = t.rfind(' ');
+        if (blank != std::string::npos && blank > 0 && t.size() - blank <= word_reach) t.resize(blank);
+    }
+    while (!t.empty() && std::string_view(" .,;:-(").find(t.back()) != std::string_view::npos) t.pop_back();
+    return t.empty() ? std::string() : t + std::string(cut_mark);
+}
+
+// The stem within n bytes. A stem too long loses the end of one part (the
+// parts are what document_stem joined by " - "), which is marked "…", and
+// keeps the others whole: of three parts or more the longest between the
+// first and the last (the form and the year), of two the longer, or, when
+// that one cannot give room enough, the longest of all. Only when no part
+// can is the stem's own end cut.
 std::string stem_within(std::string_view stem, std::size_t n) {
-    std::string t = cut_bytes(stem, n);
+    std::string t(stem);
+    if (t.size() > n) {
+        std::vector<std::string_view> parts;
+        for (std::size_t at = 0;;) {
+            const std::size_t next = stem.find(part_separator, at);
+            parts.push_back(stem.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+            if (next == std::string_view::npos) break;
+            at = next + part_separator.size();
+        }
+        auto longest = [](auto from, auto to) {
+            return std::max_element(from, to, [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+        };
+        const std::size_t over = t.size() - n;
+        auto cut_in = [&](std::vector<std::string_view>::iterator part) -> std::optional<std::string> {
+            std::string cut = part->size() > over ? cut_marked(*part, part->size() - over) : std::string();
+            if (cut.empty()) return std::nullopt;
+            std::string joined;
+            for (auto p = parts.begin(); p != parts.end(); ++p)
+                joined += (p == parts.begin() ? "" : std::string(part_separator)) + (p == part ? cut : std::string(*p));
+            return joined;
+        };
+        std::optional<std::string> fit;
+        if (parts.size() > 2) fit = cut_in(longest(parts.begin() + 1, parts.end() - 1));
+        if (!fit) fit = cut_in(longest(parts.begin(), parts.end()));
+        if (!fit) fit = cut_marked(stem, n);
+        t = fit->empty() ? cut_bytes(stem, n) : *fit;
+    }
     while (!t.empty() && name_edge(t.back())) t.pop_back();
     return t.empty() ? "_" : t;
 }
@@ -80,25 +131,10 @@ std::string safe_file_name(std::string_view name, std::size_t max_chars) {
 std::string unique_suffix() { return "_" + random_letters(9); }
 
 std::string document_stem(std::initializer_list<std::string_view> parts) {
-    std::vector<std::string> kept;
+    std::string s;
     for (std::string_view part : parts)
-        if (std::string t = trim(part); !t.empty()) kept.push_back(std::move(t));
-    auto joined = [&kept] {
-        std::string s;
-        for (const std::string& t : kept) s += (s.empty() ? "" : " - ") + t;
-        return safe_file_name(s, std::string::npos);
-    };
-    const std::size_t room = stem_bytes(usual_name_bytes, 0, usual_ext_bytes);
-    std::string s = joined();
-    if (s.size() > room && !kept.empty()) {
-        static const std::string cut_mark = "…";
-        auto longest = std::max_element(kept.begin(), kept.end(),
-                                        [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
-        const std::size_t over = s.size() - room + cut_mark.size();
-        *longest = rtrim(cut_bytes(*longest, longest->size() > over ? longest->size() - over : 0)) + cut_mark;
-        s = joined();
-    }
-    return stem_within(s, room);
+        if (std::string t = trim(part); !t.empty()) s += (s.empty() ? "" : std::string(part_separator)) + t;
+    return stem_within(safe_file_name(s, std::string::npos), stem_bytes(usual_name_bytes, 0, usual_ext_bytes));
 }
 
 std::size_t name_bytes(const fs::path& folder) {

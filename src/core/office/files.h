@@ -24,8 +24,7 @@ std::string unique_suffix();
 // The name of a document that says what it is: the parts (form, territory,
 // year …) trimmed and joined by " - ", empty ones left out, made safe
 // ("Форма № 76-рик - Первый район - 2010"). Where that is longer than a file
-// name of the usual file systems holds (see numbered_name), the longest part
-// (a long official name) is cut, marked "…", and the others stay whole.
+// name of the usual file systems holds, it is cut as numbered_name cuts it.
 std::string document_stem(std::initializer_list<std::string_view> parts);
 
 // The longest file name the folder's file system takes, in bytes (255 on the
@@ -33,9 +32,13 @@ std::string document_stem(std::initializer_list<std::string_view> parts);
 std::size_t name_bytes(const std::filesystem::path& folder);
 
 // The file name "<stem><ext>", or "<stem> (k)<ext>" for a further copy (k > 1),
-// within `max_bytes`: the stem is cut on a character boundary, as little as
-// leaves room for the extension, a copy's number up to " (99)" and the lock
-// file an office program makes beside a file it opens (".~lock.<name>#").
+// within `max_bytes`, leaving room for a copy's number up to " (99)" and the
+// lock file an office program makes beside a file it opens (".~lock.<name>#").
+// A stem too long loses the end of its long official name: of document_stem's
+// parts, the longest between the first and the last (the form and the year),
+// of two the longer; on a whole letter, at a blank where one is near, marked
+// "…". The other parts stay whole, and every copy of a document has the same
+// stem.
 std::string numbered_name(std::string_view stem, int k, std::string_view ext, std::size_t max_bytes);
 
 // Where a shown document is saved in the folder: "<stem><ext>", or "<stem>

@@ -104,15 +104,33 @@ std::string written_value(const std::string& v) {
     return blank_edge || in_quotes(v) ? '"' + v + '"' : v;
 }
 
-// "~" and "~/…" become the home folder; a path that starts with "~" otherwise
-// ("~user/…"), or with no home folder known, is refused: empty.
-std::string home_path(const std::string& value) {
-    if (value.empty() || value.front() != '~') return value;
-    if (value.size() > 1 && value[1] != '/') return {};
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') return {};
-    const std::size_t rest = value.find_first_not_of('/', 1);
-    return rest == std::string::npos ? std::string(home) : (std::filesystem::path(home) / value.substr(rest)).string();
+// A folder or a file as the file gives it: blanks around it dropped (also
+// those held in quotes); "~", "$HOME" and "${HOME}" at its start, alone or
+// before "/", are the home folder, as the desktop writes its own folders in
+// user-dirs.dirs. The path, or why the value names none.
+struct PathValue {
+    std::string path;
+    std::string why;
+    bool echo = true;  // whether the warning may show the value as written
+};
+PathValue path_value(std::string_view value) {
+    if (!value.empty() && (std::string_view("\"'").find(value.front()) != std::string_view::npos ||
+                           std::string_view("\"'").find(value.back()) != std::string_view::npos))
+        return {{}, "кавычки вокруг значения не закрыты.", false};
+    const std::string v = trim(value);
+    for (std::string_view mark : {"~", "${HOME}", "$HOME"}) {
+        if (!starts_with(v, mark) || (v.size() > mark.size() && v[mark.size()] != '/')) continue;
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') return {{}, "домашняя папка пользователя (HOME) не задана."};
+        const std::size_t rest = v.find_first_not_of('/', mark.size());
+        return {rest == std::string::npos ? std::string(home) : (std::filesystem::path(home) / v.substr(rest)).string(),
+                {}};
+    }
+    if (starts_with(v, "~")) return {{}, "вместо «~имя» укажите полный путь или путь от домашней папки «~/…»."};
+    if (starts_with(v, "$"))
+        return {{}, "из переменных окружения путь может начинаться только с $HOME; укажите полный путь или путь "
+                    "от домашней папки «~/…»."};
+    return {v, {}};
 }
 
 bool others_may_write(const struct stat& st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
@@ -180,15 +198,14 @@ Settings Settings::load(const std::filesystem::path& file) {
 
 void Settings::check_values(const std::filesystem::path& file) {
     for (auto it = values_.begin(); it != values_.end();) {
-        if (names_a_path(it->first) && !it->second.empty() && it->second.front() == '~') {
-            if (std::string path = home_path(it->second); !path.empty()) {
-                it->second = path;
+        if (names_a_path(it->first)) {
+            PathValue p = path_value(it->second);
+            if (p.why.empty()) {
+                it->second = p.path;
             } else {
-                warnings_.push_back("Настройка " + it->first + " = \"" + it->second + "\" в файле " + file.string() +
-                                    " не используется: " +
-                                    (it->second.size() > 1 && it->second[1] != '/'
-                                         ? "вместо «~имя» укажите полный путь или путь от домашней папки «~/…»."
-                                         : "домашняя папка пользователя (HOME) не задана.") +
+                // A path, never a password: it may be shown, but for a quote left open.
+                warnings_.push_back("Настройка " + it->first + (p.echo ? " = \"" + it->second + "\"" : "") +
+                                    " в файле " + file.string() + " не используется: " + p.why +
                                     " Взято значение по умолчанию.");
                 it = values_.erase(it);
                 continue;

@@ -17,12 +17,14 @@ public:
     static std::filesystem::path default_file();
     // Reads the file; a missing file leaves every default. Lines are "key = value";
     // '#' starts a comment; a value may stand in quotes ("…" or '…'), which are
-    // not part of it. In a folder or a file of the settings, "~" and "~/…" are
-    // the home folder. A file that another user could have written (it, or
-    // its folder, writable by others, or owned by another user) is refused: every
-    // value keeps its default and refused() says so. Values that are out of range
-    // or a path that cannot be found ("~user/…"), and a password that others can
-    // read are named in warnings().
+    // not part of it. A folder or a file of the settings drops the blanks around
+    // it, and "~", "$HOME" or "${HOME}" at its start ("$HOME/Отчёты") is the home
+    // folder. A file that another user could have written (it, or its folder,
+    // writable by others, or owned by another user) is refused: every value keeps
+    // its default and refused() says so. Values that are out of range, a path
+    // that cannot be read (a quote left open, "~user/…", another variable than
+    // $HOME) and a password that others can read are named in warnings(), which
+    // never show a password.
     static Settings load(const std::filesystem::path& file = default_file());
 
     // The value of a key, or its default ("" for a key without one).
