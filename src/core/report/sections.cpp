@@ -198,12 +198,6 @@ void Print_language(ReportDocument& doc, const LanguageNames& languages, int id_
     }
 }
 
-void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
-                    int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
-    if (auto names = read_language_names(db, ctx, cform, doc.program))
-        Print_language(doc, *names, id_razdel, shift_of_raz, shift_of_str, shift_of_col);
-}
-
 namespace {
 
 // Every section of the form with the rows `load` gives for it (the context at
