@@ -307,7 +307,7 @@ TEST(MadeTemplatesKeptCurrent, AnotherFormsMadeTemplateUnderAFormsNameIsMadeAgai
     Shown report = form_report(f.place(), db, "d4    ");
     ASSERT_TRUE(report.result) << report.result.message();
     EXPECT_EQ(count_of(report.note, "Шаблон " + d4.string() + remade), 1u) << report.note;
-    EXPECT_EQ(bytes_of(kept), copied);
+    EXPECT_TRUE(bytes_of(kept) == copied) << kept;
     EXPECT_EQ(made_state(d4, form_workbook_layout, "d4"), MadeState::Current);
     const int sections = Get_count_of_razdel(db, "d4    ");
     const std::string name = name_of_form(db, "d4    ");
@@ -323,8 +323,8 @@ namespace {
 // What is told of a templates folder whose outdated templates the program
 // cannot replace, and of one that lacks a template it cannot write there.
 std::string told_outdated(const fs::path& folder) {
-    return "В папке шаблонов " + folder.string() + " есть шаблоны, сделанные прежней версией программы, а заменить их "
-           "нельзя: нет права записи";
+    return "В папке шаблонов " + folder.string() + " есть шаблоны, сделанные программой по прежнему макету или для "
+           "другой формы, а заменить их нельзя: нет права записи";
 }
 std::string told_missing(const fs::path& folder, const std::string& name) {
     return "В папке шаблонов " + folder.string() + " нет шаблона " + name + ", а записать его туда нельзя";
@@ -355,7 +355,7 @@ TEST(MadeTemplatesKeptCurrent, AReadOnlyOlderMadeTemplateStaysTheCurrentOneIsMad
     ASSERT_TRUE(second.result) << second.result.message();
     EXPECT_EQ(sheet_names(first.file), d11_sheets);
     EXPECT_EQ(sheet_names(second.file), d11_sheets);
-    EXPECT_EQ(files_of(f.templates), before);
+    EXPECT_TRUE(files_of(f.templates) == before);
     EXPECT_EQ(mode_of(xlt), 0444u);
     EXPECT_EQ(made_state(own / "d11.xlt", form_workbook_layout, "d11"), MadeState::Current);
     EXPECT_EQ(mode_of(own), 0700u);
@@ -368,9 +368,10 @@ namespace {
 
 // The reports of a user of a shared templates folder, in the tree at `root`
 // (the database in "data", the templates folder "templates", the documents
-// saved into "out"): Д-11 twice, 76-РИК, then Д-4, whose template the
-// folder lacks.
-const std::vector<std::string> shared_folder_forms{"d11   ", "d11   ", "76rik ", "d4    "};
+// saved into "out"): Д-11 twice, 76-РИК, Д-4, whose template the folder
+// lacks, then the section chooser's printout of Д-11 (its text template
+// "d11.dot"): a form's report, or the chooser's printout of that name.
+const std::vector<std::string> shared_folder_forms{"d11   ", "d11   ", "76rik ", "d4    ", "otchet_d11"};
 std::vector<Shown> shared_folder_reports(office::Office& office, const fs::path& root) {
     Settings settings;
     settings.set("office_headless", "1");
@@ -379,7 +380,14 @@ std::vector<Shown> shared_folder_reports(office::Office& office, const fs::path&
     const OfficePlace place{office, settings, root / "templates"};
     const Database db = open_tesk(root / "data");
     std::vector<Shown> shown;
-    for (const std::string& form : shared_folder_forms) shown.push_back(form_report(place, db, form));
+    for (const std::string& form : shared_folder_forms)
+        if (const ChooserPrintout* p = find_chooser_printout(form)) {
+            Context ctx = test::context("001", "001001", p->form, "1", "01", "2010");
+            ctx.current_name_of_subreg = "Первый район";
+            shown.push_back(run_chooser_printout(place, db, ctx, *p, 1));
+        } else {
+            shown.push_back(form_report(place, db, form));
+        }
     return shown;
 }
 
@@ -432,10 +440,11 @@ void chown_all(const fs::path& p) {
 
 // Offices keep their templates in a shared folder the user cannot write (the
 // test runs its reports as such a user: as an unprivileged one where the
-// tests run as root, whom file modes do not bind). It holds a made Д-11
-// template of an older layout and a 76-РИК template of the user's own, and
-// lacks Д-4's: the reports print Д-11 and Д-4 by the current layout, made in
-// the program's own folder for the user, and 76-РИК from the user's own; the
+// tests run as root, whom file modes do not bind). It holds Д-11's made
+// workbook and the chooser's made Д-11 text template of an older layout and a
+// 76-РИК template of the user's own, and lacks Д-4's: the reports and the
+// chooser's printout print Д-11 and Д-4 by the current layout, made in the
+// program's own folder for the user, and 76-РИК from the user's own; the
 // folder stays byte for byte as it was; each cause is told once.
 TEST(MadeTemplatesKeptCurrent, AFolderTheUserCannotWriteStaysAsItIsAndTheReportsPrintTheCurrentLayout) {
     REQUIRE_OFFICE();
@@ -445,6 +454,7 @@ TEST(MadeTemplatesKeptCurrent, AFolderTheUserCannotWriteStaysAsItIsAndTheReports
     for (const char* dir : {"templates", "home", "out", "work"}) fs::create_directories(root / dir);
     std::map<std::string, int> sections;
     std::string d4_name;
+    FormDirectory d11_form;
     {
         const Database db = open_tesk(root / "data");
         for (const char* form : {"d11   ", "76rik ", "d4    "}) {
@@ -452,14 +462,26 @@ TEST(MadeTemplatesKeptCurrent, AFolderTheUserCannotWriteStaysAsItIsAndTheReports
             sections[form] = Get_count_of_razdel(db, form);
         }
         d4_name = name_of_form(db, "d4    ");
+        d11_form = FormDirectory::read(db, "d11   ");
     }
-    const fs::path d11 = templates / "d11.xlt";
+    // The chooser's Д-11 template as an earlier build made it: labelled by
+    // the earlier rule, a text of its own in a cell the printout does not write.
+    const ChooserPrintout& chooser = *find_chooser_printout("otchet_d11");
+    const int marked = chooser.documents.front().title ? 7 : 1;
+    const std::string older_text = "Макет прежней версии";
+    const fs::path d11 = templates / "d11.xlt", dot = templates / "d11.dot";
     test::in_office([&](office::Session& s) {
         older_d11_template(s, d11, "form 1");
         test::make_report_template(s, templates / "76rik.xlt", find_form("76rik ")->sections, test::summary_password);
+        ensure_chooser_template(s, d11_form, templates, chooser, 1);
+        auto doc = s.document_from(dot);
+        doc->write_cell(marked, 1, 1, older_text);
+        doc->set_user_property(layout_property, "text 1");
+        doc->save(dot, office::Format::Dot);
     });
-    std::ofstream(made_record(d11)) << file_sha256(d11) << "\n";
+    for (const fs::path& file : {d11, dot}) std::ofstream(made_record(file)) << file_sha256(file) << "\n";
     ASSERT_EQ(made_state(d11, form_workbook_layout, "d11"), MadeState::Outdated);
+    ASSERT_EQ(made_state(dot, text_template_layout, "d11"), MadeState::Outdated);
     const auto before = files_of(templates);
 
     std::vector<Outcome> got;
@@ -482,14 +504,15 @@ TEST(MadeTemplatesKeptCurrent, AFolderTheUserCannotWriteStaysAsItIsAndTheReports
     ASSERT_EQ(got.size(), shared_folder_forms.size());
     for (std::size_t k = 0; k < got.size(); ++k) ASSERT_TRUE(got[k].done) << shared_folder_forms[k] << ": " << got[k].told;
 
-    EXPECT_EQ(files_of(templates), before);
+    EXPECT_TRUE(files_of(templates) == before);
     EXPECT_EQ(sheet_names(got[0].file), d11_sheets);
     EXPECT_EQ(sheet_names(got[1].file), d11_sheets);
     EXPECT_EQ(count_of(got[0].told, told_outdated(templates)), 1u) << got[0].told;
     EXPECT_NE(got[0].told.find(own.string()), std::string::npos) << got[0].told;
     EXPECT_EQ(count_of(got[3].told, told_missing(templates, "d4.xlt")), 1u) << got[3].told;
-    for (std::size_t k : {1, 2, 3}) EXPECT_EQ(got[k].told.find(told_outdated(templates)), std::string::npos) << k;
+    for (std::size_t k : {1, 2, 3, 4}) EXPECT_EQ(got[k].told.find(told_outdated(templates)), std::string::npos) << k;
     EXPECT_EQ(made_state(own / "d11.xlt", form_workbook_layout, "d11"), MadeState::Current);
+    EXPECT_EQ(made_state(own / "d11.dot", text_template_layout, "d11"), MadeState::Current);
     EXPECT_EQ(made_state(own / "d4.xlt", form_workbook_layout, "d4"), MadeState::Current);
     EXPECT_FALSE(fs::exists(own / "76rik.xlt"));
     EXPECT_EQ(mode_of(own), 0700u);
@@ -501,5 +524,9 @@ TEST(MadeTemplatesKeptCurrent, AFolderTheUserCannotWriteStaysAsItIsAndTheReports
         auto d4 = s.workbook_from(got[3].file);
         EXPECT_EQ(d4->sheet_count(), sections.at("d4    ") + 1);
         EXPECT_EQ(d4->read(1, 6, 1, 1, 1).at(1, 1), Cell::of(d4_name));
+        // The chooser's printout from the current text template.
+        auto printed = s.document_from(got[4].file);
+        EXPECT_NE(printed->read_cell(marked, 1, 1), older_text);
+        EXPECT_EQ(printed->read_cell(marked, 1, 1), s.document_from(own / "d11.dot")->read_cell(marked, 1, 1));
     });
 }
