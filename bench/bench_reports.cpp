@@ -27,6 +27,7 @@
 #include "report/templates.h"
 #include "report/title.h"
 #include "side_by_side.h"
+#include "util/text.h"
 
 namespace fs = std::filesystem;
 using namespace tesk;
@@ -85,9 +86,9 @@ struct Fixture {
         store_document(db, pt5_context(), 1);
         office = std::make_unique<office::UnoOffice>(office::OfficeOptions::from(Settings::load()));
         // The templates are made once, as on a report's first use.
+        const FormDirectory forms[] = {FormDirectory::read(db, "76rik"), FormDirectory::read(db, "pt5sv")};
         Result made = office->run([&](office::Session& s) {
-            const Database own = db.open_again();
-            for (const char* name : {"76rik.xlt", "pt5sv.xlt"}) ensure_report_template(s, own, templates, name);
+            for (const FormDirectory& form : forms) ensure_report_template(s, form, templates, trim(form.form) + ".xlt");
         });
         if (!made) fail(made.message());
     }

@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "office_env.h"
 
@@ -33,7 +36,16 @@ public:
 
 }  // namespace
 
+std::map<std::string, ChildMode>& child_modes() {
+    static std::map<std::string, ChildMode> modes;
+    return modes;
+}
+
 office::UnoOffice* shared_office() { return the_office.get(); }
+
+bool register_child_mode(const std::string& name, ChildMode mode) {
+    return child_modes().emplace(name, std::move(mode)).second;
+}
 const std::string& office_missing() { return why_missing; }
 
 bool in_ci() {
@@ -80,6 +92,11 @@ int main(int argc, char** argv) {
         std::printf("%d\n", static_cast<int>(held->pid()));
         std::fflush(stdout);
         std::exit(1);
+    }
+    if (argc >= 3 && std::string(argv[1]) == "--child-mode") {
+        auto it = tesk::test::child_modes().find(argv[2]);
+        if (it == tesk::test::child_modes().end()) return 125;
+        return it->second(std::vector<std::string>(argv + 3, argv + argc));
     }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new tesk::test::OfficeEnvironment);

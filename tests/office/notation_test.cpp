@@ -68,10 +68,9 @@ TEST(OfficeNotation, AGermanOfficeShowsTheFiguresOfMadeTemplatesAndExportsInItsN
 
     const std::vector<Figure> figures{*Figure::parse("-1234567890123.45"), *Figure::parse("12001.5"),
                                       Figure::from_whole(412), *Figure::parse("0.4")};
+    const FormDirectory rik = FormDirectory::read(db, "76rik");
     const Result made = office->run([&](office::Session& s) {
-        const Database own = db.open_again();
-        ensure_report_template(s, own, templates, "76rik.xlt");
-        auto wb = s.workbook_from(templates / "76rik.xlt");
+        auto wb = s.workbook_from(ensure_report_template(s, rik, templates, "76rik.xlt").file);
         office::Block b(1, static_cast<int>(figures.size()));
         for (std::size_t i = 0; i < figures.size(); ++i) b.at(1, static_cast<int>(i) + 1) = Cell::of(figures[i]);
         wb->write_unlocked(2, 21, 16, b);

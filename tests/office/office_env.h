@@ -1,9 +1,10 @@
 // The one office of the office tests and the check that a tool the tests need is there.
 #pragma once
 
-#include <string>
-
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "office/uno_office.h"
 
@@ -20,6 +21,13 @@ bool have_program(const std::string& name);
 // Without the office (or a tool) a local run skips the test with a message;
 // under CI=true it fails.
 bool in_ci();
+
+// A part of a test that runs in a process of its own (as another user, say):
+// the test program started with "--child-mode <name> <args…>" runs the mode
+// registered under that name instead of the tests and ends with its result.
+// Register at namespace scope: `const bool x = register_child_mode(…);`.
+using ChildMode = std::function<int(const std::vector<std::string>& args)>;
+bool register_child_mode(const std::string& name, ChildMode mode);
 
 }  // namespace tesk::test
 

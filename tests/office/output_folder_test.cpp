@@ -122,3 +122,67 @@ TEST(OutputFolder, WhatKilledOfficesLeftIsRemovedOnFirstUse) {
     for (const auto& n : gone) EXPECT_FALSE(fs::exists(dir / "out" / n)) << n;
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / "out" / n)) << n;
 }
+
+// The program's own folder for the templates the templates folder cannot
+// take: in the user's data folder, else without a home folder in the private
+// temporary one; the user's alone, closed again where it was opened to others,
+// refused where it is another user's.
+TEST(OwnTemplatesFolder, InTheUsersDataFolderTheUsersAlone) {
+    struct Case {
+        const char* name;
+        const char* data_home;  // XDG_DATA_HOME under the test's folder, "" unset, "rel" a relative one
+        bool home;
+        std::function<void(const fs::path& expected)> arrange;
+        bool refused = false;
+    };
+    const std::vector<Case> cases{
+        {"the desktop's data folder", "data", true, {}},
+        {"a relative data folder is none", "rel", true, {}},
+        {"the home folder's", "", true, {}},
+        {"no home folder", "", false, {}},
+        {"opened to others since",
+         "data",
+         true,
+         [](const fs::path& e) {
+             fs::create_directories(e);
+             ::chmod(e.c_str(), 0755);
+         }},
+        {"another user's",
+         "data",
+         true,
+         [](const fs::path& e) {
+             fs::create_directories(e);
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::chown(e.c_str(), 65534, 65534), 0);
+             }
+         },
+         ::geteuid() == 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryRoot root;  // no home folder, the temporary folder the test's
+        const fs::path home = root.path() / "home";
+        std::vector<std::pair<std::string, std::string>> saved;
+        if (const char* v = std::getenv("XDG_DATA_HOME")) saved.emplace_back("XDG_DATA_HOME", v);
+        ::unsetenv("XDG_DATA_HOME");
+        if (c.home) ::setenv("HOME", home.c_str(), 1);
+        if (std::string(c.data_home) == "rel")
+            ::setenv("XDG_DATA_HOME", "rel", 1);
+        else if (*c.data_home)
+            ::setenv("XDG_DATA_HOME", (root.path() / c.data_home).c_str(), 1);
+        const fs::path expected =
+            *c.data_home && std::string(c.data_home) != "rel" ? root.path() / c.data_home / "tesk" / "templates"
+            : c.home ? home / ".local" / "share" / "tesk" / "templates"
+                     : root.path() / ("tesk-" + std::to_string(::getuid())) / "templates";
+        if (c.arrange) c.arrange(expected);
+        if (c.refused) {
+            EXPECT_THROW(office::own_templates_folder(), std::runtime_error);
+        } else {
+            EXPECT_EQ(office::own_templates_folder(), expected);
+            EXPECT_EQ(mode_of(expected), 0700u);
+        }
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("HOME");
+        for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+    }
+}

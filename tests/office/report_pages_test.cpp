@@ -211,8 +211,9 @@ TEST(ReportPages, D11SectionsAreNamedByTheirOwnNumbers) {
 
     const ChooserPrintout& p = *find_chooser_printout("otchet_d11");
     const fs::path dot = printed().folders.tmp / "d11.dot", pdf = printed().folders.tmp / "d11-dot.pdf";
-    test::in_office(printed().db, [&](office::Session& s, const Database& db) {
-        make_chooser_template(s, db, p, 1, dot);
+    const FormDirectory d11 = FormDirectory::read(printed().db, p.form);
+    test::in_office([&](office::Session& s) {
+        make_chooser_template(s, d11, p, 1, dot);
         auto doc = s.document_from(dot);
         EXPECT_EQ(doc->read_cell(2, 1, 1), "Разделы 1, 2");
         doc->save(pdf, office::Format::Pdf);

@@ -339,7 +339,10 @@ TEST(SectionFilling, LanguageSlotsLeaveRepeatsAndNoneEmpty) {
         ins.bind(1, ctx.current_teachunit);
         for (std::size_t i = 0; i < c.codes.size(); ++i) ins.bind(static_cast<int>(i) + 2, c.codes[i]);
         ins.run();
-        test::in_office(db, [&](office::Session& s, const Database& db) {
+        // Read with the document, as a report reads them, then written.
+        const std::optional<LanguageNames> names = read_language_names(db, ctx, c.form, c.program);
+        ASSERT_TRUE(names);
+        test::in_office([&](office::Session& s) {
             ReportDocument doc;
             doc.program = c.program;
             if (c.program == OfficeProgram::WordProcessor) {
@@ -352,7 +355,7 @@ TEST(SectionFilling, LanguageSlotsLeaveRepeatsAndNoneEmpty) {
             // The callers' offsets: sheet 2 from row 21, column 12; table 7 from row 5, column 2.
             const bool word = c.program == OfficeProgram::WordProcessor;
             const int shift_of_str = word ? 4 : 20, col = word ? 2 : 12;
-            Print_language(doc, db, ctx, c.form, 1, 0, word ? 6 : 1, shift_of_str, col);
+            Print_language(doc, *names, 1, word ? 6 : 1, shift_of_str, col);
             for (std::size_t j = 1; j <= c.names.size(); ++j) {
                 int offset = j >= 4 ? static_cast<int>(j) + 3 : (c.codes.size() > 2 ? 2 * static_cast<int>(j) - 1
                                                                                      : static_cast<int>(j));

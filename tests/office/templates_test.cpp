@@ -48,8 +48,9 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
         const fs::path pdf = f.tmp / (std::string(form) + ".pdf");
         const std::string name = name_of_form(db, form);
         const int count = Get_count_of_razdel(db, form);
-        test::in_office(db, [&](office::Session& s, const Database& db) {
-            ensure_report_template(s, db, f.templates, std::string(form) + ".xlt");
+        const FormDirectory directory = FormDirectory::read(db, form);
+        test::in_office([&](office::Session& s) {
+            EXPECT_EQ(ensure_report_template(s, directory, f.templates, std::string(form) + ".xlt").file, xlt);
             ASSERT_TRUE(fs::exists(xlt));
             auto wb = s.workbook_from(xlt);
             ASSERT_EQ(wb->sheet_count(), count + 1);
@@ -58,8 +59,7 @@ TEST(MadeTemplates, FormTemplatesPrintEverySectionWhole) {
             // The widest figure a cell holds in the last column of every
             // section, a whole one beside it.
             for (int n = 1; n <= count; ++n) {
-                const std::string raz = Get_razdel_str(n);
-                const int cols = Get_count_of_col_on_razdel(db, form, raz);
+                const int cols = directory.count_of_col(Get_razdel_str(n));
                 office::Block b(1, 2);
                 b.at(1, 1) = Cell::of(*Figure::parse("7"));
                 b.at(1, 2) = Cell::of(*Figure::parse("-1234567890123.45"));
@@ -133,11 +133,13 @@ TEST(MadeTemplates, SectionSheetsAreNamedAsTheFormPrintsItsSections) {
         {"d11", {"Раздел 1", "Раздел 2", "Раздел 3", "Раздел 4", "Раздел 5"}},
         {"76rik", {"Раздел 1.1", "Раздел 1.2", "Раздел 1.3", "Раздел 2", "Раздел 3"}},
     };
-    test::in_office(db, [&](office::Session& s, const Database& db) {
+    std::map<std::string, FormDirectory> forms;
+    for (const Case& c : cases) forms[c.form] = FormDirectory::read(db, c.form);
+    test::in_office([&](office::Session& s) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.form);
             const fs::path xlt = f.tmp / (std::string(c.form) + ".xlt");
-            make_form_template(s, db, c.form, xlt);
+            make_form_template(s, forms.at(c.form), xlt);
             auto wb = s.workbook_from(xlt);
             ASSERT_GE(wb->sheet_count(), static_cast<int>(c.sheets.size()) + 1);
             for (std::size_t i = 0; i < c.sheets.size(); ++i)
@@ -236,8 +238,9 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     for (const Case& c : {Case{"76rik ", 2, 2}, Case{"83rikp", 1, 4}}) {
         SCOPED_TRACE(c.form);
         const fs::path xlt = f.tmp / (trim(c.form) + ".xlt"), pdf = f.tmp / (trim(c.form) + ".pdf");
-        test::in_office(db, [&](office::Session& s, const Database& db) {
-            make_form_template(s, db, c.form, xlt);
+        const FormDirectory directory = FormDirectory::read(db, c.form);
+        test::in_office([&](office::Session& s) {
+            make_form_template(s, directory, xlt);
             s.workbook_from(xlt)->save(pdf, office::Format::Pdf);
         });
         const std::string raz = Get_razdel_str(c.section);
@@ -262,8 +265,9 @@ TEST(MadeTemplates, SectionsOverPagesRepeatTheirHeadingAndWideOnesStayReadable) 
     // The text table of 103-РИК's section 1 (table 7): its head on each of its pages.
     const ChooserPrintout& p103 = *find_chooser_printout("otchet_103rik");
     const fs::path dot = f.tmp / "103rik.dot", text_pdf = f.tmp / "103rik.pdf";
-    test::in_office(db, [&](office::Session& s, const Database& db) {
-        make_chooser_template(s, db, p103, 1, dot);
+    const FormDirectory rik103 = FormDirectory::read(db, p103.form);
+    test::in_office([&](office::Session& s) {
+        make_chooser_template(s, rik103, p103, 1, dot);
         s.document_from(dot)->save(text_pdf, office::Format::Pdf);
     });
     const auto text_pages = pdf_pages(text_pdf);
@@ -301,11 +305,12 @@ TEST(MadeTemplates, TextTemplatesNumberTheirColumnsByTheFormsGrafy) {
         SCOPED_TRACE(c.printout);
         const ChooserPrintout& p = *find_chooser_printout(c.printout);
         const fs::path dot = f.tmp / "made.dot", pdf = f.tmp / "made.pdf";
-        test::in_office(db, [&](office::Session& s, const Database& db) {
+        const FormDirectory directory = FormDirectory::read(db, p.form);
+        test::in_office([&](office::Session& s) {
             if (p.documents.front().template_name == "d9.dot")
-                make_d9_template(s, db, dot);
+                make_d9_template(s, directory, dot);
             else
-                make_chooser_template(s, db, p, 1, dot);
+                make_chooser_template(s, directory, p, 1, dot);
             auto doc = s.document_from(dot);
             for (const Head& h : c.heads)
                 EXPECT_EQ(doc->read_cell(h.table, h.row, h.col), h.text) << h.table << " (" << h.row << ", " << h.col << ")";

@@ -69,8 +69,8 @@ const Figure ordinary = *Figure::parse("12345");
 // The printout's document n: its figure cells, and their texts as its map
 // writes them when every source cell it reads holds figure k of the cell it
 // goes to (the first figure cell of each table the ordinary figure).
-void add_printout(Made& m, const Database& db, const ChooserPrintout& p, int n) {
-    const auto sizes = printout_section_sizes(db, p);
+void add_printout(Made& m, const FormDirectory& form, const ChooserPrintout& p, int n) {
+    const auto sizes = printout_section_sizes(form, p);
     LoadedSections sections;
     for (const auto& [section, size] : sizes) {
         sections[section].count_of_str = size.first;
@@ -143,13 +143,17 @@ TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAn
 
     // Every text template the program makes, "d9.dot" for both Д-9 printouts.
     std::vector<Made> made;
+    // The directories of the printouts' forms, as a printout reads them with its document.
+    std::map<std::string, FormDirectory> forms;
+    for (const ChooserPrintout& p : chooser_printouts())
+        if (!forms.count(p.form)) forms[p.form] = FormDirectory::read(db, p.form);
     const ChooserPrintout* chooser_d9 = find_chooser_printout("otchet_d9");
     ASSERT_NE(chooser_d9, nullptr);
     for (const ChooserPrintout& p : chooser_printouts()) {
         if (p.program != OfficeProgram::WordProcessor || &p == chooser_d9) continue;
         for (std::size_t n = 1; n <= p.documents.size(); ++n) {
             made.push_back({p.documents[n - 1].template_name, f.templates / p.documents[n - 1].template_name, {}, {}, {}});
-            add_printout(made.back(), db, p, static_cast<int>(n));
+            add_printout(made.back(), forms.at(p.form), p, static_cast<int>(n));
         }
     }
     // Д-9: the chooser's printout, and the group report's map (figure NN is
@@ -157,7 +161,7 @@ TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAn
     // report writes them.
     made.push_back({"d9.dot", f.templates / "d9.dot", {}, {}, {}});
     Made& d9 = made.back();
-    add_printout(d9, db, *chooser_d9, 1);
+    add_printout(d9, forms.at(chooser_d9->form), *chooser_d9, 1);
     std::set<int> chooser_tables;
     for (const FigureCell& c : d9.cells) chooser_tables.insert(c.table);
     for (const D9Line& l : d9_map())
@@ -186,11 +190,11 @@ TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAn
     };
     std::vector<std::vector<Ordinary>> ordinaries(made.size());
     std::vector<fs::path> pdfs;
-    test::in_office(db, [&](office::Session& s, const Database& db) {
+    test::in_office([&](office::Session& s) {
         for (const ChooserPrintout& p : chooser_printouts())
             if (p.program == OfficeProgram::WordProcessor)
                 for (std::size_t n = 1; n <= p.documents.size(); ++n)
-                    ensure_chooser_template(s, db, f.templates, p, static_cast<int>(n));
+                    ensure_chooser_template(s, forms.at(p.form), f.templates, p, static_cast<int>(n));
         for (std::size_t i = 0; i < made.size(); ++i) {
             const Made& m = made[i];
             ReportDocument doc;

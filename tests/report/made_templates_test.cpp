@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 TEST(MadeTemplateFiles, OnlyAMissingOneIsMadeOfFilesWithoutTheLabel) {
     test::TempFolder dir;
     const fs::path missing = dir / "d11.xlt";
-    EXPECT_EQ(made_state(missing, form_workbook_layout), MadeState::Missing);
-    EXPECT_TRUE(TemplateRenewal(missing, form_workbook_layout).needed());
+    EXPECT_EQ(made_state(missing, form_workbook_layout, "d11"), MadeState::Missing);
+    EXPECT_TRUE(TemplateRenewal(missing, form_workbook_layout, "d11").needed());
 
     // A workbook of the newer kind under the older name, a text, an empty
     // file, and a compound document with neither label nor the made texts.
@@ -28,8 +28,8 @@ TEST(MadeTemplateFiles, OnlyAMissingOneIsMadeOfFilesWithoutTheLabel) {
     fs::copy_file(fs::path(TESK_TEST_FIXTURES) / "exchange" / "rik76_full.xls", users);
     for (const fs::path& file : {zip, text, empty, users}) {
         const MadeLayout& layout = file.extension() == ".dot" ? text_template_layout : form_workbook_layout;
-        EXPECT_EQ(made_state(file, layout), MadeState::Users) << file;
-        EXPECT_FALSE(TemplateRenewal(file, layout).needed()) << file;
+        EXPECT_EQ(made_state(file, layout, file.stem().string()), MadeState::Users) << file;
+        EXPECT_FALSE(TemplateRenewal(file, layout, file.stem().string()).needed()) << file;
     }
 }
 

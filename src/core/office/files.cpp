@@ -295,6 +295,27 @@ fs::path output_folder(const Settings& settings) {
     return p;
 }
 
+fs::path own_templates_folder() {
+    const fs::path data = user_data_folder();
+    const fs::path base = data.empty() ? private_temporary_folder() : data / "tesk";
+    if (!data.empty()) {
+        std::error_code ec;
+        fs::create_directories(data, ec);
+        ::mkdir(base.c_str(), 0700);
+    }
+    const fs::path folder = base / "templates";
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw std::runtime_error("Папка " + folder.string() +
+                                 " недоступна для шаблонов программы: это должна быть папка самого пользователя.");
+    // The user's alone, even where it was opened to others since.
+    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
+        throw std::runtime_error("Не удалось закрыть папку " + folder.string() + " для других пользователей: " +
+                                 std::strerror(errno) + ".");
+    return folder;
+}
+
 bool headless(const Settings& settings) {
     if (settings.get("office_headless") == "1") return true;
     const char* x = std::getenv("DISPLAY");

@@ -74,6 +74,15 @@ bool is_workbook_file(const std::filesystem::path& file);
 // "templates" beside the data folder.
 std::filesystem::path templates_folder(const Settings& settings, const std::filesystem::path& data_folder);
 
+// The program's own folder for this user where it makes the templates that
+// the templates folder lacks or holds of an older layout and cannot take
+// (report/made_templates.h): "tesk/templates" in the user's data folder
+// (user_data_folder), without a home folder in the private one of the
+// temporary folder (see output_folder); made when missing and kept the
+// user's alone (0700). Throws std::runtime_error when it is not the user's
+// own folder or cannot be made.
+std::filesystem::path own_templates_folder();
+
 // Where shown documents are saved: the setting "office_output_folder", else
 // the user's documents folder, else (no home folder) "tesk-<user id>" in the
 // temporary folder, used only while it is the user's own and private (0700),

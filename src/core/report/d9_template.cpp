@@ -99,12 +99,8 @@ void d9_tables(office::TextDocument& doc, const FormDirectory& d9) {
 void make_d9_template(office::Session& s, const FormDirectory& d9, const fs::path& file) {
     auto doc = s.new_document();
     d9_tables(*doc, d9);
-    label_made(*doc, text_template_layout);
+    label_made(*doc, text_template_layout, "d9");
     doc->save(file, office::Format::Dot);
-}
-
-void make_d9_template(office::Session& s, const Database& db, const fs::path& file) {
-    make_d9_template(s, FormDirectory::read(db, "d9    "), file);
 }
 
 }  // namespace tesk

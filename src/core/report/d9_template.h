@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "db/database.h"
 #include "office/office.h"
 #include "report/form_directory.h"
 
@@ -16,6 +15,5 @@ namespace tesk {
 // chooser's printout in tables 11 and 12.
 // `d9` is the directory of form Д-9.
 void make_d9_template(office::Session& s, const FormDirectory& d9, const std::filesystem::path& file);
-void make_d9_template(office::Session& s, const Database& db, const std::filesystem::path& file);
 
 }  // namespace tesk

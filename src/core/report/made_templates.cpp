@@ -1,11 +1,16 @@
 #include "report/made_templates.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
+#include "office/files.h"
 #include "util/checksum.h"
 #include "util/compound_file.h"
 #include "util/files.h"
@@ -37,12 +42,12 @@ namespace {
 // Where in its stream an unlabelled template's title texts stand: at its beginning.
 constexpr std::size_t older_texts_within = 256 * 1024;
 
+// "form d11 2" -> its kind and subject ("form d11") and version 2; nothing
+// when it is not a label.
 struct Label {
-    std::string kind;
+    std::string what;
     int version = 0;
 };
-
-// "form 1" -> {"form", 1}; nothing when it is not a label.
 std::optional<Label> parse_label(std::string_view text) {
     const std::size_t blank = text.rfind(' ');
     if (blank == std::string_view::npos || blank == 0) return std::nullopt;
@@ -75,16 +80,54 @@ fs::path keep_copy(const fs::path& file) {
     }
 }
 
-}  // namespace
-
-std::string layout_label(const MadeLayout& layout) { return std::string(layout.kind) + " " + std::to_string(layout.version); }
-
-void label_made(office::Workbook& book, const MadeLayout& layout) {
-    book.set_user_property(layout_property, layout_label(layout));
+// Whether the program may make the file anew: its folder (or, while it is
+// missing, the nearest one above it) takes new files, and the file, where
+// there is one, may be written and is not write-protected (every write
+// permission taken away, which binds the program even where the user's
+// rights would override it).
+bool may_write(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return false;
+    std::error_code ec;
+    fs::path folder = file.parent_path();
+    while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path()) folder = folder.parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
-void label_made(office::TextDocument& doc, const MadeLayout& layout) {
-    doc.set_user_property(layout_property, layout_label(layout));
+// What is told of the folders whose templates are made elsewhere, once a run
+// for each folder and cause.
+bool first_telling(const fs::path& folder, bool missing) {
+    static std::mutex m;
+    static std::set<std::pair<fs::path, bool>> told;
+    std::lock_guard lock(m);
+    return told.insert({folder, missing}).second;
+}
+
+std::string made_elsewhere_note(const fs::path& asked, MadeState was, const fs::path& made) {
+    const std::string folder = asked.parent_path().string(), own = made.parent_path().string();
+    if (was == MadeState::Missing)
+        return "В папке шаблонов " + folder + " нет шаблона " + asked.filename().string() +
+               ", а записать его туда нельзя: нет права записи. Недостающие шаблоны программа делает в папке " + own +
+               " и печатает отчеты по ним.";
+    return "В папке шаблонов " + folder + " есть шаблоны, сделанные программой по прежнему макету или " +
+           "для другой формы, а заменить их нельзя: нет права записи (среди них " + asked.filename().string() +
+           "). Отчеты печатаются по новым шаблонам, которые программа делает в папке " + own + "; файлы в папке " +
+           folder + " оставлены как есть.";
+}
+
+}  // namespace
+
+std::string layout_label(const MadeLayout& layout, std::string_view subject) {
+    return std::string(layout.kind) + " " + std::string(subject) + " " + std::to_string(layout.version);
+}
+
+void label_made(office::Workbook& book, const MadeLayout& layout, std::string_view subject) {
+    book.set_user_property(layout_property, layout_label(layout, subject));
+}
+
+void label_made(office::TextDocument& doc, const MadeLayout& layout, std::string_view subject) {
+    doc.set_user_property(layout_property, layout_label(layout, subject));
 }
 
 void unlabel(office::Workbook& book) { book.set_user_property(layout_property, {}); }
@@ -94,7 +137,7 @@ fs::path made_record(const fs::path& file) {
     return file.parent_path() / ("." + file.filename().string() + ".made");
 }
 
-MadeState made_state(const fs::path& file, const MadeLayout& layout) {
+MadeState made_state(const fs::path& file, const MadeLayout& layout, std::string_view subject) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return MadeState::Missing;
     const std::optional<CompoundFile> doc = CompoundFile::open(file);
@@ -102,7 +145,9 @@ MadeState made_state(const fs::path& file, const MadeLayout& layout) {
     if (const std::optional<std::string> text = doc->user_property(layout_property)) {
         const std::optional<Label> label = parse_label(*text);
         if (!label) return MadeState::Users;
-        if (label->kind == layout.kind && label->version >= layout.version) return MadeState::Current;
+        // A label of the earlier kind ("form 1") names no subject: it is of an older layout.
+        if (label->what == std::string(layout.kind) + " " + std::string(subject) && label->version >= layout.version)
+            return MadeState::Current;
     } else {
         bool older = false;
         for (const auto& texts : layout.older_texts)
@@ -115,35 +160,53 @@ MadeState made_state(const fs::path& file, const MadeLayout& layout) {
     return recorded == file_sha256(file) ? MadeState::Outdated : MadeState::Changed;
 }
 
-TemplateRenewal::TemplateRenewal(fs::path file, const MadeLayout& layout)
-    : file_(std::move(file)), state_(made_state(file_, layout)) {}
+namespace {
 
-bool TemplateRenewal::needed() const {
-    if (state_ == MadeState::Missing) return true;
-    if (state_ == MadeState::Current || state_ == MadeState::Users) return false;
-    return ::access(file_.parent_path().c_str(), W_OK) == 0;
+bool to_make(MadeState state) { return state != MadeState::Current && state != MadeState::Users; }
+
+}  // namespace
+
+TemplateRenewal::TemplateRenewal(fs::path file, const MadeLayout& layout, std::string subject)
+    : file_(std::move(file)), state_(made_state(file_, layout, subject)) {
+    if (!to_make(state_) || may_write(file_)) return;
+    instead_of_ = file_;
+    was_ = state_;
+    file_ = office::own_templates_folder() / instead_of_.filename();
+    state_ = made_state(file_, layout, subject);
 }
 
-std::string TemplateRenewal::make(const std::function<void(const fs::path&)>& make) {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    const MadeState was = state_;
-    fs::path kept;
-    if (was == MadeState::Changed || was == MadeState::Unknown) kept = keep_copy(file_);
-    try {
-        make(file_);
-    } catch (...) {
-        if (!kept.empty()) fs::remove(kept, ec);
-        throw;
+bool TemplateRenewal::needed() const { return to_make(state_); }
+
+std::string TemplateRenewal::renew(const std::function<void(const fs::path&)>& make) {
+    std::string note;
+    if (needed()) {
+        std::error_code ec;
+        fs::create_directories(file_.parent_path(), ec);
+        const MadeState was = state_;
+        fs::path kept;
+        if (was == MadeState::Changed || was == MadeState::Unknown) kept = keep_copy(file_);
+        try {
+            make(file_);
+        } catch (...) {
+            if (!kept.empty()) fs::remove(kept, ec);
+            throw;
+        }
+        // Without the record the template still serves; the next change of the
+        // layout then keeps a copy of it.
+        (void)write_file_whole(made_record(file_), file_sha256(file_) + "\n");
+        state_ = MadeState::Current;
+        if (!kept.empty()) {
+            note = "Шаблон " + file_.string() +
+                   " сделан программой заново: ее макет этого шаблона изменился. Прежний шаблон";
+            if (was == MadeState::Changed) note += ", измененный после того, как его сделала программа,";
+            note += " сохранен в файле " + kept.string() + ".";
+        }
     }
-    // Without the record the template still serves; the next change of the
-    // layout then keeps a copy of it.
-    (void)write_file_whole(made_record(file_), file_sha256(file_) + "\n");
-    state_ = MadeState::Current;
-    if (kept.empty()) return {};
-    std::string note = "Шаблон " + file_.string() + " сделан программой заново: ее макет этого шаблона изменился. Прежний шаблон";
-    if (was == MadeState::Changed) note += ", измененный после того, как его сделала программа,";
-    return note + " сохранен в файле " + kept.string() + ".";
+    if (!instead_of_.empty() && first_telling(instead_of_.parent_path(), was_ == MadeState::Missing)) {
+        const std::string elsewhere = made_elsewhere_note(instead_of_, was_, file_);
+        note = note.empty() ? elsewhere : elsewhere + "\n" + note;
+    }
+    return note;
 }
 
 }  // namespace tesk

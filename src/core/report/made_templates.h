@@ -1,8 +1,10 @@
 // The templates the program makes, kept current: the label a made template
-// carries (which of the program's layouts made it), what the program wrote
-// beside it, and making it again where the program's layout of that kind has
-// changed since, a copy kept of one the user changed. Reads and writes files
-// only: no office, no database (the maker given does the office work).
+// carries (which of the program's layouts made it, for which form), what the
+// program wrote beside it, and making it again where the program's layout of
+// that kind has changed since, a copy kept of one the user changed, in the
+// program's own folder where the templates folder cannot take it. Reads and
+// writes files only: no office, no database (the maker given does the office
+// work).
 #pragma once
 
 #include <filesystem>
@@ -18,9 +20,9 @@ namespace tesk {
 // The versions of the program's layouts of the templates it makes. Raise one
 // whenever what the program makes of that kind changes, so that the
 // templates of that kind it made before are made again.
-inline constexpr int form_workbook_version = 1;    // "<form>.xlt": the title sheet, a sheet per section
-inline constexpr int export_workbook_version = 1;  // "result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"
-inline constexpr int text_template_version = 1;    // "d9.dot" and the section chooser's "<form>.dot"
+inline constexpr int form_workbook_version = 2;    // "<form>.xlt": the title sheet, a sheet per section
+inline constexpr int export_workbook_version = 2;  // "result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"
+inline constexpr int text_template_version = 2;    // "d9.dot" and the section chooser's "<form>.dot"
 
 // A kind of template the program makes.
 struct MadeLayout {
@@ -38,49 +40,64 @@ extern const MadeLayout form_workbook_layout;
 extern const MadeLayout export_workbook_layout;
 extern const MadeLayout text_template_layout;
 
-// The user-defined document property that carries the label ("form 1"), and
-// the label of a template made by the layout, set before it is saved.
+// The user-defined document property that carries the label, and the label
+// of a template made by the layout for `subject`, set before it is saved:
+// the kind, what the template is made for and the version ("form d11 2").
+// The subject is the form's code for a form's workbook, else the template's
+// name before its point ("d9", "result", "otpt1svn01"): a made template
+// under the name of another form or template is of another layout.
 inline constexpr const char* layout_property = "tesk-layout";
-std::string layout_label(const MadeLayout& layout);
-void label_made(office::Workbook& book, const MadeLayout& layout);
-void label_made(office::TextDocument& doc, const MadeLayout& layout);
+std::string layout_label(const MadeLayout& layout, std::string_view subject);
+void label_made(office::Workbook& book, const MadeLayout& layout, std::string_view subject);
+void label_made(office::TextDocument& doc, const MadeLayout& layout, std::string_view subject);
 // A document made from a template is none of the program's templates: its
 // label, where the template had one, is removed.
 void unlabel(office::Workbook& book);
 void unlabel(office::TextDocument& doc);
 
-// What a template file is to the program that makes it by `layout`.
+// What a template file is to the program that makes it by `layout` for `subject`.
 enum class MadeState {
     Missing,  // no such file: the program makes it
-    Current,  // made by the program by this layout (or a later one): used as it is
+    Current,  // made by the program by this layout (or a later one), for this subject: used as it is
     Users,    // the user's own, without the label: never touched
-    Outdated, // made by the program by an older layout, as it wrote it
-    Changed,  // made by the program by an older layout, and changed since
-    Unknown,  // made by the program by an older layout, what it wrote not on record
+    Outdated, // made by the program by an older layout or for another subject, as it wrote it
+    Changed,  // made by the program by an older layout or for another subject, and changed since
+    Unknown,  // made by the program by an older layout or for another subject, what it wrote not on record
 };
-MadeState made_state(const std::filesystem::path& file, const MadeLayout& layout);
+MadeState made_state(const std::filesystem::path& file, const MadeLayout& layout, std::string_view subject);
 
 // Making a template anew where the folder lacks it or holds one the program
-// made by an older layout of its kind. An outdated one whose folder the
-// program may not write into is used as it is.
+// made by another layout. Where the folder, or the template there, cannot be
+// written (no right to write; a template whose every write permission the
+// user took away counts as such), the folder is left as it is and the
+// template is made (or found made already) in the program's own folder for
+// the user (office::own_templates_folder), and printed from there.
 class TemplateRenewal {
 public:
-    TemplateRenewal(std::filesystem::path file, const MadeLayout& layout);
+    TemplateRenewal(std::filesystem::path file, const MadeLayout& layout, std::string subject);
 
-    // Whether the program makes the template now.
+    // The template to print from: the file asked for, or the one of that
+    // name in the program's own folder.
+    const std::filesystem::path& file() const { return file_; }
+    // Whether the program makes file() now.
     bool needed() const;
 
-    // Makes it: `make` saves the new template, labelled, as the file given;
-    // a changed one (or one whose making is not on record) is copied first
-    // to a new name beside it, and the copy removed again when `make` fails.
-    // Afterwards what was written is on record beside it. Returns what the
-    // user is told, once: the template made again and where the earlier one
-    // is kept; "" when there is nothing to tell.
-    std::string make(const std::function<void(const std::filesystem::path&)>& make);
+    // Makes file() where needed: `make` saves the new template, labelled, as
+    // the file given; a changed one (or one whose making is not on record)
+    // is copied first to a new name beside it, and the copy removed again
+    // when `make` fails. Afterwards what was written is on record beside it.
+    // Returns what the user is told, once: that the templates folder holds
+    // templates the program cannot make anew there and where it makes them
+    // instead (once a run for each folder), and the template made again and
+    // where the earlier one is kept; "" when there is nothing to tell.
+    std::string renew(const std::function<void(const std::filesystem::path&)>& make);
 
 private:
     std::filesystem::path file_;
     MadeState state_;
+    // Where file_ stands in for the template asked for: that one, and what it was.
+    std::filesystem::path instead_of_;
+    MadeState was_ = MadeState::Current;
 };
 
 // Where the program keeps the checksum of a template it made: a hidden file

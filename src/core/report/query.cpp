@@ -190,8 +190,9 @@ Shown export_workbook(const OfficePlace& place, const std::string& name_of_file_
                       const std::function<void(office::Workbook&)>& fill) {
     Context none;
     return make_and_show(place, nullptr, none, export_lead, [&](ReportJob& job, ReportDocument& doc) {
-        job.tell(ensure_system_template(job.session, job.templates, name_of_file_report));
-        fs::path file = job.templates / name_of_file_report;
+        UsedTemplate used = ensure_system_template(job.session, job.templates, name_of_file_report);
+        job.tell(std::move(used.note));
+        const fs::path& file = used.file;
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон " + file.string() + ".");
         doc.program = OfficeProgram::Suite;

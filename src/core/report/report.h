@@ -114,6 +114,7 @@ struct ReportDocument {
     std::unique_ptr<office::Workbook> book;
     std::unique_ptr<office::TextDocument> text;
     std::string file_name;
+    std::filesystem::path from;  // the template it was opened from
     // The workbook comes from a template the program made (its title sheet
     // says so): the section sheets are fitted to the figures written into them.
     bool made_sheets = false;

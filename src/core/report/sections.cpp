@@ -198,12 +198,6 @@ void Print_language(ReportDocument& doc, const LanguageNames& languages, int id_
     }
 }
 
-void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
-                    int id_razdel, int /*count_of_str*/, int shift_of_raz, int shift_of_str, int shift_of_col) {
-    if (auto names = read_language_names(db, ctx, cform, doc.program))
-        Print_language(doc, *names, id_razdel, shift_of_raz, shift_of_str, shift_of_col);
-}
-
 namespace {
 
 // Every section of the form with the rows `load` gives for it (the context at
@@ -297,7 +291,8 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col) {
     // A further document of the report, named by its template: it reads nothing.
     ReportDocument doc =
-        open_report_document(job, ReportOpening{}, OfficeProgram::WordProcessor, "", name_of_file_report);
+        open_report_document(job, ReportOpening{}, OfficeProgram::WordProcessor, "", name_of_file_report,
+                             job.templates / name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
     std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));

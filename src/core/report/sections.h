@@ -78,9 +78,6 @@ std::optional<LanguageNames> read_language_names(const Database& db, const Conte
 // Writes them.
 void Print_language(ReportDocument& doc, const LanguageNames& languages, int id_razdel, int shift_of_raz,
                     int shift_of_str, int shift_of_col);
-// The same, reading them first.
-void Print_language(ReportDocument& doc, const Database& db, const Context& ctx, const std::string& cform,
-                    int id_razdel, int count_of_str, int shift_of_raz, int shift_of_str, int shift_of_col);
 
 // The sections of a document that have rows, as read for printing: the
 // section's number and its rows.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "proc/codes.h"
-#include "proc/lookups.h"
 #include "report/d9_template.h"
 #include "report/made_styles.h"
 #include "report/made_templates.h"
@@ -119,56 +117,40 @@ void make_form_template(office::Session& s, const FormDirectory& form, const fs:
         names.insert(sheet);
         make_section_sheet(*wb, form, n, cut_chars(sheet, 31));
     }
-    label_made(*wb, form_workbook_layout);
+    label_made(*wb, form_workbook_layout, trim(code));
     wb->save(file, office::Format::Xlt);
 }
 
-void make_form_template(office::Session& s, const Database& db, const std::string& form, const fs::path& file) {
-    make_form_template(s, FormDirectory::read(db, form), file);
-}
-
-namespace {
-
-// The renewal of the report template `name`: "d9.dot" or a form's ".xlt";
-// none for any other name.
-std::optional<TemplateRenewal> report_template_renewal(const fs::path& folder, const std::string& name) {
+UsedTemplate ensure_report_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
+                                    const std::string& name) {
     const bool d9 = name == "d9.dot";
-    if (!d9 && fs::path(name).extension() != ".xlt") return std::nullopt;
-    return TemplateRenewal(folder / name, d9 ? text_template_layout : form_workbook_layout);
-}
-
-}  // namespace
-
-std::string ensure_report_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
-                                   const std::string& name) {
-    std::optional<TemplateRenewal> renewal = report_template_renewal(folder, name);
-    if (!renewal || !renewal->needed()) return {};
-    if (name == "d9.dot") return renewal->make([&](const fs::path& file) { make_d9_template(s, form, file); });
-    if (form.count_of_razdel <= 0) return {};
-    return renewal->make([&](const fs::path& file) { make_form_template(s, form, file); });
-}
-
-std::string ensure_report_template(office::Session& s, const Database& db, const fs::path& folder,
-                                   const std::string& name) {
-    std::optional<TemplateRenewal> renewal = report_template_renewal(folder, name);
-    if (!renewal || !renewal->needed()) return {};
-    return ensure_report_template(s, FormDirectory::read(db, fs::path(name).stem().string()), folder, name);
+    if (!d9 && (fs::path(name).extension() != ".xlt" || form.count_of_razdel <= 0)) return {folder / name, {}};
+    TemplateRenewal renewal(folder / name, d9 ? text_template_layout : form_workbook_layout,
+                            d9 ? "d9" : trim(form.form));
+    std::string note = renewal.renew([&](const fs::path& file) {
+        if (d9)
+            make_d9_template(s, form, file);
+        else
+            make_form_template(s, form, file);
+    });
+    return {renewal.file(), std::move(note)};
 }
 
 bool is_system_template(const std::string& name) {
     return name == "result.xlt" || name == "osh2_pril1.xlt" || name == "osh2_pril2.xlt";
 }
 
-std::string ensure_system_template(office::Session& s, const fs::path& folder, const std::string& name) {
-    if (!is_system_template(name)) return {};
-    TemplateRenewal renewal(folder / name, export_workbook_layout);
-    if (!renewal.needed()) return {};
-    return renewal.make([&](const fs::path& file) {
+UsedTemplate ensure_system_template(office::Session& s, const fs::path& folder, const std::string& name) {
+    if (!is_system_template(name)) return {folder / name, {}};
+    const std::string subject = fs::path(name).stem().string();
+    TemplateRenewal renewal(folder / name, export_workbook_layout, subject);
+    std::string note = renewal.renew([&](const fs::path& file) {
         auto book = s.new_workbook();
         system_template(*book, name);
-        label_made(*book, export_workbook_layout);
+        label_made(*book, export_workbook_layout, subject);
         book->save(file, office::Format::Xlt);
     });
+    return {renewal.file(), std::move(note)};
 }
 
 }  // namespace tesk

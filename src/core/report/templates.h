@@ -2,14 +2,14 @@
 // makes again when the one there is its own of an older layout
 // (report/made_templates.h): the forms' report templates, the word-processor
 // template of Д-9, and the workbooks of the query and list exports
-// ("result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"). A file of that name in
+// ("result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"); in the program's own
+// folder where the templates folder cannot take them. A file of that name in
 // the folder that the program did not make, the user's own, is never replaced.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#include "db/database.h"
 #include "office/office.h"
 #include "report/form_directory.h"
 
@@ -26,30 +26,35 @@ inline constexpr int kind_row = 25, year_row = 27, made_row = 31, year_col = 24;
 // The key as text, in the cell under the barcode (row 39, column 1).
 inline constexpr int key_row = 41;
 
-// Makes the report template `name` (trimmed form code + ".xlt", or "d9.dot")
-// in the folder when it is missing there, or the program made it by an older
-// layout, and the form is one of the database's; any other name is left
-// alone. `form` is the directory of the template's form (the name's part
-// before its point), read with the rest of a job's document: nothing here
-// reads the database. Returns what the user is told of it, once ("" nothing):
-// the copy kept of an earlier template the program made and the user changed.
-std::string ensure_report_template(office::Session& s, const FormDirectory& form,
-                                   const std::filesystem::path& folder, const std::string& name);
-// The same, the form's directory read first where the template is to be made.
-std::string ensure_report_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                                   const std::string& name);
+// A template a report prints from: its file, and what the user is told of
+// it, once ("" nothing).
+struct UsedTemplate {
+    std::filesystem::path file;
+    std::string note;
+};
+
+// The report template `name` (trimmed form code + ".xlt", or "d9.dot") of
+// the folder, made there when it is missing or the program made it by
+// another layout, and the form is one of the database's; where the folder
+// cannot take it, made in the program's own folder for the user instead
+// (report/made_templates.h), the folder left as it is. Any other name is the
+// folder's file as it stands. `form` is the directory of the template's form
+// (the name's part before its point), read with the rest of a job's
+// document: nothing here reads the database. The note tells where the
+// template was made instead of the folder, and of the copy kept of an
+// earlier template the program made and the user changed.
+UsedTemplate ensure_report_template(office::Session& s, const FormDirectory& form,
+                                    const std::filesystem::path& folder, const std::string& name);
 
 // A form's spreadsheet template: the title sheet, then one sheet per section
 // with the figure of row r, column c at cell (r + 20, c + 15), open for writing
 // (report/section_sheets.h); every page with the foot of made_page; labelled
-// with form_workbook_layout.
+// with form_workbook_layout for the form.
 void make_form_template(office::Session& s, const FormDirectory& form, const std::filesystem::path& file);
-void make_form_template(office::Session& s, const Database& db, const std::string& form,
-                        const std::filesystem::path& file);
 
-// The export workbooks: whether a name is one, and making it as the report
-// templates above are made (what the user is told of it returned).
+// The export workbooks: whether a name is one, and the template of that name
+// as the report templates above are made (any other name: the folder's file).
 bool is_system_template(const std::string& name);
-std::string ensure_system_template(office::Session& s, const std::filesystem::path& folder, const std::string& name);
+UsedTemplate ensure_system_template(office::Session& s, const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace tesk

@@ -100,13 +100,14 @@ ReportOpening read_report_opening(const Database& db, const std::string& name_of
 }
 
 ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,
-                                    const std::string& cname, const std::string& name_of_file_report) {
-    const fs::path file = job.templates / name_of_file_report;
+                                    const std::string& cname, const std::string& name_of_file_report,
+                                    const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw office::Error("Не найден шаблон отчета " + file.string() + ".");
     const std::string stem = template_form(name_of_file_report);
     ReportDocument doc;
     doc.program = program;
+    doc.from = file;
     const bool word = program == OfficeProgram::WordProcessor;
     const std::string& form_name = read.form.name;
     doc.file_name = office::document_stem({form_name.empty() ? stem : form_name, cname, job.ctx.current_year}) +
@@ -122,17 +123,12 @@ ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, O
     return doc;
 }
 
-ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                    const std::string& name_of_file_report, const std::string& form) {
-    return open_report_document(job, read_report_opening(job.database(), name_of_file_report, form), program, cname,
-                                name_of_file_report);
-}
-
 ReportDocument Init_Titul_Report(ReportJob& job, const ReportOpening& read, OfficeProgram program,
                                  const std::string& cname, const std::string& name_of_file_report, int nreserve1,
                                  int nreserve2, int nreserve3, int nreserve4, int /*nreserve5*/) {
-    job.tell(ensure_report_template(job.session, read.form, job.templates, name_of_file_report));
-    ReportDocument doc = open_report_document(job, read, program, cname, name_of_file_report);
+    UsedTemplate used = ensure_report_template(job.session, read.form, job.templates, name_of_file_report);
+    job.tell(std::move(used.note));
+    ReportDocument doc = open_report_document(job, read, program, cname, name_of_file_report, used.file);
     write_report_title(job, doc, read, cname, name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4);
     return doc;
 }
@@ -152,7 +148,7 @@ void write_report_title(ReportJob& job, ReportDocument& doc, const ReportOpening
         doc.text->write_cell(nreserve2, nreserve3, nreserve4, cname);
         return;
     }
-    const fs::path file = job.templates / name_of_file_report;
+    const fs::path& file = doc.from;
     office::Workbook& book = *doc.book;
     const int sheet = nreserve1;
     const bool department = read.department;

@@ -2,6 +2,7 @@
 // the title, and the document key as Code 128 and QR-code pictures.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -51,20 +52,17 @@ ReportOpening read_report_opening(const Database& db, const std::string& name_of
 ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
                                   const std::string& name_of_file_report);
 
-// Opens the report document from the template `name_of_file_report` of the
-// templates folder as it stands, named as every printed report: the form's
-// name (the template's where the directory has none), cname where given and
-// the reporting year ("Форма № 76-рик - Первый район - 2010.doc"). A text
+// Opens the report document from the template `name_of_file_report` as it
+// stands in `file` (the templates folder's, or where ensure_report_template
+// made it instead), named as every printed report: the form's name (the
+// template's where the directory has none), cname where given and the
+// reporting year ("Форма № 76-рик - Первый район - 2010.doc"). A text
 // document from a template the program made names cname (or the total) in its
 // pages' foot (report/text_foot.h). Throws office::Error when the template is
 // missing.
 ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,
-                                    const std::string& cname, const std::string& name_of_file_report);
-// The same, reading what it needs first (the form is `form` where given, else
-// the one the template's name gives, and a form without a name in the
-// directory is named by the template).
-ReportDocument open_report_document(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                    const std::string& name_of_file_report, const std::string& form = {});
+                                    const std::string& cname, const std::string& name_of_file_report,
+                                    const std::filesystem::path& file);
 
 // The same, the template made first when the folder lacks it and the program
 // can make it (ensure_report_template), and writes its title sheet:

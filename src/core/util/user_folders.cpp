@@ -67,4 +67,10 @@ fs::path documents_folder() {
     return configured.empty() ? home / "Documents" : configured;
 }
 
+fs::path user_data_folder() {
+    if (fs::path data = env_path("XDG_DATA_HOME"); data.is_absolute()) return data;
+    fs::path home = env_path("HOME");
+    return home.empty() ? fs::path() : home / ".local" / "share";
+}
+
 }  // namespace tesk

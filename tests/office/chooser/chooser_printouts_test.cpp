@@ -304,9 +304,10 @@ TEST(ChooserPrintouts, TheUsersTemplateOfThePrintoutsNameIsUsedThenOneOfTheStore
         // The user's template: tables as the printout needs them, its name in
         // a cell that the printout does not write.
         const int marked = p.documents.front().title ? 7 : 1;
+        const FormDirectory directory = FormDirectory::read(db, p.form);
         for (const std::string& name : c.users)
-            test::in_office(db, [&](office::Session& s, const Database& db) {
-                make_chooser_template(s, db, p, 1, f.templates / name);
+            test::in_office([&](office::Session& s) {
+                make_chooser_template(s, directory, p, 1, f.templates / name);
                 auto doc = s.document_from(f.templates / name);
                 doc->write_cell(marked, 1, 1, name);
                 doc->save(f.templates / name, office::Format::Dot);

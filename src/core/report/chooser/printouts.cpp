@@ -113,13 +113,11 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
     for (std::size_t i = 0; i < p.documents.size(); ++i) {
         const int n = static_cast<int>(i + 1);
         const ReportOpening& opening = openings[i];
-        std::string name = p.documents[i].template_name;
-        std::string note;
-        if (word)
-            name = ensure_chooser_template(job.session, opening.form, job.templates, p, n, &note);
-        else
-            note = ensure_report_template(job.session, opening.form, job.templates, name);
-        job.tell(std::move(note));
+        UsedTemplate from = word ? ensure_chooser_template(job.session, opening.form, job.templates, p, n)
+                                 : ensure_report_template(job.session, opening.form, job.templates,
+                                                          p.documents[i].template_name);
+        job.tell(std::move(from.note));
+        const std::string name = from.file.filename().string();
         auto cells_of = [&](const ChooserPrintout& used) {
             SingleFigures cells;
             for (auto& [at, cell] : map_cells(used, sections)) {
@@ -134,7 +132,7 @@ void fill_documents(ReportJob& job, const ChooserPrintout& p, const LoadedSectio
         };
         SingleFigures cells = cells_of(p);
         if (!p.documents[i].title && cells.empty()) continue;
-        ReportDocument doc = open_report_document(job, opening, p.program, district, name);
+        ReportDocument doc = open_report_document(job, opening, p.program, district, name, from.file);
         // The program's own workbook places the sections and the title otherwise.
         const ChooserPrintout* used = &p;
         ChooserPrintout made;

@@ -33,10 +33,6 @@ std::map<int, std::pair<int, int>> printout_section_sizes(const FormDirectory& f
     return sizes;
 }
 
-std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p) {
-    return printout_section_sizes(FormDirectory::read(db, p.form), p);
-}
-
 std::map<int, TextTablePlan> text_table_plans(const FormDirectory& form, const ChooserPrintout& p, int n) {
     std::map<int, TextTablePlan> plans;
     std::map<int, std::map<int, std::set<int>>> taken;  // table -> document row -> source rows
@@ -155,34 +151,22 @@ void make_chooser_template(office::Session& s, const FormDirectory& form, const 
         for (++table; table < t; ++table) doc->add_table(1, 1);
         add_planned_table(*doc, form, t, plan, table_heading(p, plans, t), width);
     }
-    label_made(*doc, text_template_layout);
+    label_made(*doc, text_template_layout, fs::path(d.template_name).stem().string());
     doc->save(file, office::Format::Dot);
 }
 
-void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
-                           const fs::path& file) {
-    make_chooser_template(s, FormDirectory::read(db, p.form), p, n, file);
-}
-
-std::string ensure_chooser_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
-                                    const ChooserPrintout& p, int n, std::string* note) {
+UsedTemplate ensure_chooser_template(office::Session& s, const FormDirectory& form, const fs::path& folder,
+                                     const ChooserPrintout& p, int n) {
     const PrintoutDocument& d = p.documents[static_cast<std::size_t>(n - 1)];
     std::error_code ec;
     if (!fs::exists(folder / d.template_name, ec) && !d.stored_name.empty() && fs::exists(folder / d.stored_name, ec))
-        return d.stored_name;
-    std::string told;
-    if (d.template_name == "d9.dot") {
-        told = ensure_report_template(s, form, folder, d.template_name);
-    } else if (TemplateRenewal renewal(folder / d.template_name, text_template_layout); renewal.needed()) {
-        told = renewal.make([&](const fs::path& file) { make_chooser_template(s, form, p, n, file); });
-    }
-    if (note) *note = std::move(told);
-    return d.template_name;
-}
-
-std::string ensure_chooser_template(office::Session& s, const Database& db, const fs::path& folder,
-                                    const ChooserPrintout& p, int n, std::string* note) {
-    return ensure_chooser_template(s, FormDirectory::read(db, p.form), folder, p, n, note);
+        return {folder / d.stored_name, {}};
+    if (d.template_name == "d9.dot") return ensure_report_template(s, form, folder, d.template_name);
+    TemplateRenewal renewal(folder / d.template_name, text_template_layout,
+                            fs::path(d.template_name).stem().string());
+    std::string note =
+        renewal.renew([&](const fs::path& file) { make_chooser_template(s, form, p, n, file); });
+    return {renewal.file(), std::move(note)};
 }
 
 }  // namespace tesk

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "db/database.h"
 #include "office/office.h"
 #include "report/chooser/cell_map.h"
 #include "report/chooser/text_tables.h"
 #include "report/form_directory.h"
+#include "report/templates.h"
 
 namespace tesk {
 
@@ -33,7 +33,6 @@ struct TextTablePlan {
 
 // The rows and columns the directory gives each section the printout reads
 // (`form` is the directory of the printout's form).
-std::map<int, std::pair<int, int>> printout_section_sizes(const Database& db, const ChooserPrintout& p);
 std::map<int, std::pair<int, int>> printout_section_sizes(const FormDirectory& form, const ChooserPrintout& p);
 
 // The tables of document n (from 1) of the printout, by their number.
@@ -55,16 +54,13 @@ void add_planned_table(office::TextDocument& doc, const FormDirectory& form, int
 // the document's name, else the user's of its stored code's name; when
 // neither is there, the one made under the document's name ("d9.dot" as the
 // report templates make it, serving both Д-9 printouts) from the directory of
-// the printout's form, made again when the program made it by an older layout
-// (report/made_templates.h). Returns its file name; `note`, where given, gets
-// what the user is told of it, once.
-std::string ensure_chooser_template(office::Session& s, const FormDirectory& form, const std::filesystem::path& folder,
-                                    const ChooserPrintout& p, int n, std::string* note = nullptr);
-std::string ensure_chooser_template(office::Session& s, const Database& db, const std::filesystem::path& folder,
-                                    const ChooserPrintout& p, int n, std::string* note = nullptr);
+// the printout's form, made again when the program made it by another
+// layout, in the program's own folder for the user where the folder cannot
+// take it (report/made_templates.h); with what the user is told of it, once.
+UsedTemplate ensure_chooser_template(office::Session& s, const FormDirectory& form, const std::filesystem::path& folder,
+                                     const ChooserPrintout& p, int n);
+// Document n's template, labelled for the document's name.
 void make_chooser_template(office::Session& s, const FormDirectory& form, const ChooserPrintout& p, int n,
-                           const std::filesystem::path& file);
-void make_chooser_template(office::Session& s, const Database& db, const ChooserPrintout& p, int n,
                            const std::filesystem::path& file);
 
 }  // namespace tesk
