@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <latch>
 #include <set>
 #include <thread>
 
@@ -319,6 +320,39 @@ TEST(Supervision, WhatDeadOfficesLeftBehindIsRemoved) {
     }
     ::kill(live_child, SIGKILL);
     ::waitpid(live_child, nullptr, 0);
+}
+
+// Two programs starting their offices at once clean the same dead profile:
+// each, when its cleaning returns, leaves the profile gone, the one that finds
+// entries already taken by the other as well as the one that takes them.
+TEST(Supervision, TwoCleaningsAtOnceEachLeaveADeadProfileGone) {
+    constexpr pid_t pid_limit = 1 << 22;
+    const pid_t dead = pid_limit + ::getpid();
+    const fs::path profile = fs::temp_directory_path() / ("tesk-office-" + std::to_string(dead) + "-both");
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        // A profile of some depth and breadth, as an office leaves it.
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                const fs::path folder = profile / "user" / std::to_string(i) / std::to_string(j);
+                fs::create_directories(folder);
+                for (int k = 0; k < 4; ++k) std::ofstream(folder / ("f" + std::to_string(k) + ".xcu")) << k;
+            }
+        std::latch start(2);
+        bool left[2] = {true, true};
+        auto clean = [&](int k) {
+            start.arrive_and_wait();
+            office::remove_stale_office_files();
+            left[k] = fs::exists(profile);
+        };
+        std::thread a(clean, 0), b(clean, 1);
+        a.join();
+        b.join();
+        EXPECT_FALSE(left[0]);
+        EXPECT_FALSE(left[1]);
+        std::error_code ec;
+        fs::remove_all(profile, ec);
+    }
 }
 
 TEST(Supervision, AnOfficeTemporaryIsOnlyTakenForADeadProcessWhateverItsRandomLetters) {

@@ -12,6 +12,7 @@
 
 #include "exchange/workbook.h"
 #include "util/compound_file.h"
+#include "util/gobject_ref.h"
 
 namespace tesk::workbook {
 
@@ -165,14 +166,6 @@ private:
     std::vector<Bytes> segs_;
     std::size_t s_ = 0, i_ = 0;
     std::size_t left_ = 0;
-};
-
-template <class T>
-struct GUnref {
-    T* p = nullptr;
-    ~GUnref() {
-        if (p) g_object_unref(p);
-    }
 };
 
 std::vector<std::uint8_t> read_workbook_stream(const std::filesystem::path& file) {

@@ -71,9 +71,9 @@ int remove_stale_office_files() {
             if (pid == 0) pid = pid_in(name, osl);
             if (pid == 0) pid = pid_in(name, work_prefix);
             if (pid == 0 || pid == ::getpid() || process_alive(pid)) continue;
+            // Another program's office may be clearing the same entry at once.
             std::error_code rm;
-            fs::remove_all(it->path(), rm);
-            if (!rm) ++removed;
+            if (remove_tree(it->path(), rm)) ++removed;
         }
     }
     return removed;

@@ -54,7 +54,8 @@ private:
 };
 
 // Removes what offices of programs that no longer run left behind: their profile
-// folders and pipe sockets in the temporary folder. Returns how many were removed.
+// folders and pipe sockets in the temporary folder, whole when it returns even
+// where another program clears the same at once. Returns how many were removed.
 int remove_stale_office_files();
 
 // Removes what killed offices left in a folder they saved documents into: lock

@@ -2,6 +2,7 @@
 
 #include "db/schema.h"
 #include "proc/codes.h"
+#include "proc/form_entries.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -17,19 +18,6 @@ std::optional<std::string> first_text(Statement& st) {
     return v;
 }
 
-std::optional<std::string> razdel_field(const Database& db, const char* field, std::string_view cform,
-                                        std::string_view crazdel) {
-    Statement& st = db.cached(std::string("SELECT ") + field + " FROM razdel WHERE code_of_form = ?1 AND razdel = ?2");
-    st.bind(1, form_code(rtrim(cform))).bind(2, crazdel);
-    return first_text(st);
-}
-
-std::optional<std::string> nameform_field(const Database& db, const char* field, std::string_view cform) {
-    Statement& st = db.cached(std::string("SELECT ") + field + " FROM nameform WHERE code_of_form = ?1");
-    st.bind(1, form_code(cform));
-    return first_text(st);
-}
-
 std::string sql_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 bool has_deleted_flag(const Database& db, std::string_view table) { return is_known_field(db, table, "deleted"); }
@@ -37,30 +25,27 @@ bool has_deleted_flag(const Database& db, std::string_view table) { return is_kn
 }  // namespace
 
 int Get_count_of_str_on_razdel(const Database& db, std::string_view cform, std::string_view crazdel) {
-    auto v = razdel_field(db, "count_of_row", cform, crazdel);
-    return v ? Get_row_dig(*v) : 0;
+    return read_razdel_field(db, cform, crazdel, RazdelField::count_of_str).count_of_str;
 }
 
 int Get_count_of_col_on_razdel(const Database& db, std::string_view cform, std::string_view crazdel) {
-    auto v = razdel_field(db, "count_of_col", cform, crazdel);
-    return v ? Get_row_dig(*v) : 0;
+    return read_razdel_field(db, cform, crazdel, RazdelField::count_of_col).count_of_col;
 }
 
 int Get_count_of_razdel(const Database& db, std::string_view cform) {
-    auto v = nameform_field(db, "count_raz", cform);
-    return v ? Get_row_dig(*v) : 0;
+    return read_nameform_field(db, cform, NameformField::count_of_razdel).count_of_razdel;
 }
 
 std::string Get_pr_departnent(const Database& db, std::string_view cform) {
-    return nameform_field(db, "pr_department", cform).value_or("");
+    return read_nameform_field(db, cform, NameformField::pr_department).pr_department;
 }
 
 std::string name_of_form(const Database& db, std::string_view cform) {
-    return trim(nameform_field(db, "name_of_form", cform).value_or(""));
+    return read_nameform_field(db, cform, NameformField::name).name;
 }
 
 std::string name_of_bar(const Database& db, std::string_view cform) {
-    return trim(nameform_field(db, "name_of_bar", cform).value_or(""));
+    return read_nameform_field(db, cform, NameformField::name_of_bar).name_of_bar;
 }
 
 std::string Get_name_subreg(const Database& db, std::string_view scode) {

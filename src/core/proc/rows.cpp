@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "proc/codes.h"
+#include "proc/form_entries.h"
 #include "proc/journals.h"
 #include "util/text.h"
 
@@ -278,13 +279,11 @@ std::vector<AllformsRow> Load_razdel1_prev_data(const Database* prev_db, const C
 }
 
 std::vector<RowName> Load_Row(const Database& db, const Context& ctx) {
-    auto st = db.prepare(
-        "SELECT code_of_form, razdel, num_of_row, name_of_row FROM row WHERE code_of_form = ?1 AND razdel = ?2 "
-        "ORDER BY num_of_row");
-    st.bind(1, ctx.current_form).bind(2, ctx.current_raz);
-    return collect<RowName>(st, [](const Statement& s) {
-        return RowName{s.text(0), s.text(1), s.text(2), s.text(3)};
-    });
+    const std::string form = directory_form_code(ctx.current_form);
+    std::vector<RowName> names;
+    for (auto& [num, name] : read_named_rows(db, form, ctx.current_raz))
+        names.push_back({form, ctx.current_raz, std::move(num), std::move(name)});
+    return names;
 }
 
 namespace {

@@ -7,32 +7,27 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "db/database.h"
+#include "proc/form_entries.h"
 
 namespace tesk {
 
-struct FormDirectory {
-    // A row's code and name as the directory stores them.
-    using NamedRow = std::pair<std::string, std::string>;
+// The entries as the look-ups give them (proc/form_entries.h); a form the
+// directory lacks has no name, an empty pr_department and no sections.
+struct FormDirectory : NameformEntry {
+    using NamedRow = tesk::NamedRow;
     struct Section {
-        std::string count_of_row, count_of_col;  // as stored
-        std::vector<NamedRow> rows;                // in the order of their codes
+        RazdelEntry size;            // zero for a section razdel lacks
+        std::vector<NamedRow> rows;  // in the order of their codes
     };
 
-    std::string form;           // the code, six characters
-    std::string name;           // the form's name, trimmed ("" when the directory has none)
-    std::string pr_department;  // as stored ("" when the directory lacks the form)
-    bool summary = true;        // not a primary form (per "1")
-    int count_of_razdel = 0;
+    std::string form;  // the code, six characters
     std::map<std::string, Section, std::less<>> sections;  // by section code ("01")
 
-    // The form code is compared at six characters, as the look-ups compare it.
     static FormDirectory read(const Database& db, std::string_view form);
-    // Its entry in nameform alone (name, pr_department, summary, count of
-    // sections), without its sections.
+    // Its entry in nameform alone, without its sections.
     static FormDirectory read_entry(const Database& db, std::string_view form);
 
     // What Get_count_of_str_on_razdel and Get_count_of_col_on_razdel give for

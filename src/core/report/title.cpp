@@ -91,12 +91,9 @@ ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
     return read;
 }
 
-ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
-                                  const std::string& form) {
+ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report) {
     ReadTransaction reading(db);
-    const FormDirectory directory =
-        FormDirectory::read(db, form.empty() ? template_form(name_of_file_report) : trim(form));
-    return read_report_opening(db, directory, name_of_file_report);
+    return read_report_opening(db, FormDirectory::read(db, template_form(name_of_file_report)), name_of_file_report);
 }
 
 ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,

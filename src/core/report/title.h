@@ -37,17 +37,15 @@ inline constexpr const char* title_prefix = "Наименование отчит
 
 // What opening a report document and writing its title sheet read of the
 // database, read with the rest of the document before its office work: the
-// directory of the document's form (`form` where given, else the one the
-// template's name gives), which names the document and makes its template
-// where the folder lacks one, and of the template's form what its title
-// sheet shows.
+// directory of the document's form (the one the template's name gives, where
+// not given), which names the document and makes its template where the
+// folder lacks one, and of the template's form what its title sheet shows.
 struct ReportOpening {
     FormDirectory form;
     bool department = false;  // the template's form's pr_department is "0"
     bool summary = true;      // the template's form is a summary form
 };
-ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report,
-                                  const std::string& form = {});
+ReportOpening read_report_opening(const Database& db, const std::string& name_of_file_report);
 // The same with the document's form's directory read already.
 ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
                                   const std::string& name_of_file_report);

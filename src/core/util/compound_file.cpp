@@ -12,19 +12,13 @@
 #include <algorithm>
 #include <mutex>
 
+#include "util/gobject_ref.h"
+
 namespace tesk {
 
 namespace {
 
 void quiet_gsf_log(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
-
-template <class T>
-struct GUnref {
-    T* p = nullptr;
-    ~GUnref() {
-        if (p) g_object_unref(p);
-    }
-};
 
 bool same_ascii_name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -204,6 +204,27 @@ int remove_leftovers(const fs::path& folder, const std::function<pid_t(const std
 
 int remove_dead_temporaries(const fs::path& folder) { return remove_leftovers(folder, temporary_owner); }
 
+bool remove_tree(const fs::path& folder, std::error_code& ec) {
+    auto taken = [&] { return ec == std::errc::no_such_file_or_directory; };
+    const fs::file_status s = fs::symlink_status(folder, ec);
+    if (s.type() == fs::file_type::not_found) {
+        ec.clear();
+        return true;
+    }
+    if (ec) return false;
+    if (s.type() == fs::file_type::directory) {
+        // Every entry it holds is seen, and removed here unless gone already:
+        // afterwards it is empty, whatever the other remover still walks.
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (!remove_tree(it->path(), ec)) return false;
+        if (ec && !taken()) return false;
+    }
+    ec.clear();
+    fs::remove(folder, ec);
+    if (taken()) ec.clear();
+    return !ec;
+}
+
 mode_t private_folder_mode() { return group_may_write() ? (0777 & ~current_umask()) : 0700; }
 mode_t private_file_mode() { return group_may_write() ? (0666 & ~current_umask()) : 0600; }
 

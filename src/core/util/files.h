@@ -60,6 +60,12 @@ int remove_leftovers(const std::filesystem::path& folder, const std::function<pi
 // The same for the temporaries of write_file_whole.
 int remove_dead_temporaries(const std::filesystem::path& folder);
 
+// Removes `folder` and all it holds, as remove_all does, while another process
+// may be removing it too: an entry the other took first is no failure, so
+// that when it returns the folder is gone, whoever removed what. False, with
+// `ec` set, when an entry could not be removed.
+bool remove_tree(const std::filesystem::path& folder, std::error_code& ec);
+
 // The modes of the data folder and of the database files the program creates:
 // private to their owner (0700, 0600), unless the umask lets the group write,
 // which is how a user asks for a database shared with a group: then 0777 and
