@@ -18,7 +18,7 @@ namespace tesk {
 // The versions of the program's layouts of the templates it makes. Raise one
 // whenever what the program makes of that kind changes, so that the
 // templates of that kind it made before are made again.
-inline constexpr int form_workbook_version = 1;    // "<form>.xlt": the title sheet, a sheet per section
+inline constexpr int form_workbook_version = 2;    // "<form>.xlt": the title sheet, a sheet per section
 inline constexpr int export_workbook_version = 1;  // "result.xlt", "osh2_pril1.xlt", "osh2_pril2.xlt"
 inline constexpr int text_template_version = 1;    // "d9.dot" and the section chooser's "<form>.dot"
 
