@@ -1,14 +1,16 @@
 // A region's printed reports made from the templates the program makes, saved,
 // printed to PDF through the office and read page by page as a reader would:
-// every page placed by its foot, sections as wide as their figures, a page
-// continued across with its heading whole, Д-11's sections by their own numbers,
-// and the same pages from a Russian office and one in the C locale, every
-// figure as stored in the notation of each.
+// every page placed by its foot and naming whose it is, sections as wide as
+// their figures, a page continued across with its heading whole, Д-11's
+// sections by their own numbers, and the same pages from a Russian office and
+// one in the C locale, every figure as stored in the notation of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "fixture.h"
 #include "notation.h"
@@ -118,6 +120,55 @@ std::string last_line(const std::string& page) {
     return page.substr(begin == std::string::npos ? 0 : begin + 1, end + 1 - (begin == std::string::npos ? 0 : begin + 1));
 }
 
+// The words of a text, split at its blanks.
+std::vector<std::string> split_words(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+    }
+    return words;
+}
+
+// The sheet a page of a form's report belongs to, by the caption it carries.
+std::string sheet_of_page(const std::string& form, const std::string& page) {
+    std::string sheet = "Титульный лист";
+    for (int n = 1; n <= Get_count_of_razdel(printed().db, form); ++n)
+        if (page.find(caption(form, n)) != std::string::npos) sheet = "Раздел " + printed_section(form, n);
+    return sheet;
+}
+
+// Whether every page of a form's printed report names `place` and its sheet
+// in its foot ("Первый район — Раздел 1"), whole: every word on the page and
+// showing. What is wrong, page by page; "" when nothing.
+std::string pages_not_naming(const fs::path& pdf, const std::string& form, const std::string& place) {
+    const std::vector<std::string> pages = test::pdf_pages(pdf);
+    const std::vector<std::pair<double, double>> sizes = test::pdf_page_sizes(pdf);
+    if (pages.empty() || sizes.size() != pages.size()) return "no pages";
+    std::string wrong;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const int page = static_cast<int>(i + 1);
+        const std::vector<std::string> middle = split_words(place + " — " + sheet_of_page(form, pages[i]));
+        const std::vector<test::PdfWord> words = test::pdf_words(pdf, page);
+        auto at = std::search(words.begin(), words.end(), middle.begin(), middle.end(),
+                              [](const test::PdfWord& w, const std::string& m) { return w.text == m; });
+        if (at == words.end()) {
+            wrong += "page " + std::to_string(page) + " does not name it: " + last_line(pages[i]) + "\n";
+            continue;
+        }
+        // The dash, a hairline at 72 dots per inch, is not looked for on the picture.
+        std::vector<test::PdfWord> named;
+        for (auto w = at; w != at + static_cast<std::ptrdiff_t>(middle.size()); ++w) {
+            if (w->x0 < 0 || w->y0 < 0 || w->x1 > sizes[i].first || w->y1 > sizes[i].second)
+                wrong += "page " + std::to_string(page) + ": \"" + w->text + "\" beyond the page\n";
+            if (w->text != "—") named.push_back(*w);
+        }
+        for (const std::string& w : test::unseen_words(pdf, page, named, printed().folders.tmp.path()))
+            wrong += "page " + std::to_string(page) + ": \"" + w + "\" not shown\n";
+    }
+    return wrong;
+}
+
 }  // namespace
 
 // A loose page is placed by its foot: the form, the sheet it belongs to (the
@@ -130,9 +181,7 @@ TEST(ReportPages, EveryPageCarriesTheFormItsSheetAndItsNumberAmongAllPages) {
         const std::size_t count = pages.size();
         ASSERT_GT(count, static_cast<std::size_t>(Get_count_of_razdel(printed().db, form)));
         for (std::size_t i = 0; i < count; ++i) {
-            std::string sheet = "Титульный лист";
-            for (int n = 1; n <= Get_count_of_razdel(printed().db, form); ++n)
-                if (pages[i].find(caption(form, n)) != std::string::npos) sheet = "Раздел " + printed_section(form, n);
+            const std::string sheet = sheet_of_page(form, pages[i]);
             // The last line of the page: the form's name first, then the sheet's, then the page's number.
             const std::string foot = last_line(pages[i]);
             const std::size_t at_name = foot.find_first_not_of(' '), at_sheet = foot.find(sheet, at_name + name.size());
@@ -143,6 +192,31 @@ TEST(ReportPages, EveryPageCarriesTheFormItsSheetAndItsNumberAmongAllPages) {
             if (!placed) break;
         }
     }
+}
+
+// A loose page tells whose it is: every page of the region's total names the
+// total and its territory, and every page of a district's report the
+// district, whole on pages upright and across, a long name over lines where
+// a line does not hold it.
+TEST(ReportPages, EveryPageNamesTheTotalOrTheDistrictItPrints) {
+    REQUIRE_REPORTS();
+    for (const auto& [form, pdf] : printed().pdf) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(pages_not_naming(pdf, form, "Итог по региону: Область"), "");
+    }
+    const std::string district =
+        "Муниципальное образование «Городской округ город Петропавловск-Камчатский» Камчатского края";
+    const OfficePlace place{*test::shared_office(), printed().folders.settings, printed().folders.templates};
+    Context ctx = test::context("001", "001001", "d9    ", "1", "01", "2010");
+    ReportWindow w = ReportWindow::opened_with({"Terr", "d9    ", "Отчет", "", district, 0});
+    const Shown shown = make_report(place, printed().db, ctx, w, program_calc);
+    ASSERT_TRUE(shown.result) << shown.result.message();
+    const fs::path pdf = printed().folders.tmp / "d9-district.pdf";
+    test::in_office([&](office::Session& s) { s.workbook_from(shown.file)->save(pdf, office::Format::Pdf); });
+    std::set<bool> across;
+    for (auto [width, height] : test::pdf_page_sizes(pdf)) across.insert(width > height);
+    EXPECT_EQ(across.size(), 2u) << "pages upright and across";
+    EXPECT_EQ(pages_not_naming(pdf, "d9    ", district), "");
 }
 
 // A section's figure columns are as wide as what they hold: 76-РИК's section
@@ -257,13 +331,8 @@ TEST(ReportPages, InRussianAndInTheCLocaleEveryFigureIsPrintedAsStoredOnTheSameP
         for (const auto& [n, figures] : english.figures.at(form)) {
             std::set<std::string> words;
             for (const std::string& p : pages)
-                if (p.find(caption(form, n)) != std::string::npos) {
-                    const std::string text = words_of(p);
-                    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
-                        end = std::min(text.find(' ', at), text.size());
-                        words.insert(text.substr(at, end - at));
-                    }
-                }
+                if (p.find(caption(form, n)) != std::string::npos)
+                    for (std::string& w : split_words(words_of(p))) words.insert(std::move(w));
             for (Figure f : figures)
                 EXPECT_TRUE(words.count(test::shown(f, in_english))) << caption(form, n) << ": " << f.text2();
         }

@@ -106,10 +106,14 @@ struct PageSetup {
     // Sheets: the columns that begin a new page across, in place of the breaks
     // the sheet had (the office adds its own only where a page is too narrow).
     std::vector<int> page_break_cols{};
-    // Sheets: the foot of every page, "" for none: this text at the left, the
-    // sheet's name in the middle and "Стр. N из M" at the right, where N is the
-    // page's number among all the pages of the document and M their count.
+    // Sheets: the foot of every page, "" for none: this text at the left,
+    // `foot_middle` and the sheet's name in the middle ("Первый район — Раздел
+    // 1"; the name alone where it is "") and "Стр. N из M" at the right, where N
+    // is the page's number among all the pages of the document and M their
+    // count. The middle stays whole between the two, at a smaller size or over
+    // lines where it needs (office/foot_fit.h).
     std::string foot{};
+    std::string foot_middle{};
 };
 // The width an A4 page holds between its margins, in hundredths of a millimetre.
 inline constexpr long page_width_portrait = 19000, page_width_landscape = 27700;
@@ -169,6 +173,10 @@ public:
     // A user-defined property of the document, saved with it (the label of a
     // template the program makes); an empty value removes it.
     virtual void set_user_property(const std::string& /*name*/, const std::string& /*value*/) {}
+    // Every `mark` in the middle of the feet of the sheets' pages
+    // (PageSetup::foot_middle) replaced by `text`, each such foot laid out
+    // anew as set_page lays it out; whether a foot held one.
+    virtual bool replace_in_foot(const std::string& /*mark*/, const std::string& /*text*/) { return false; }
 };
 
 // A word-processor document open in the office. Tables count from 1 in the

@@ -1,6 +1,7 @@
 // How wide a line of text prints, estimated without the office: the advance
-// widths of DejaVu Serif, which the office prints a document's default font in
-// where that font is missing, and which is wider than it.
+// widths of DejaVu Serif and DejaVu Sans, the wider of the two, which the
+// office prints a text document's and a sheet's default fonts in where those
+// fonts are missing, and which are wider than them.
 #pragma once
 
 #include <string_view>

@@ -3,14 +3,17 @@
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XHeaderFooterContent.hpp>
 #include <com/sun/star/sheet/XPrintAreas.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/style/NumberingType.hpp>
 #include <com/sun/star/style/ParagraphAdjust.hpp>
 #include <com/sun/star/style/TabStop.hpp>
@@ -40,7 +43,15 @@
 #include <rtl/ustring.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
+
+#include "office/foot_fit.h"
+#include "office/text_width.h"
+#include "office/uno_support.h"
+#include "util/text.h"
 
 namespace tesk::office::uno {
 
@@ -52,15 +63,13 @@ using rtl::OUString;
 
 namespace {
 
-OUString ou(std::string_view utf8) {
-    return OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
-}
-
 // A4 in hundredths of a millimetre, and the margins of every page.
 constexpr sal_Int32 a4_short = 21000, a4_long = 29700, margin = 1000;
 // A page's foot: its own margin below, and the space between it and the page's body.
 constexpr sal_Int32 foot_margin = 500, foot_distance = 150;
-constexpr float foot_points = 8;
+// Where a sheet's foot begins and ends, from the paper's edges: where a
+// workbook file of Excel 97 has it (which keeps no place of its own for it).
+constexpr sal_Int32 sheet_foot_side = 1905;
 static_assert(a4_short - 2 * margin == page_width_portrait && a4_long - 2 * margin == page_width_landscape);
 
 css::table::BorderLine2 thin_line() {
@@ -136,7 +145,7 @@ void add_foot_props(Properties& props, bool foot) {
         return;
     }
     // The foot stands in the lower half of the margin and the space above it,
-    // so that a page with a foot holds as much as one without.
+    // so that a page with a foot of one line holds as much as one without.
     props.add("BottomMargin", Any(foot_margin));
     props.add("FooterIsDynamicHeight", Any(false));
     props.add("FooterHeight", Any(margin - foot_margin));
@@ -159,41 +168,187 @@ Reference<css::text::XTextContent> new_field(const Reference<css::lang::XCompone
     return f;
 }
 
-// A sheet's foot: the text at the left, the sheet's name in the middle, "Стр. N
-// из M" at the right, from the office's fields of the page's number and of
-// the document's page count.
-void set_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference<css::beans::XPropertySet>& style,
-                    const std::string& text) {
-    auto field = [&](const char* service) { return new_field(doc, service); };
-    Reference<css::sheet::XHeaderFooterContent> content;
-    style->getPropertyValue(OUString("RightPageFooterContent")) >>= content;
-    if (!content.is()) throw Error("Офисная программа не дала нижний колонтитул страницы.");
-    // Texts and fields one after another at the end of a part of the foot.
-    auto fill = [&](const Reference<css::text::XText>& part, std::initializer_list<std::pair<const char*, bool>> items) {
-        part->setString(OUString());
-        auto cursor = part->createTextCursor();
-        const Reference<css::text::XTextRange> at(cursor.get());
-        for (auto [item, is_field] : items) {
-            cursor->gotoEnd(false);
-            if (is_field)
-                part->insertTextContent(at, field(item), false);
-            else
-                part->insertString(at, ou(item), false);
+// What stands between the text of a sheet's foot's middle and the sheet's name.
+constexpr const char* middle_separator = " — ";
+// The page's number at the right of a sheet's foot, as wide as it may print.
+constexpr const char* widest_page_number = "Стр. 999 из 999";
+constexpr const char* sheet_name_field = "com.sun.star.text.TextField.SheetName";
+
+// Texts and fields one after another at the end of a part of a sheet's foot,
+// in place of what it held, at `points`; a text's "\n" is a line break.
+struct FootItem {
+    std::string text;
+    bool field = false;  // `text` names the field's service
+};
+void fill_foot_part(const Reference<css::lang::XComponent>& doc, const Reference<css::text::XText>& part,
+                    const std::vector<FootItem>& items, double points) {
+    part->setString(OUString());
+    auto cursor = part->createTextCursor();
+    const Reference<css::text::XTextRange> at(cursor.get());
+    for (const FootItem& item : items) {
+        cursor->gotoEnd(false);
+        if (item.field) {
+            part->insertTextContent(at, new_field(doc, item.text.c_str()), false);
+            continue;
         }
-        cursor->gotoStart(false);
-        cursor->gotoEnd(true);
-        Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)->setPropertyValue(OUString("CharHeight"), Any(foot_points));
-    };
-    fill(content->getLeftText(), {{text.c_str(), false}});
-    fill(content->getCenterText(), {{"com.sun.star.text.TextField.SheetName", true}});
-    fill(content->getRightText(), {{"Стр. ", false},
-                                   {"com.sun.star.text.TextField.PageNumber", true},
-                                   {" из ", false},
-                                   {"com.sun.star.text.TextField.PageCount", true}});
+        for (std::size_t from = 0, nl;; from = nl + 1) {
+            nl = std::min(item.text.find('\n', from), item.text.size());
+            part->insertString(at, ou(std::string_view(item.text).substr(from, nl - from)), false);
+            if (nl == item.text.size()) break;
+            cursor->gotoEnd(false);
+            part->insertControlCharacter(at, css::text::ControlCharacter::LINE_BREAK, false);
+            cursor->gotoEnd(false);
+        }
+    }
+    cursor->gotoStart(false);
+    cursor->gotoEnd(true);
+    Reference<css::beans::XPropertySet>(cursor, UNO_QUERY_THROW)
+        ->setPropertyValue(OUString("CharHeight"), Any(static_cast<float>(points)));
+}
+
+// The ems of the longest name of the document's sheets.
+double longest_sheet_name(const Reference<css::lang::XComponent>& doc) {
+    Reference<css::sheet::XSpreadsheetDocument> sd(doc, UNO_QUERY_THROW);
+    double most = 0;
+    for (const OUString& name : sd->getSheets()->getElementNames()) most = std::max(most, text_ems(utf8(name)));
+    return most;
+}
+
+// A workbook file keeps a foot of 255 characters, its codes (for the parts,
+// the fields and the character heights) counted.
+constexpr std::size_t foot_characters = 255 - 24;
+
+// The middle's text cut at a blank, "…" in place of the rest, where the foot
+// would hold more than a workbook file keeps; what stands before the sheet's
+// name after it still.
+std::string kept_in_file(std::string text, const std::string& left) {
+    const std::size_t others = char_count(left) + char_count(widest_page_number);
+    if (others + char_count(text) <= foot_characters) return text;
+    std::string after;
+    if (text.size() >= std::strlen(middle_separator) &&
+        text.compare(text.size() - std::strlen(middle_separator), std::string::npos, middle_separator) == 0) {
+        after = middle_separator;
+        text.resize(text.size() - after.size());
+    }
+    const std::size_t room = foot_characters > others + char_count(after) + 1 ? foot_characters - others - char_count(after) - 1 : 0;
+    std::string cut = cut_chars(text, room);
+    if (const std::size_t blank = cut.rfind(' '); blank != std::string::npos && blank > 0) cut.resize(blank);
+    return cut + "…" + after;
+}
+
+// A sheet's foot: `left` at the left; in the middle `text` and, where
+// `sheet_name` gives the ems of the longest of the document's sheet names,
+// the sheet's name, whole between the other two (fit_foot_middle); "Стр. N из
+// M" at the right, from the office's fields of the page's number and of the
+// document's page count.
+void fill_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference<css::beans::XPropertySet>& style,
+                     const Reference<css::sheet::XHeaderFooterContent>& content, const std::string& left,
+                     std::string text, std::optional<double> sheet_name) {
+    text = kept_in_file(std::move(text), left);
+    auto get = [&](const char* name) { return style->getPropertyValue(OUString::createFromAscii(name)).get<sal_Int32>(); };
+    const long width = get("Width") - get("LeftMargin") - get("RightMargin") - get("FooterLeftMargin") -
+                       get("FooterRightMargin");
+    const FootMiddle middle =
+        fit_foot_middle(text, sheet_name.value_or(0), text_ems(left), text_ems(widest_page_number), width);
+    for (std::size_t at : middle.breaks) text[at] = '\n';
+    // A line more for each further line of the middle (the office centres
+    // each part between the foot's top and bottom); a foot of one line keeps
+    // the height add_foot_props gives it. Of a foot that grows, a workbook
+    // file keeps the height its own estimate gives, which may be less.
+    const double further = static_cast<double>(middle.breaks.size()) * middle.points * foot_line_ems * hmm_per_point;
+    Properties foot;
+    foot.add("FooterIsDynamicHeight", Any(false));
+    foot.add("FooterBodyDistance", Any(foot_distance));
+    foot.add("FooterHeight", Any(margin - foot_margin + static_cast<sal_Int32>(std::ceil(further))));
+    foot.set_on(style);
+    fill_foot_part(doc, content->getLeftText(), {{left}}, foot_points);
+    std::vector<FootItem> items{{text}};
+    if (sheet_name) items.push_back({sheet_name_field, true});
+    fill_foot_part(doc, content->getCenterText(), items, middle.points);
+    fill_foot_part(doc, content->getRightText(),
+                   {{"Стр. "},
+                    {"com.sun.star.text.TextField.PageNumber", true},
+                    {" из "},
+                    {"com.sun.star.text.TextField.PageCount", true}},
+                   foot_points);
     style->setPropertyValue(OUString("RightPageFooterContent"), Any(content));
 }
 
+Reference<css::sheet::XHeaderFooterContent> sheet_foot(const Reference<css::beans::XPropertySet>& style) {
+    Reference<css::sheet::XHeaderFooterContent> content;
+    style->getPropertyValue(OUString("RightPageFooterContent")) >>= content;
+    if (!content.is()) throw Error("Офисная программа не дала нижний колонтитул страницы.");
+    return content;
+}
+
+void set_sheet_foot(const Reference<css::lang::XComponent>& doc, const Reference<css::beans::XPropertySet>& style,
+                    const PageSetup& page) {
+    const std::string text = page.foot_middle.empty() ? std::string() : page.foot_middle + middle_separator;
+    fill_sheet_foot(doc, style, sheet_foot(style), page.foot, text, longest_sheet_name(doc));
+}
+
+// What the middle of a sheet's foot holds: its text up to its first field,
+// on one line, and whether that field is the sheet's name.
+struct FootMiddleText {
+    std::string text;
+    bool sheet_name = false;
+};
+FootMiddleText middle_of(const Reference<css::text::XText>& part) {
+    FootMiddleText m;
+    Reference<css::container::XEnumerationAccess> paragraphs(part, UNO_QUERY_THROW);
+    auto ps = paragraphs->createEnumeration();
+    for (bool field = false; !field && ps->hasMoreElements();) {
+        if (!m.text.empty()) m.text += ' ';
+        Reference<css::container::XEnumerationAccess> paragraph(ps->nextElement(), UNO_QUERY_THROW);
+        auto portions = paragraph->createEnumeration();
+        while (!field && portions->hasMoreElements()) {
+            Reference<css::beans::XPropertySet> portion(portions->nextElement(), UNO_QUERY_THROW);
+            field = portion->getPropertyValue(OUString("TextPortionType")).get<OUString>() == "TextField";
+            if (!field) {
+                m.text += utf8(Reference<css::text::XTextRange>(portion, UNO_QUERY_THROW)->getString());
+                continue;
+            }
+            Reference<css::lang::XServiceInfo> info(portion->getPropertyValue(OUString("TextField")), UNO_QUERY);
+            m.sheet_name = info.is() && info->supportsService(ou(sheet_name_field));
+        }
+    }
+    // The lines of an earlier layout are laid out anew.
+    std::replace(m.text.begin(), m.text.end(), '\n', ' ');
+    return m;
+}
+
 }  // namespace
+
+bool replace_in_sheet_foot(const Reference<css::lang::XComponent>& doc, const std::string& mark,
+                           const std::string& text) {
+    if (mark.empty()) return false;
+    auto styles = page_styles(doc);
+    bool found = false;
+    std::optional<double> sheet_names;
+    for (const OUString& name : styles->getElementNames()) {
+        Reference<css::beans::XPropertySet> style(styles->getByName(name), UNO_QUERY);
+        if (!style.is() || !style->getPropertyValue(OUString("FooterIsOn")).get<bool>()) continue;
+        auto content = sheet_foot(style);
+        FootMiddleText middle = middle_of(content->getCenterText());
+        bool here = false;
+        for (std::size_t at = 0; (at = middle.text.find(mark, at)) != std::string::npos; at += text.size()) {
+            // Nothing to name: the separator after the mark goes with it.
+            std::size_t length = mark.size();
+            if (text.empty() && middle.text.compare(at + length, std::strlen(middle_separator), middle_separator) == 0)
+                length += std::strlen(middle_separator);
+            middle.text.replace(at, length, text);
+            here = true;
+        }
+        if (!here) continue;
+        std::string left = utf8(content->getLeftText()->getString());
+        left.erase(0, left.find_first_not_of("\r\n"));
+        if (!sheet_names) sheet_names = longest_sheet_name(doc);
+        fill_sheet_foot(doc, style, content, left, middle.text,
+                        middle.sheet_name ? sheet_names : std::optional<double>());
+        found = true;
+    }
+    return found;
+}
 
 sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code) {
     Reference<css::util::XNumberFormatsSupplier> supplier(doc, UNO_QUERY_THROW);
@@ -314,6 +469,10 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
         }
         Properties props;
         add_page_props(props, page, foot);
+        if (foot) {
+            props.add("FooterLeftMargin", Any(sheet_foot_side - margin));
+            props.add("FooterRightMargin", Any(sheet_foot_side - margin));
+        }
         props.add("PrintGrid", Any(false));
         // The pages numbered on from the sheets before, not from 1 on every sheet.
         if (foot) props.add("FirstPageNumber", Any(static_cast<sal_Int16>(0)));
@@ -325,7 +484,7 @@ void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css
             props.add("PageScale", Any(static_cast<sal_Int16>(page.scale > 0 ? page.scale : 100)));
         }
         props.set_on(style);
-        if (foot) set_sheet_foot(doc, Reference<css::beans::XPropertySet>(style, UNO_QUERY_THROW), page.foot);
+        if (foot) set_sheet_foot(doc, Reference<css::beans::XPropertySet>(style, UNO_QUERY_THROW), page);
     }
     Reference<css::beans::XPropertySet> sp(sheet, UNO_QUERY_THROW);
     if (sp->getPropertyValue(OUString("PageStyle")).get<OUString>() != name)
@@ -410,7 +569,7 @@ void text_foot(const Reference<css::lang::XComponent>& doc, const std::string& l
     all->gotoStart(false);
     all->gotoEnd(true);
     Properties look;
-    look.add("CharHeight", Any(foot_points));
+    look.add("CharHeight", Any(static_cast<float>(foot_points)));
     look.add("ParaTabStops", Any(tabs));
     look.set_on(all);
 }

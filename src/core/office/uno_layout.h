@@ -35,6 +35,9 @@ void row_height(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int r
 // column breaks (sheet_index counts from 0).
 void sheet_page(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
                 int sheet_index, const PageSetup& page);
+// Every mark in the middle of the sheets' feet replaced (Workbook::replace_in_foot).
+bool replace_in_sheet_foot(const Reference<css::lang::XComponent>& doc, const std::string& mark,
+                           const std::string& text);
 
 // Text documents: the standard page, which keeps a foot it has.
 void text_page(const Reference<css::lang::XComponent>& doc, const PageSetup& page);

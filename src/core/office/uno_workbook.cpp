@@ -327,6 +327,10 @@ public:
         impl_.call([&] { uno::sheet_page(doc_, sheet_of(sheet), sheet - 1, page); });
     }
 
+    bool replace_in_foot(const std::string& mark, const std::string& text) override {
+        return impl_.call([&] { return uno::replace_in_sheet_foot(doc_, mark, text); });
+    }
+
 private:
     Reference<css::sheet::XSpreadsheet> sheet_of(int n) {
         if (n < 1 || n > index_->getCount())

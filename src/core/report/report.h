@@ -118,6 +118,9 @@ struct ReportDocument {
     // The workbook comes from a template the program made (its title sheet
     // says so): the section sheets are fitted to the figures written into them.
     bool made_sheets = false;
+    // What the middle of the pages' feet names (report/page_foot.h), where
+    // the template's feet were made to name it; "" where they were not.
+    std::string foot_middle;
 };
 
 // Saves the document into the folder under its file name ("MS Excel 97" for a

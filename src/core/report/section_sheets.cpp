@@ -184,9 +184,10 @@ std::string caption_of(const std::string& sheet_name, int n) {
 
 std::string made_form_heading(const FormDirectory& form) { return form.name.empty() ? trim(form.form) : form.name; }
 
-office::PageSetup made_page(const std::string& form_heading) {
+office::PageSetup made_page(const std::string& form_heading, const std::string& middle) {
     office::PageSetup page;
     page.foot = form_heading;
+    page.foot_middle = middle;
     return page;
 }
 
@@ -269,7 +270,7 @@ void make_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n, c
     apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading, caption_of(sheet_name, n));
 }
 
-void fit_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n) {
+void fit_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n, const std::string& foot_middle) {
     const int sheet = n + 1;
     const SectionPlan p = plan_section(dir, n);
     // The headings span two columns or more: the office leaves merged cells
@@ -278,7 +279,7 @@ void fit_section_sheet(office::Workbook& wb, const FormDirectory& dir, int n) {
     if (widths.size() != static_cast<std::size_t>(p.figure_cols())) return;
     clear_heading(wb, sheet, p);
     const std::string heading = made_form_heading(dir);
-    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading)), heading,
+    apply_layout(wb, sheet, p, widths, lay_out(p, widths, made_page(heading, foot_middle)), heading,
                  caption_of(wb.sheet_name(sheet), n));
 }
 

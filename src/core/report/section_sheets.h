@@ -7,6 +7,7 @@
 
 #include "office/office.h"
 #include "report/form_directory.h"
+#include "report/page_foot.h"
 
 namespace tesk {
 
@@ -15,8 +16,9 @@ namespace tesk {
 std::string made_form_heading(const FormDirectory& form);
 
 // The printed pages' foot of a made template: the form's heading at the left,
-// the sheet's name and "Стр. N из M" over the document's pages.
-office::PageSetup made_page(const std::string& form_heading);
+// `middle` (the mark of report/page_foot.h in a template, what it names in a
+// report) and the sheet's name, and "Стр. N из M" over the document's pages.
+office::PageSetup made_page(const std::string& form_heading, const std::string& middle = foot_place_mark);
 
 // Sheet n + 1 of a made template: section n of the form under its heading
 // (the form's name; the sheet's name and the section's code), the head of its
@@ -28,7 +30,8 @@ void make_section_sheet(office::Workbook& wb, const FormDirectory& form, int n, 
 // has written the section: each figure column as wide as its widest figure as
 // printed and no narrower than its head, and the pages laid out anew for those
 // widths (one page wide while the text stays readable, else pages side by
-// side, each with its heading whole).
-void fit_section_sheet(office::Workbook& wb, const FormDirectory& form, int n);
+// side, each with its heading whole), their feet naming `foot_middle`
+// (ReportDocument::foot_middle).
+void fit_section_sheet(office::Workbook& wb, const FormDirectory& form, int n, const std::string& foot_middle);
 
 }  // namespace tesk

@@ -147,7 +147,7 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
 }
 
 void fit_written_section(ReportDocument& doc, const FormDirectory& form, int n) {
-    if (doc.book && doc.made_sheets) fit_section_sheet(*doc.book, form, n);
+    if (doc.book && doc.made_sheets) fit_section_sheet(*doc.book, form, n, doc.foot_middle);
 }
 
 std::optional<LanguageNames> read_language_names(const Database& db, const Context& ctx, const std::string& cform,

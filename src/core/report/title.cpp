@@ -8,7 +8,7 @@
 #include "proc/lookups.h"
 #include "report/made_templates.h"
 #include "report/templates.h"
-#include "report/text_foot.h"
+#include "report/page_foot.h"
 #include "util/text.h"
 
 namespace tesk {
@@ -112,11 +112,11 @@ ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, O
     if (word) {
         doc.text = job.session.document_from(file);
         unlabel(*doc.text);
-        name_in_foot(*doc.text, job, cname);
     } else {
         doc.book = job.session.workbook_from(file);
         unlabel(*doc.book);
     }
+    name_in_foot(doc, job, cname);
     return doc;
 }
 

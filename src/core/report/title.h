@@ -54,9 +54,9 @@ ReportOpening read_report_opening(const Database& db, const FormDirectory& form,
 // stands in `file` (the templates folder's, or where ensure_report_template
 // made it instead), named as every printed report: the form's name (the
 // template's where the directory has none), cname where given and the
-// reporting year ("Форма № 76-рик - Первый район - 2010.doc"). A text
+// reporting year ("Форма № 76-рик - Первый район - 2010.doc"). A
 // document from a template the program made names cname (or the total) in its
-// pages' foot (report/text_foot.h). Throws office::Error when the template is
+// pages' feet (report/page_foot.h). Throws office::Error when the template is
 // missing.
 ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, OfficeProgram program,
                                     const std::string& cname, const std::string& name_of_file_report,
