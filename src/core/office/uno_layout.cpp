@@ -34,6 +34,7 @@
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
+#include <com/sun/star/util/NumberFormatter.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
@@ -41,6 +42,8 @@
 
 #include <algorithm>
 #include <utility>
+
+#include "office/uno_support.h"
 
 namespace tesk::office::uno {
 
@@ -51,10 +54,6 @@ using css::uno::UNO_QUERY_THROW;
 using rtl::OUString;
 
 namespace {
-
-OUString ou(std::string_view utf8) {
-    return OUString(utf8.data(), static_cast<sal_Int32>(utf8.size()), RTL_TEXTENCODING_UTF8);
-}
 
 // A4 in hundredths of a millimetre, and the margins of every page.
 constexpr sal_Int32 a4_short = 21000, a4_long = 29700, margin = 1000;
@@ -203,6 +202,13 @@ sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const s
     // and a file saved by an office of any language keeps the same format.
     const css::lang::Locale written(OUString("en"), OUString("US"), OUString());
     return supplier->getNumberFormats()->addNewConverted(ou(code), written, css::lang::Locale());
+}
+
+std::string number_text(const Reference<css::uno::XComponentContext>& context,
+                        const Reference<css::lang::XComponent>& doc, const std::string& code, double value) {
+    auto formatter = css::util::NumberFormatter::create(context);
+    formatter->attachNumberFormatsSupplier(Reference<css::util::XNumberFormatsSupplier>(doc, UNO_QUERY_THROW));
+    return utf8(formatter->convertNumberToString(number_format_key(doc, code), value));
 }
 
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,
