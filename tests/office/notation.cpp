@@ -25,10 +25,10 @@ Notation office_notation(const std::vector<std::string>& env) {
     const std::string locale = office::office_locale(env).locale;
     std::string language = locale.substr(0, locale.find_first_of("_.@"));
     if (language == "C" || language == "POSIX") language = "en";
-    if (language == "ru") return {"ru", ",", " "};
-    if (language == "de") return {"de", ",", "."};
+    if (language == "ru") return {"ru", ",", " ", "\u00a0"};
+    if (language == "de") return {"de", ",", ".", "."};
     if (language != "en") ADD_FAILURE() << "The tests know no notation of the office's locale " << locale;
-    return {"en", ".", ","};
+    return {"en", ".", ",", ","};
 }
 
 Notation office_notation() { return office_notation(environment()); }
@@ -54,6 +54,13 @@ std::string shown(Figure f, const Notation& n) {
     }
     while (!cents.empty() && cents.back() == '0') cents.pop_back();
     return cents.empty() ? text : text + n.decimal + cents;
+}
+
+std::string written(Figure f, const Notation& n, bool printed) {
+    if (f.hundredths() % 100 == 0) return f.whole_text();
+    Notation own = n;
+    if (!printed) own.group = n.cell_group;
+    return shown(f, own);
 }
 
 std::string in_notation(const std::string& text, const Notation& n) {

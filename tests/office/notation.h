@@ -14,6 +14,7 @@ namespace tesk::test {
 struct Notation {
     std::string language;       // "ru", "de", "en"
     std::string decimal, group;  // as pdftotext reads them off the printed page
+    std::string cell_group;      // the office's own: a no-break space in Russian
 };
 
 // The notation of an office started with the environment `env`: that of its
@@ -28,6 +29,11 @@ Notation notation_with(const std::string& locale);
 
 // `f` as the office shows it: digit groups, and its decimals where it has them.
 std::string shown(Figure f, const Notation& n);
+// `f` as the word processor writes a number into a text document's cell: a
+// whole figure as its digits, one with hundredths as shown() has it, its
+// groups parted by the office's own character, or as pdftotext reads it
+// off the printed page.
+std::string written(Figure f, const Notation& n, bool printed = false);
 // `text` with every figure in English notation that has digit groups
 // ("-1,234,567.5", "12,001") written in notation `n` instead.
 std::string in_notation(const std::string& text, const Notation& n);

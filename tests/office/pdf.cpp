@@ -1,5 +1,6 @@
 #include "pdf.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,37 @@ std::vector<PdfWord> pdf_words(const fs::path& pdf, int page) {
 
 std::vector<PdfWord> pdf_words(const fs::path& pdf) {
     return words_of(run_tool("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null"));
+}
+
+std::map<std::string, std::vector<PdfWord>> printed_texts(const std::vector<PdfWord>& words,
+                                                          const std::set<std::string>& texts) {
+    // Each text's words, by its first.
+    std::multimap<std::string, std::pair<std::string, std::vector<std::string>>> by_first;
+    for (const std::string& text : texts) {
+        static const std::regex blank("( |\u00a0|\u2009|\u202f)+");
+        std::vector<std::string> parts;
+        for (std::sregex_token_iterator it(text.begin(), text.end(), blank, -1), end; it != end; ++it)
+            if (it->length() > 0) parts.push_back(*it);
+        if (!parts.empty()) by_first.emplace(parts.front(), std::pair{text, parts});
+    }
+    std::map<std::string, std::vector<PdfWord>> found;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        auto [from, to] = by_first.equal_range(words[i].text);
+        for (auto it = from; it != to; ++it) {
+            const auto& [text, parts] = it->second;
+            std::size_t k = 1;
+            while (k < parts.size() && i + k < words.size() && words[i + k].text == parts[k] &&
+                   words[i + k].page == words[i].page && std::abs(words[i + k].y0 - words[i].y0) < 1 &&
+                   words[i + k].x0 > words[i + k - 1].x0)
+                ++k;
+            if (k < parts.size()) continue;
+            PdfWord whole = words[i];
+            whole.text = text;
+            whole.x1 = words[i + k - 1].x1;
+            found[text].push_back(whole);
+        }
+    }
+    return found;
 }
 
 std::vector<std::string> unseen_words(const fs::path& pdf, int page, const std::vector<PdfWord>& words,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,12 @@ struct PdfWord {
 std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf, int page);
 // The words of every page, page by page.
 std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
+
+// Where each of `texts` stands printed whole on one line: its words (the
+// text parted at its blanks, no-break and thin ones among them) one after
+// another on one line of a page, each place as one word over them all.
+std::map<std::string, std::vector<PdfWord>> printed_texts(const std::vector<PdfWord>& words,
+                                                          const std::set<std::string>& texts);
 
 // Of the words of a page, those that show nothing: no dark dot inside their
 // boxes on the page printed at 72 dots per inch, one dot a point.

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <regex>
+#include <set>
 
 #include "fixture.h"
+#include "notation.h"
 #include "pdf.h"
 #include "forms/catalog.h"
 #include "office/files.h"
@@ -208,6 +210,8 @@ TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
         EXPECT_EQ(doc->read_cell(9, 18, 8), exact_text(figure_of(1, 67, 8)));
         EXPECT_EQ(doc->read_cell(7, 37, 10), "X");
         EXPECT_EQ(doc->read_cell(10, 16, 4), exact_text(figure_of(2, 14, 2)));
+        // A figure with hundredths in the office's notation (figure 03 of record 2).
+        EXPECT_EQ(doc->read_cell(7, 6, 3), test::written(figure_of(1, 2, 1), test::office_notation()));
         doc->save(pdf, office::Format::Pdf);
     });
     // Printed: the headings of every table and the figure of the widest table's last column.
@@ -226,6 +230,14 @@ TEST(Printouts, D9GroupPrintoutAndZoneReportInTheWordProcessor) {
         EXPECT_NE(text.find(heading), std::string::npos) << heading;
     EXPECT_NE(text.find(exact_text(figure_of(1, 59, 24))), std::string::npos);  // table 9, column 20
     EXPECT_EQ(text.find("Page"), std::string::npos);
+    // Every figure with hundredths (figure 03 of section 1's even records 2 … 24
+    // and of section 2's records 1 … 14) printed in the office's notation, whole
+    // on one line.
+    std::set<std::string> hundredths;
+    for (int r = 2; r <= 24; r += 2) hundredths.insert(test::written(figure_of(1, r, 1), test::office_notation(), true));
+    for (int r = 1; r <= 14; ++r) hundredths.insert(test::written(figure_of(2, r, 1), test::office_notation(), true));
+    const auto printed = test::printed_texts(test::pdf_words(pdf), hundredths);
+    for (const std::string& figure : hundredths) EXPECT_EQ(printed.count(figure), 1u) << figure;
     // Every page's foot names the form, the total it prints and the page.
     const std::vector<std::string> pages = test::pdf_pages(pdf);
     ASSERT_GE(pages.size(), 2u);

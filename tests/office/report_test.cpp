@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "notation.h"
 #include "forms/catalog.h"
 #include "office/files.h"
 #include "proc/codes.h"
@@ -238,10 +239,13 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
             Print_report_razdel_PerForm(doc, *rows, n, sections[static_cast<std::size_t>(n - 1)].rows,
                                         sections[static_cast<std::size_t>(n - 1)].cols, 6, 4, 5);
         }
-        EXPECT_EQ(doc.text->read_cell(7, 5, 6), "12.5");
+        // The figures as the office writes numbers: those with hundredths in its notation.
+        const test::Notation notation = test::office_notation();
+        auto written = [&](const char* figure) { return test::written(*Figure::parse(figure), notation); };
+        EXPECT_EQ(doc.text->read_cell(7, 5, 6), written("12.5"));
         EXPECT_EQ(doc.text->read_cell(7, 5, 8), "-3");
-        EXPECT_EQ(doc.text->read_cell(7, 6, 6), "1234567890123.45");
-        EXPECT_EQ(doc.text->read_cell(8, 5, 7), exact_text(figure_of(2, 1, 2)));
+        EXPECT_EQ(doc.text->read_cell(7, 6, 6), written("1234567890123.45"));
+        EXPECT_EQ(doc.text->read_cell(8, 5, 7), test::written(figure_of(2, 1, 2), notation));
         EXPECT_EQ(doc.text->read_cell(7, 4, 6), "");
         EXPECT_EQ(doc.text->read_cell(6, 5, 6), "");
 
@@ -249,9 +253,9 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
         Context cx = ctx;
         auto rows = Load_Report_terr(db, cx, "", 0);
         ReportDocument own = Print_report_razdel(job, "76rik.dot", *rows, 2, 3, 1, 0);
-        EXPECT_EQ(own.text->read_cell(1, 2, 3), "12.5");
+        EXPECT_EQ(own.text->read_cell(1, 2, 3), written("12.5"));
         EXPECT_EQ(own.text->read_cell(1, 2, 5), "-3");
-        EXPECT_EQ(own.text->read_cell(1, 3, 3), "1234567890123.45");
+        EXPECT_EQ(own.text->read_cell(1, 3, 3), written("1234567890123.45"));
         EXPECT_EQ(own.text->read_cell(1, 2, 2), "");
         EXPECT_EQ(own.text->read_cell(1, 4, 3), "");
     });

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "fixture.h"
+#include "notation.h"
 #include "pdf.h"
 #include "printed_heads.h"
 #include "proc/codes.h"
@@ -52,7 +53,7 @@ struct Made {
     std::string name;
     fs::path file;
     std::vector<FigureCell> cells;
-    std::map<std::tuple<int, int, int>, std::string> texts;     // (table, row, column) -> text
+    std::map<std::tuple<int, int, int>, office::Cell> texts;    // (table, row, column) -> what is written
     std::map<std::tuple<int, int, int>, Figure> group_figures{};  // Д-9's group report: figures, as it writes them
     std::set<std::size_t> ordinary{};                           // the cells of the ordinary figure
 };
@@ -96,18 +97,33 @@ void add_printout(Made& m, const FormDirectory& form, const ChooserPrintout& p, 
                            {claim.row}, printed_section(p.form, claim.section)});
     }
     for (const auto& [at, cell] : plan_cells(p, sections, false).cells)
-        if (std::get<0>(at) == n) m.texts[{std::get<1>(at), std::get<2>(at), std::get<3>(at)}] = cell.text;
+        if (std::get<0>(at) == n) m.texts[{std::get<1>(at), std::get<2>(at), std::get<3>(at)}] = cell;
 }
 
-// A figure as it was found printed, by k: long_figure(k) whole, on one line,
-// in any of the printouts' texts of it.
-std::map<int, test::PrintedFigure> printed_figures(const std::vector<test::PdfWord>& words) {
-    std::map<int, test::PrintedFigure> found;
-    const std::regex whole("-?1(\\d{6})890123(\\.45)?");
-    for (const test::PdfWord& w : words) {
-        std::smatch m;
-        if (std::regex_match(w.text, m, whole)) found[std::stoi(m[1])] = {w.page, w.x0, w.x1, w.y0};
+// The long figures as they were found printed, by k: whole, on one line, in
+// the text the printout writes of figure k (one it hands over as a number in
+// the office's notation).
+std::map<int, test::PrintedFigure> printed_figures(const std::vector<test::PdfWord>& words, const Made& m) {
+    std::map<int, std::string> text_of;
+    for (std::size_t k = 0; k < m.cells.size(); ++k) {
+        if (m.ordinary.count(k)) continue;
+        const FigureCell& c = m.cells[k];
+        const std::tuple at{c.table, c.row, c.col};
+        auto written = m.texts.find(at);
+        if (!m.group_figures.count(at) && written == m.texts.end()) continue;
+        const office::Cell cell = m.group_figures.count(at) ? office::Cell::of(m.group_figures.at(at)) : written->second;
+        text_of[static_cast<int>(k)] =
+            cell.kind == office::Cell::Kind::Number ? test::written(cell.number, test::office_notation(), true) : cell.text;
     }
+    std::set<std::string> texts;
+    for (const auto& [k, text] : text_of) texts.insert(text);
+    const auto places = test::printed_texts(words, texts);
+    std::map<int, test::PrintedFigure> found;
+    for (const auto& [k, text] : text_of)
+        if (auto it = places.find(text); it != places.end()) {
+            const test::PdfWord& w = it->second.front();
+            found[k] = {w.page, w.x0, w.x1, w.y0};
+        }
     return found;
 }
 
@@ -201,7 +217,11 @@ TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAn
             doc.program = OfficeProgram::WordProcessor;
             doc.text = s.document_from(m.file);
             SingleFigures figures;
-            for (const auto& [at, text] : m.texts) figures.add_text(std::get<0>(at), std::get<1>(at), std::get<2>(at), text);
+            for (const auto& [at, cell] : m.texts)
+                if (cell.kind == office::Cell::Kind::Number)
+                    figures.add(std::get<0>(at), std::get<1>(at), std::get<2>(at), cell.number);
+                else
+                    figures.add_text(std::get<0>(at), std::get<1>(at), std::get<2>(at), cell.text);
             for (const auto& [at, figure] : m.group_figures)
                 figures.add(std::get<0>(at), std::get<1>(at), std::get<2>(at), figure);
             figures.flush(doc);
@@ -226,7 +246,7 @@ TEST(MadeTextTemplates, PrintoutsFiguresAtTheTextsSizeOnOneLineUnderTheirGrafaAn
             EXPECT_EQ(o.points, o.text) << "table " << c.table << " (" << c.row << ", " << c.col << ")";
         }
         const std::vector<test::PdfWord> words = test::pdf_words(pdfs[i]);
-        const std::map<int, test::PrintedFigure> figures = printed_figures(words);
+        const std::map<int, test::PrintedFigure> figures = printed_figures(words, m);
         std::vector<test::PrintedFigure> long_ones;
         for (const auto& [k, p] : figures) long_ones.push_back(p);
         const std::vector<test::PrintedHead> heads = test::printed_heads(words, long_ones);

@@ -32,7 +32,10 @@ std::string number(int r, int c) { return std::to_string(r * 100 + c) + ".5"; }
 
 struct Expect {
     int document, table, row, col;
-    std::string text;  // "" : the cell is not written
+    std::string text;     // "" : the cell is not written
+    bool number = false;  // the figure of the text handed over as a number
+
+    Cell cell() const { return number ? Cell::of(*Figure::parse(text)) : Cell::of(text); }
 };
 
 struct MapCase {
@@ -73,10 +76,10 @@ TEST(ChooserMaps, TheInterpreterOverEveryKindOfLine) {
          {{1, 7, 6, 3, whole(1, 1)}, {1, 7, 7, 3, two(2, 1)}, {1, 7, 7, 4, two(2, 2)}, {1, 7, 8, 4, whole(3, 2)},
           {1, 11, 4, 3, whole(1, 1)}, {1, 11, 4, 4, two(1, 2)}, {1, 11, 4, 5, whole(1, 3)}},
          9},
-        {"the number form writes the figure as it is",
+        {"the number form hands the figure over as a number",
          {rows(1, 7, 1, 1, 3, {{1, 2, 3}}).as(CellText::Number)},
          {{1, section(1, 2)}},
-         {{1, 7, 4, 3, number(1, 1)}, {1, 7, 4, 4, number(1, 2)}},
+         {{1, 7, 4, 3, number(1, 1), true}, {1, 7, 4, 4, number(1, 2), true}},
          2},
         {"every second row",
          {rows(1, 7, 5, 9, 2, {{3, 4, 5}}).every_second()},
@@ -126,7 +129,7 @@ TEST(ChooserMaps, TheInterpreterOverEveryKindOfLine) {
                 EXPECT_EQ(it, cells.end()) << e.table << " (" << e.row << ", " << e.col << ")";
             } else {
                 ASSERT_NE(it, cells.end()) << e.table << " (" << e.row << ", " << e.col << ")";
-                EXPECT_EQ(it->second, Cell::of(e.text)) << e.table << " (" << e.row << ", " << e.col << ")";
+                EXPECT_EQ(it->second, e.cell()) << e.table << " (" << e.row << ", " << e.col << ")";
             }
         }
     }
@@ -245,7 +248,7 @@ TEST(ChooserMaps, KeyRowsNamedMissingRowsAndSpacedRows) {
             else if (it == plan.cells.end())
                 ADD_FAILURE() << e.document << ": (" << e.row << ", " << e.col << ") not written";
             else
-                EXPECT_EQ(it->second, Cell::of(e.text)) << e.document << ": (" << e.row << ", " << e.col << ")";
+                EXPECT_EQ(it->second, e.cell()) << e.document << ": (" << e.row << ", " << e.col << ")";
         }
     }
     EXPECT_EQ(missing_rows_note({{1, 2}, {1, 12}, {3, 1}}),

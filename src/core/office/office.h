@@ -12,6 +12,7 @@
 
 #include "db/database.h"
 #include "db/figure.h"
+#include "office/figure_text.h"
 
 namespace tesk::office {
 
@@ -57,6 +58,10 @@ private:
     std::vector<Cell> cells_;
 };
 
+// The texts of a block's cells, row by row, for a text document: a text as it
+// stands, an empty cell empty, a figure as figure_text writes it in the notation.
+std::vector<std::vector<std::string>> texts_of(const Block& cells, const Notation& notation = {});
+
 // Xlt and Dot are the templates of the spreadsheet and of the word processor;
 // Pdf is the printed look of either.
 enum class Format { Xls, Xlsx, Ods, Xlt, Doc, Docx, Odt, Dot, Pdf };
@@ -93,6 +98,9 @@ struct CellStyle {
     // language; it shows figures in the office's notation. "" keeps it.
     std::string number_format;
 };
+// The number format of figures, in that notation: digit groups, a whole
+// figure without decimals, one with hundredths with the decimals it has.
+inline constexpr const char* figures_number_format = "#,##0.##";
 
 // The printed page of a sheet or document: A4, margins of 1 cm, no header; a
 // foot only where a sheet asks for one.
@@ -182,14 +190,15 @@ public:
 // A word-processor document open in the office. Tables count from 1 in the
 // order of the document. Closed when destroyed.
 //
-// A figure written into a table's cell (a text office/figure_text.h calls
-// one, whoever writes it) prints on one line in its cell: before the
-// document is saved or a cell's character height read, a cell that its
-// figure, as wide as text_width estimates it at the cell's font, would not
-// fit between its side lines gets a character height just small enough, in
-// half points (the finest a Word document keeps); every other cell stays as
-// it is. Each table's column widths are read once, the cells' fonts in one
-// read where they share them.
+// A figure written into a table's cell (by write_cells, or a text
+// office/figure_text.h calls one, whoever writes it) prints on one line in
+// its cell, in the text the office shows: before the document is saved or a
+// cell's character height read, a cell that its figure, as wide as
+// text_width estimates it at the cell's font, would not fit between its side
+// lines gets a character height just small enough, in half points (the
+// finest a Word document keeps); every other cell stays as it is. Each
+// table's column widths are read once, the cells' fonts in one read where
+// they share them.
 class TextDocument {
 public:
     virtual ~TextDocument() = default;
@@ -197,6 +206,14 @@ public:
     virtual void write_cell(int table, int row, int col, const std::string& text) = 0;
     // Writes the texts row by row, the first at (row, col), in one call.
     virtual void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) = 0;
+    // The same for cells that hold figures as numbers: a figure goes in as
+    // the word processor writes a number handed to it, in the office's own
+    // notation, as a workbook's figures show ("46 637,81" in a Russian office,
+    // "46.637,81" in a German one; a whole figure as its digits, "46637").
+    // A document that knows no notation of its office's writes the plain one.
+    virtual void write_cells(int table, int row, int col, const Block& cells) {
+        write_block(table, row, col, texts_of(cells));
+    }
     virtual std::string read_cell(int table, int row, int col) = 0;
     // The character height of a cell's text, in points (0: mixed).
     virtual double char_height(int table, int row, int col) = 0;

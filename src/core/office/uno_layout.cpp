@@ -37,6 +37,7 @@
 #include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
+#include <com/sun/star/util/NumberFormatter.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
@@ -358,6 +359,13 @@ sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const s
     // and a file saved by an office of any language keeps the same format.
     const css::lang::Locale written(OUString("en"), OUString("US"), OUString());
     return supplier->getNumberFormats()->addNewConverted(ou(code), written, css::lang::Locale());
+}
+
+std::string number_text(const Reference<css::uno::XComponentContext>& context,
+                        const Reference<css::lang::XComponent>& doc, const std::string& code, double value) {
+    auto formatter = css::util::NumberFormatter::create(context);
+    formatter->attachNumberFormatsSupplier(Reference<css::util::XNumberFormatsSupplier>(doc, UNO_QUERY_THROW));
+    return utf8(formatter->convertNumberToString(number_format_key(doc, code), value));
 }
 
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,

@@ -9,6 +9,7 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
 
 #include "office/office.h"
 
@@ -21,6 +22,9 @@ using css::uno::Reference;
 // files' notation ("." before the decimals, "," between digit groups), as the
 // office shows it in its own notation; added when missing.
 sal_Int32 number_format_key(const Reference<css::lang::XComponent>& doc, const std::string& code);
+// The text the office writes of `value` in that format in the document.
+std::string number_text(const Reference<css::uno::XComponentContext>& context,
+                        const Reference<css::lang::XComponent>& doc, const std::string& code, double value);
 
 // Spreadsheets: the rectangle (1-based) of a sheet.
 void style_cells(const Reference<css::lang::XComponent>& doc, const Reference<css::sheet::XSpreadsheet>& sheet,

@@ -18,6 +18,7 @@
 #include <com/sun/star/text/XTextTablesSupplier.hpp>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "office/figure_text.h"
@@ -58,35 +59,32 @@ public:
             Reference<css::text::XText> t(cell(table, row, col), UNO_QUERY_THROW);
             t->setString(ou(text));
         });
-        note_written(table, row, col, text);
+        note_written(table, row, col, text, is_figure_text(text));
     }
 
     void write_block(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) override {
-        if (texts.empty() || texts.front().empty()) return;
-        const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
-        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
-            auto t = table_of(table);
-            Reference<css::table::XCellRange> all(t, UNO_QUERY_THROW);
-            Reference<css::table::XCellRange> range;
-            try {
-                range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
-            } catch (const css::lang::IndexOutOfBoundsException&) {
+        put_texts(table, row, col, texts);
+        for (std::size_t r = 0; r < texts.size(); ++r)
+            for (std::size_t c = 0; c < texts[r].size(); ++c)
+                note_written(table, row + static_cast<int>(r), col + static_cast<int>(c), texts[r][c],
+                             is_figure_text(texts[r][c]));
+    }
+
+    void write_cells(int table, int row, int col, const Block& cells) override {
+        bool hundredths = false;
+        for (int r = 1; r <= cells.rows(); ++r)
+            for (int c = 1; c <= cells.cols(); ++c) {
+                const Cell& cell = cells.at(r, c);
+                hundredths |= cell.kind == Cell::Kind::Number && cell.number.hundredths() % 100 != 0;
             }
-            if (!range.is()) no_cell(table, t, row, col, cols);
-            Sequence<Sequence<Any>> data(rows);
-            auto* out = data.getArray();
-            for (int r = 0; r < rows; ++r) {
-                Sequence<Any> line(cols);
-                auto* cells = line.getArray();
-                for (int c = 0; c < cols; ++c) cells[c] <<= ou(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-                out[r] = line;
+        const auto texts = texts_of(cells, hundredths ? notation() : Notation{});
+        put_texts(table, row, col, texts);
+        for (int r = 1; r <= cells.rows(); ++r)
+            for (int c = 1; c <= cells.cols(); ++c) {
+                const std::string& text = texts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+                note_written(table, row + r - 1, col + c - 1, text,
+                             cells.at(r, c).kind == Cell::Kind::Number || is_figure_text(text));
             }
-            Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
-            target->setDataArray(data);
-        });
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                note_written(table, row + r, col + c, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
 
     std::string read_cell(int table, int row, int col) override {
@@ -192,10 +190,47 @@ public:
     }
 
 private:
+    // The texts written row by row from (row, col), in one call.
+    void put_texts(int table, int row, int col, const std::vector<std::vector<std::string>>& texts) {
+        if (texts.empty() || texts.front().empty()) return;
+        const int rows = static_cast<int>(texts.size()), cols = static_cast<int>(texts.front().size());
+        impl_.call_doing("Запись таблицы " + std::to_string(table), [&] {
+            auto t = table_of(table);
+            Reference<css::table::XCellRange> all(t, UNO_QUERY_THROW);
+            Reference<css::table::XCellRange> range;
+            try {
+                range = all->getCellRangeByPosition(col - 1, row - 1, col + cols - 2, row + rows - 2);
+            } catch (const css::lang::IndexOutOfBoundsException&) {
+            }
+            if (!range.is()) no_cell(table, t, row, col, cols);
+            Sequence<Sequence<Any>> data(rows);
+            auto* out = data.getArray();
+            for (int r = 0; r < rows; ++r) {
+                Sequence<Any> line(cols);
+                auto* cells = line.getArray();
+                for (int c = 0; c < cols; ++c) cells[c] <<= ou(texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+                out[r] = line;
+            }
+            Reference<css::sheet::XCellRangeData> target(range, UNO_QUERY_THROW);
+            target->setDataArray(data);
+        });
+    }
+
+    // How the office writes a number with hundredths in this document: learnt
+    // from its text of one number in the format of figures, once.
+    const Notation& notation() {
+        if (!notation_)
+            notation_ = impl_.call([&] {
+                return notation_of(uno::number_text(impl_.remote, doc_, figures_number_format, notation_probe))
+                    .value_or(Notation{});
+            });
+        return *notation_;
+    }
+
     // The figures written since the last fitting, by table and cell; a cell
     // written again with a text that is no figure leaves them.
-    void note_written(int table, int row, int col, const std::string& text) {
-        if (is_figure_text(text))
+    void note_written(int table, int row, int col, const std::string& text, bool figure) {
+        if (figure)
             figures_[table][{row, col}] = text;
         else if (auto it = figures_.find(table); it != figures_.end())
             it->second.erase({row, col});
@@ -264,6 +299,7 @@ private:
     Reference<css::lang::XComponent> doc_;
     fs::path origin_;
     std::map<int, std::map<std::pair<int, int>, std::string>> figures_;
+    std::optional<Notation> notation_;
 };
 
 }  // namespace

@@ -33,7 +33,10 @@ PrintPlan plan_printout(const ChooserPrintout& map, const LoadedSections& source
     }
     for (auto& [at, cell] : made.cells) {
         auto [document, table, row, col] = at;
-        if (table == 1) plan.documents[index.at(document)].cells[{row, col}] = std::move(cell.text);
+        // The figures of the number form in the program's own text.
+        if (table == 1)
+            plan.documents[index.at(document)].cells[{row, col}] =
+                cell.kind == office::Cell::Kind::Number ? cell_text(cell.number, CellText::Number) : std::move(cell.text);
     }
     return plan;
 }

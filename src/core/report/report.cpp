@@ -55,6 +55,15 @@ std::unique_ptr<office::TextDocument> JobOffice::new_document() {
     return office_.new_document();
 }
 
+void write_report_cells(ReportDocument& doc, int target, int row, int col, const office::Block& cells) {
+    if (doc.program == OfficeProgram::WordProcessor)
+        doc.text->write_cells(target, row, col, cells);
+    else if (doc.program == OfficeProgram::Spreadsheet)
+        doc.book->write_unlocked(target, row, col, cells);
+    else
+        doc.book->write(target, row, col, cells);
+}
+
 fs::path save_report(ReportDocument& doc, const fs::path& folder) {
     fs::path file = folder / doc.file_name;
     if (doc.book)

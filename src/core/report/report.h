@@ -123,6 +123,12 @@ struct ReportDocument {
     std::string foot_middle;
 };
 
+// Writes the cells into sheet (word processor: table) `target` of the
+// document, the first at (row, col), as its program takes figures: the
+// spreadsheet program leaves the cells its template locks as they are; the
+// word processor writes each figure in the office's own notation.
+void write_report_cells(ReportDocument& doc, int target, int row, int col, const office::Block& cells);
+
 // Saves the document into the folder under its file name ("MS Excel 97" for a
 // workbook, "MS Word 97" for a text) and returns the file.
 std::filesystem::path save_report(ReportDocument& doc, const std::filesystem::path& folder);

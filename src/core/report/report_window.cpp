@@ -183,27 +183,13 @@ void SingleFigures::flush(ReportDocument& doc) {
         const Run &x = runs[a.first], &y = runs[b.first];
         return std::tie(x.target, x.row, x.c1) < std::tie(y.target, y.row, y.c1);
     });
-    const bool word = doc.program == OfficeProgram::WordProcessor;
     for (auto [i, j] : rects) {
         const int rows = static_cast<int>(j - i), cols = runs[i].c2 - runs[i].c1 + 1;
-        if (word) {
-            std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(rows));
-            for (std::size_t k = i; k < j; ++k)
-                for (int c = 0; c < cols; ++c) {
-                    const office::Cell& v = runs[k].values[static_cast<std::size_t>(c)];
-                    texts[k - i].push_back(v.kind == office::Cell::Kind::Number ? exact_text(v.number) : v.text);
-                }
-            doc.text->write_block(runs[i].target, runs[i].row, runs[i].c1, texts);
-        } else {
-            office::Block block(rows, cols);
-            for (std::size_t k = i; k < j; ++k)
-                for (int c = 0; c < cols; ++c)
-                    block.at(static_cast<int>(k - i) + 1, c + 1) = runs[k].values[static_cast<std::size_t>(c)];
-            if (doc.program == OfficeProgram::Spreadsheet)
-                doc.book->write_unlocked(runs[i].target, runs[i].row, runs[i].c1, block);
-            else
-                doc.book->write(runs[i].target, runs[i].row, runs[i].c1, block);
-        }
+        office::Block block(rows, cols);
+        for (std::size_t k = i; k < j; ++k)
+            for (int c = 0; c < cols; ++c)
+                block.at(static_cast<int>(k - i) + 1, c + 1) = runs[k].values[static_cast<std::size_t>(c)];
+        write_report_cells(doc, runs[i].target, runs[i].row, runs[i].c1, block);
     }
 }
 

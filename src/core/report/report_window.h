@@ -79,9 +79,9 @@ public:
         cells_[{target, row, col}] = office::Cell::of(std::move(text));
     }
     // Writes what was gathered by the document's program (the spreadsheet
-    // program leaves the cells the template locks; the word processor gets a
-    // figure's exact text, which the text document keeps on one line in its
-    // cell) and forgets it.
+    // program leaves the cells the template locks; the word processor gets
+    // the figures as numbers, which it writes in the office's notation) and
+    // forgets it.
     void flush(ReportDocument& doc);
     bool empty() const { return cells_.empty(); }
 

@@ -37,6 +37,14 @@ ReportRows collect(Statement& st, int ncols) {
     return rows;
 }
 
+// The first `nrows` rows' figures of columns 1 … `cols`, as numbers.
+office::Block figures_of(const ReportRows& rows, int nrows, int cols) {
+    office::Block block(nrows, cols);
+    for (int j = 1; j <= nrows; ++j)
+        for (int i = 1; i <= cols; ++i) block.at(j, i) = office::Cell::of(rows[static_cast<std::size_t>(j - 1)].figure(i));
+    return block;
+}
+
 const std::string& allforms_sum_select() {
     static const std::string s = "SELECT num_of_row" + sums(allforms_figure_columns) + " FROM allforms ";
     return s;
@@ -44,12 +52,7 @@ const std::string& allforms_sum_select() {
 
 }  // namespace
 
-std::string exact_text(Figure f) {
-    std::string s = f.text2();
-    while (!s.empty() && s.back() == '0' && s.find('.') != std::string::npos) s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
+std::string exact_text(Figure f) { return office::figure_text(f); }
 
 ReportRows Load_Report_PerForm(const Database& db, const std::string& csum, const std::string& cyear,
                                const std::string& creg, const std::string& csubreg, const std::string& cunit,
@@ -127,23 +130,8 @@ void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, in
                                  int count_of_col, int shift_of_raz, int shift_of_str, int shift_of_col) {
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return;
-    const int target = id_raz + shift_of_raz;
-    if (doc.program == OfficeProgram::WordProcessor) {
-        std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
-        for (int j = 1; j <= nrows; ++j)
-            for (int i = 1; i <= count_of_col; ++i)
-                texts[static_cast<std::size_t>(j - 1)].push_back(exact_text(rows[static_cast<std::size_t>(j - 1)].figure(i)));
-        doc.text->write_block(target, 1 + shift_of_str, 1 + shift_of_col, texts);
-        return;
-    }
-    office::Block block(nrows, count_of_col);
-    for (int j = 1; j <= nrows; ++j)
-        for (int i = 1; i <= count_of_col; ++i)
-            block.at(j, i) = office::Cell::of(rows[static_cast<std::size_t>(j - 1)].figure(i));
-    if (doc.program == OfficeProgram::Spreadsheet)
-        doc.book->write_unlocked(target, 1 + shift_of_str, 1 + shift_of_col, block);
-    else
-        doc.book->write(target, 1 + shift_of_str, 1 + shift_of_col, block);
+    write_report_cells(doc, id_raz + shift_of_raz, 1 + shift_of_str, 1 + shift_of_col,
+                       figures_of(rows, nrows, count_of_col));
 }
 
 void fit_written_section(ReportDocument& doc, const FormDirectory& form, int n) {
@@ -295,11 +283,7 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
                              job.templates / name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
-    std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
-    for (int j = 1; j <= nrows; ++j)
-        for (int c = 3; c <= count_of_col + 2; ++c)
-            texts[static_cast<std::size_t>(j - 1)].push_back(exact_text(rows[static_cast<std::size_t>(j - 1)].figure(c - 2)));
-    doc.text->write_block(1, 1 + shift_of_str, 3 + shift_of_col, texts);
+    doc.text->write_cells(1, 1 + shift_of_str, 3 + shift_of_col, figures_of(rows, nrows, count_of_col));
     return doc;
 }
 

@@ -54,8 +54,9 @@ ReportRows Load_Report(const Database& db, const Context& ctx);
 // Writes rows 1 … count_of_str (fewer when fewer are loaded) and columns
 // 1 … count_of_col of the section into the report document: sheet (table)
 // id_raz + shift_of_raz, cell (j + shift_of_str, i + shift_of_col). Figures go
-// in as numbers at their full value (the word processor: their exact text). In
-// the spreadsheet program the cells the template locks keep their content.
+// in as numbers at their full value (the word processor writes them in the
+// office's notation). In the spreadsheet program the cells the template locks
+// keep their content.
 void Print_report_razdel_PerForm(ReportDocument& doc, const ReportRows& rows, int id_raz, int count_of_str,
                                  int count_of_col, int shift_of_raz, int shift_of_str, int shift_of_col);
 

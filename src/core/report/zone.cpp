@@ -159,16 +159,19 @@ Shown zone_report(const OfficePlace& place, const Database& data, const fs::path
         for (const Part& part : parts) {
             const int need = 3 + static_cast<int>(t.listed.size());
             if (const int have = d.row_count(part.table); have < need) d.add_rows(part.table, need - have);
-            std::vector<std::vector<std::string>> totals(1), rows;
+            const int count = part.last - part.first + 1;
+            office::Block totals(1, count);
             for (int i = part.first; i <= part.last; ++i)
-                totals[0].push_back(exact_text(t.total[static_cast<std::size_t>(i)]));
-            d.write_block(part.table, 3, 2, totals);
-            for (const ZoneRow& z : t.listed) {
-                rows.push_back({trim(z.name_of_subreg)});
+                totals.at(1, i - part.first + 1) = office::Cell::of(t.total[static_cast<std::size_t>(i)]);
+            d.write_cells(part.table, 3, 2, totals);
+            office::Block rows(static_cast<int>(t.listed.size()), count + 1);
+            for (int k = 1; k <= rows.rows(); ++k) {
+                const ZoneRow& z = t.listed[static_cast<std::size_t>(k - 1)];
+                rows.at(k, 1) = office::Cell::of(trim(z.name_of_subreg));
                 for (int i = part.first; i <= part.last; ++i)
-                    rows.back().push_back(exact_text(z.z[static_cast<std::size_t>(i)]));
+                    rows.at(k, i - part.first + 2) = office::Cell::of(z.z[static_cast<std::size_t>(i)]);
             }
-            if (!rows.empty()) d.write_block(part.table, 4, 1, rows);
+            if (rows.rows() > 0) d.write_cells(part.table, 4, 1, rows);
         }
     });
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "notation.h"
 #include "proc/codes.h"
 #include "proc/lookups.h"
 #include "proc/rows.h"
@@ -24,7 +25,8 @@ namespace {
 Figure stored(int n, int r, int c) { return Figure::from_hundredths((n * 10000LL + r * 100 + c) * 100 + 50); }
 std::string W(int n, int r, int c) { return std::to_string(n * 10000 + r * 100 + c + 1); }
 std::string D(int n, int r, int c) { return std::to_string(n * 10000 + r * 100 + c) + ".50"; }
-std::string N(int n, int r, int c) { return std::to_string(n * 10000 + r * 100 + c) + ".5"; }
+// The number form: the office's own text of the number, in its notation.
+std::string N(int n, int r, int c) { return test::written(stored(n, r, c), test::office_notation()); }
 
 struct At {
     int document, table, row, col;

@@ -9,8 +9,10 @@
 
 #include <map>
 #include <regex>
+#include <set>
 
 #include "fixture.h"
+#include "notation.h"
 #include "office/figure_text.h"
 #include "pdf.h"
 #include "printed_heads.h"
@@ -89,12 +91,17 @@ struct Printed {
         }
     }
 
-    // The figures the printout writes, by their texts, as its map makes them.
+    // The figures the printout writes, by their texts as a reader finds them
+    // printed: as its map makes them, those it hands over as numbers in the
+    // office's notation.
     std::map<std::string, int> figures(const ChooserPrintout& p) const {
         std::map<std::string, int> texts;
         const LoadedSections sections = load_printout_sections(db, p, printout_context(p, ctx, 1));
         for (const auto& [at, cell] : map_cells(p, sections))
-            if (cell.kind == office::Cell::Kind::Text && office::is_figure_text(cell.text)) ++texts[cell.text];
+            if (cell.kind == office::Cell::Kind::Number)
+                ++texts[test::written(cell.number, test::office_notation(), true)];
+            else if (cell.kind == office::Cell::Kind::Text && office::is_figure_text(cell.text))
+                ++texts[cell.text];
         return texts;
     }
 };
@@ -115,13 +122,16 @@ TEST(PrintedChooserDocuments, EveryFigureOfThePrintoutsPrintsAsOneWordOnOneLine)
     REQUIRE_PRINTED();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printout);
-        std::map<std::string, int> on_pages;
-        for (const test::PdfWord& w : printed().words.at(c.printout)) ++on_pages[w.text];
         const std::map<std::string, int> figures = printed().figures(*find_chooser_printout(c.printout));
+        std::set<std::string> texts;
+        for (const auto& [text, count] : figures) texts.insert(text);
+        const auto on_pages = test::printed_texts(printed().words.at(c.printout), texts);
         int long_ones = 0;
         for (const auto& [text, count] : figures) {
             long_ones += text.size() >= 9 ? count : 0;
-            EXPECT_GE(on_pages[text], count) << text << " is not printed whole on one line";
+            auto it = on_pages.find(text);
+            EXPECT_GE(it == on_pages.end() ? 0 : static_cast<int>(it->second.size()), count)
+                << text << " is not printed whole on one line";
         }
         EXPECT_GT(long_ones, 10);
     }
@@ -149,6 +159,27 @@ TEST(PrintedChooserDocuments, EveryPageNamesTheFormTheDistrictAndItsNumberAmongT
     }
 }
 
+// The figures of Д-9, which it hands over as numbers, print as the office
+// writes numbers: those with hundredths in its notation (its decimals and
+// digit groups), whole on one line. Section 02 prints whole into table 11.
+TEST(PrintedChooserDocuments, D9sFiguresWithHundredthsPrintInTheOfficesNotation) {
+    REQUIRE_PRINTED();
+    const ChooserPrintout& p = *find_chooser_printout("otchet_d9");
+    const LoadedSections sections = load_printout_sections(printed().db, p, printout_context(p, printed().ctx, 1));
+    std::map<std::string, int> expected;
+    for (const auto& [row, figures] : sections.at(2).rows)
+        for (const Figure& f : figures)
+            if (f.hundredths() % 100 != 0) ++expected[test::written(f, test::office_notation(), true)];
+    ASSERT_GT(expected.size(), 10u);
+    std::set<std::string> texts;
+    for (const auto& [text, count] : expected) texts.insert(text);
+    const auto on_pages = test::printed_texts(printed().words.at("otchet_d9"), texts);
+    for (const auto& [text, count] : expected) {
+        auto it = on_pages.find(text);
+        EXPECT_GE(it == on_pages.end() ? 0 : static_cast<int>(it->second.size()), count) << text;
+    }
+}
+
 // Д-9's table 9 row 18 holds графа 10 of row 66 and графа 10 of row 67.
 TEST(PrintedChooserDocuments, TheFiguresOfD9sRowOfTwoRowsStandEachUnderAHeadNamingItsRow) {
     REQUIRE_PRINTED();
@@ -156,14 +187,17 @@ TEST(PrintedChooserDocuments, TheFiguresOfD9sRowOfTwoRowsStandEachUnderAHeadNami
     const ChooserPrintout& p = *find_chooser_printout("otchet_d9");
     const LoadedSections sections = load_printout_sections(printed().db, p, printout_context(p, printed().ctx, 1));
     // The long figures, below which no head's band reaches.
+    std::set<std::string> long_texts;
+    for (const auto& [text, count] : printed().figures(p))
+        if (text.size() >= 9) long_texts.insert(text);
     std::vector<test::PrintedFigure> figures;
+    for (const auto& [text, places] : test::printed_texts(words, long_texts))
+        for (const test::PdfWord& w : places) figures.push_back({w.page, w.x0, w.x1, w.y0});
     std::map<int, test::PrintedFigure> of_row;
-    for (const test::PdfWord& w : words)
-        if (office::is_figure_text(w.text) && w.text.size() >= 9) figures.push_back({w.page, w.x0, w.x1, w.y0});
     for (int row : {66, 67}) {
-        const std::string text = cell_text(sections.at(1).figure(row, 8), CellText::Number);
-        for (const test::PdfWord& w : words)
-            if (w.text == text) of_row[row] = {w.page, w.x0, w.x1, w.y0};
+        const std::string text = test::written(sections.at(1).figure(row, 8), test::office_notation(), true);
+        for (const auto& [found, places] : test::printed_texts(words, {text}))
+            for (const test::PdfWord& w : places) of_row[row] = {w.page, w.x0, w.x1, w.y0};
         ASSERT_TRUE(of_row.count(row)) << text;
     }
     EXPECT_NEAR(of_row[66].y0, of_row[67].y0, 3) << "not in one row";

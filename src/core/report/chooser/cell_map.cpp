@@ -179,9 +179,13 @@ MapPlan plan_cells(const ChooserPrintout& p, const LoadedSections& sections, boo
                 }
                 const Figure f = s->figure(r, c);
                 const CellText form = any_holds(l.two_decimals, r, c) ? CellText::TwoDecimals : l.text;
-                office::Cell cell = word                        ? office::Cell::of(cell_text(f, form))
+                // The number form hands the figure over as a number to either
+                // program; the other forms are texts of the program's in the
+                // word processor.
+                office::Cell cell = form == CellText::Number ? office::Cell::of(f)
+                                    : word                   ? office::Cell::of(cell_text(f, form))
                                     : form == CellText::Whole ? office::Cell::of(Figure::from_whole(f.rounded()))
-                                                                : office::Cell::of(f);
+                                                              : office::Cell::of(f);
                 plan.cells[{l.document, l.table, row, col}] = std::move(cell);
             },
             [&](int row, int col, const std::string& mark) {

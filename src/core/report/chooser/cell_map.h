@@ -21,7 +21,9 @@ namespace tesk {
 enum class CellText {
     Whole,        // the nearest whole number, halves away from zero: "1235", "-3", "0"
     TwoDecimals,  // two decimals with a point: "1234.50", "0.00"
-    Number,       // the figure as a number, as the word processor writes one: "12.5", "7"
+    Number,       // the figure handed over as a number, which the word processor writes in
+                  // the office's notation ("12,5" in Russian, a whole one as its digits: "7");
+                  // its text here is the plain notation's: "12.5"
 };
 std::string cell_text(Figure f, CellText form);
 
@@ -145,10 +147,11 @@ using CellAt = std::tuple<int, int, int, int>;
 
 inline constexpr const char* data_not_found = "Данные не найдены !";
 
-// What the map makes of these sections: the documents made, and the text of
-// every cell (the word processor) or the whole number and the marks (the
-// spreadsheet program). A section without rows writes nothing, marks
-// included, unless the printout names its missing rows.
+// What the map makes of these sections: the documents made, and every cell:
+// the figures of the number form as numbers; the others as their texts in
+// the word processor, as numbers in the spreadsheet program (those of the
+// whole form rounded); the marks. A section without rows writes nothing,
+// marks included, unless the printout names its missing rows.
 struct MapPlan {
     std::vector<int> documents;  // the documents made, by their number from 1, in order
     std::map<CellAt, office::Cell> cells;
