@@ -103,8 +103,8 @@ struct Fixture {
         return office->run([&](office::Session& s) {
             office::PrivateFolder work;
             ReportJob job{s, &db, ctx, settings, templates, work.path(), "2011-03-15"};
-            ReportDocument doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, ctx.current_name_of_subreg,
-                                                   "76rik.xlt", 1, 1, 29, 24, 0);
+            ReportDocument doc = Init_Titul_Report(job, read_report_opening(db, "76rik.xlt"), OfficeProgram::Spreadsheet,
+                                                   ctx.current_name_of_subreg, "76rik.xlt", 1, 1, 29, 24, 0);
             for (int n = 1; n <= sections_in_report; ++n) {
                 const auto& size = sections[static_cast<std::size_t>(n - 1)];
                 Print_report_razdel_PerForm(doc, read[static_cast<std::size_t>(n - 1)], n, size.rows, size.cols, 1, 20,

@@ -136,8 +136,8 @@ struct Fixture {
         Result done = office->run([&](office::Session& s) {
             office::PrivateFolder work;
             ReportJob job{s, &db, ctx, settings, templates, work.path(), today_iso()};
-            ReportDocument doc = Init_Titul_Report(job, OfficeProgram::Spreadsheet, "Район " + std::to_string(d),
-                                                   "76rik.xlt", 1, 1, 29, 24, 0);
+            ReportDocument doc = Init_Titul_Report(job, read_report_opening(db, "76rik.xlt"), OfficeProgram::Spreadsheet,
+                                                   "Район " + std::to_string(d), "76rik.xlt", 1, 1, 29, 24, 0);
             for (int n = 1; n <= sections; ++n) {
                 const Section& sec = read[static_cast<std::size_t>(n - 1)];
                 auto block = [&](int r1, int r2, int cols, int at_row) {

@@ -103,8 +103,8 @@ TEST(TitleSheet, TitlePicturesAndProtectionByProgramAndDepartment) {
             test::in_office(db, [&](office::Session& s, const Database& db) {
                 office::PrivateFolder work;
                 ReportJob job = job_of(s, db, cx, f, work.path());
-                ReportDocument doc = Init_Titul_Report(job, c.program, "Первый район",
-                                                       std::string(c.form) + ".xlt", 1, 1, 29, 24, 0);
+                ReportDocument doc = Init_Titul_Report(job, read_report_opening(db, std::string(c.form) + ".xlt"), c.program,
+                                                       "Первый район", std::string(c.form) + ".xlt", 1, 1, 29, 24, 0);
                 doc.book->save(saved, office::format_of(saved));
             });
             test::in_office([&](office::Session& s) {
@@ -184,7 +184,8 @@ TEST(SectionFilling, FiguresAtTheOffsetsLockedCellsBySpreadsheetOrSuite) {
         test::in_office(db, [&](office::Session& s, const Database& db) {
             office::PrivateFolder work;
             ReportJob job = job_of(s, db, ctx, f, work.path());
-            ReportDocument doc = Init_Titul_Report(job, program, "Первый район", "76rik.xlt", 1, 1, 29, 24, 0);
+            ReportDocument doc = Init_Titul_Report(job, read_report_opening(db, "76rik.xlt"), program, "Первый район",
+                                                   "76rik.xlt", 1, 1, 29, 24, 0);
             for (std::size_t n = 0; n < sections.size(); ++n) {
                 Context cx = ctx;
                 cx.current_raz = Get_razdel_str(static_cast<int>(n) + 1);
@@ -229,8 +230,8 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
     test::in_office(db, [&](office::Session& s, const Database& db) {
         office::PrivateFolder work;
         ReportJob job = job_of(s, db, ctx, f, work.path());
-        ReportDocument doc = Init_Titul_Report(job, OfficeProgram::WordProcessor, "Первый район", "76rik.dot", 1, 6, 1,
-                                               1, 0);
+        ReportDocument doc = Init_Titul_Report(job, read_report_opening(db, "76rik.dot"), OfficeProgram::WordProcessor,
+                                               "Первый район", "76rik.dot", 1, 6, 1, 1, 0);
         EXPECT_EQ(doc.text->read_cell(6, 1, 1), "Первый район");
         for (int n = 1; n <= 2; ++n) {
             Context cx = ctx;

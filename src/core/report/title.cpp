@@ -130,13 +130,6 @@ ReportDocument Init_Titul_Report(ReportJob& job, const ReportOpening& read, Offi
     return doc;
 }
 
-ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
-                                 int nreserve3, int nreserve4, int nreserve5) {
-    return Init_Titul_Report(job, read_report_opening(job.database(), name_of_file_report), program, cname,
-                             name_of_file_report, nreserve1, nreserve2, nreserve3, nreserve4, nreserve5);
-}
-
 void write_report_title(ReportJob& job, ReportDocument& doc, const ReportOpening& read, const std::string& cname,
                         const std::string& name_of_file_report, int nreserve1, int nreserve2, int nreserve3,
                         int nreserve4) {

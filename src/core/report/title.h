@@ -79,11 +79,6 @@ ReportDocument open_report_document(ReportJob& job, const ReportOpening& read, O
 ReportDocument Init_Titul_Report(ReportJob& job, const ReportOpening& read, OfficeProgram program,
                                  const std::string& cname, const std::string& name_of_file_report, int nreserve1,
                                  int nreserve2, int nreserve3, int nreserve4, int nreserve5 = 0);
-// The same, reading what it needs first: the first step of a job that has
-// nothing else to read.
-ReportDocument Init_Titul_Report(ReportJob& job, OfficeProgram program, const std::string& cname,
-                                 const std::string& name_of_file_report, int nreserve1, int nreserve2,
-                                 int nreserve3, int nreserve4, int nreserve5 = 0);
 // The title part of Init_Titul_Report: into a document already open from the
 // template `name_of_file_report`.
 void write_report_title(ReportJob& job, ReportDocument& doc, const ReportOpening& read, const std::string& cname,
