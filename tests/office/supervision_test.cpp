@@ -224,6 +224,53 @@ TEST(Supervision, AFrozenOfficeShowsWhatItDoesAndTheJobCanBeCancelled) {
     EXPECT_NE(o.pid(), frozen);
 }
 
+// A report's job that waits for another copy holding the database, cancelled
+// by the office's caller: it ends within half a second with the cancel's
+// message, saves nothing, and the office, not in a call, goes on as it was.
+TEST(Supervision, AJobsWaitForTheDatabaseEndsWithItsCancel) {
+    REQUIRE_OFFICE();
+    office::UnoOffice& o = *test::shared_office();
+    test::OfficeFolders f;
+    Database db = Database::open(f.tmp / "wait.sqlite");
+    db.exec("CREATE TABLE t (n INTEGER)");
+    std::atomic<bool> waits{false};
+    db.set_wait_observer([&](std::chrono::milliseconds, std::chrono::milliseconds) { waits = true; });
+    Database other = Database::open(db.file());
+    other.exec("BEGIN EXCLUSIVE");
+    // Cancels once the job waits for the database.
+    struct Canceller : office::Waiter {
+        office::Office& o;
+        const std::atomic<bool>& waits;
+        std::chrono::steady_clock::time_point at{};
+        Canceller(office::Office& o, const std::atomic<bool>& w) : o(o), waits(w) {}
+        void waiting(const office::Activity&) override {
+            if (!waits || at != std::chrono::steady_clock::time_point{}) return;
+            at = std::chrono::steady_clock::now();
+            o.cancel();
+        }
+        void done() override {}
+    } canceller(o, waits);
+    o.set_waiter(&canceller);
+    const pid_t office_before = o.pid();
+    int runs = 0;
+    Shown shown = make_and_show(f.place(), &db, {}, report_lead, [&](ReportJob& job, ReportDocument& doc) {
+        ++runs;
+        job.database().prepare("SELECT COUNT(*) FROM t").step();
+        doc.book = job.session.new_workbook();
+        doc.file_name = "never.xls";
+    });
+    const auto ended = std::chrono::steady_clock::now();
+    o.set_waiter(nullptr);
+    other.exec("COMMIT");
+    ASSERT_NE(canceller.at, std::chrono::steady_clock::time_point{}) << "the job never waited";
+    EXPECT_LT(ended - canceller.at, std::chrono::milliseconds(500));
+    EXPECT_FALSE(shown.result);
+    EXPECT_EQ(shown.result.message(), office::cancelled_message);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(f.outputs().empty());
+    EXPECT_EQ(o.pid(), office_before);
+}
+
 TEST(Supervision, AnOfficeThatDiesAgainEndsTheJobWithAMessage) {
     REQUIRE_OFFICE();
     office::UnoOffice& o = *test::shared_office();

@@ -180,6 +180,7 @@ public:
     std::unique_ptr<office::TextDocument> new_document() override {
         return std::make_unique<Text>(o_, record({}, true), 0);
     }
+    bool cancelled() const override { return o_.cancelled; }
 
 private:
     std::shared_ptr<Recorded> record(const fs::path& from, bool text) {
@@ -198,13 +199,14 @@ private:
 
 Result RecordingOffice::run(const office::Job& job) {
     if (!start_result) return start_result;
+    cancelled = false;
     auto body = [&]() -> Result {
         try {
             Session s(*this);
             job(s);
             return {};
         } catch (const std::exception& e) {
-            return Result::failure(e.what());
+            return Result::failure(cancelled ? office::cancelled_message : e.what());
         }
     };
     // Each job runs on a thread of its own, as in the real office.

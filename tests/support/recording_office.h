@@ -3,6 +3,7 @@
 // report windows read back every cell from it.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,7 +43,9 @@ class RecordingOffice : public office::Office {
 public:
     office::Started start() override { return {start_result, !start_result && program_missing}; }
     Result run(const office::Job& job) override;
-    void cancel() override {}
+    // As the real office's: the job's session says it is cancelled, and a job
+    // that fails once cancelled ends with office::cancelled_message.
+    void cancel() override { cancelled = true; }
 
     Result start_result;
     bool program_missing = true;  // a failed start is for want of the office program
@@ -63,6 +66,7 @@ public:
     // caller tells this waiter, as the real office does, when the job begins,
     // about ten times a second while it waits, and when it has ended.
     office::Waiter* worker_waiter = nullptr;
+    std::atomic<bool> cancelled{false};  // of the job in progress
 };
 
 }  // namespace tesk::test

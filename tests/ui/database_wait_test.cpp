@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <thread>
 
 #include "db/database.h"
 #include "db/database_wait.h"
@@ -21,6 +26,7 @@ namespace tesk::ui {
 namespace {
 
 using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
 using test::queue_click;
 using test::queue_close;
 using test::queue_keys;
@@ -82,6 +88,95 @@ TEST(DatabaseWait, WhatTheUserDoesWhileTheWindowsWaitIsRefused) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(edit->text(), "6");
+}
+
+// Once a wait is over, the line that showed it is gone from the screen within
+// half a second, while the program sits in its event loop and the user does
+// nothing: a store of the windows' own that waited, and a job's read on
+// another thread that did.
+TEST(DatabaseWait, TheLineGoesWhenTheWaitEndsWithNoInput) {
+    struct Case {
+        const char* wait;
+        bool on_a_worker;
+        milliseconds within;
+    };
+    // The windows' thread learns that a job's wait is over once the job has
+    // made no attempt for a while (longer than a pause between two).
+    const Case cases[] = {
+        {"a store of the windows' own", false, milliseconds(500)},
+        {"a job's read on another thread", true, milliseconds(1000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        test::TempFolder dir;
+        const auto file = dir / "wait.sqlite";
+        Database other = Database::open(file);
+        other.exec("CREATE TABLE t (n INTEGER)");
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        QPointer<QLabel> line;
+        auto note_line = [&] {
+            if (QLabel* l = database_wait_line(); l && l->isVisible()) line = l;
+        };
+        Clock::time_point ended{};
+        if (!c.on_a_worker) {
+            Database db = Database::open(file, Database::Mode::ReadWrite, milliseconds(5000));
+            show_database_waits(db);
+            other.exec("BEGIN EXCLUSIVE");
+            QTimer::singleShot(300, [&] {
+                note_line();
+                other.exec("COMMIT");
+            });
+            db.exec("INSERT INTO t VALUES (1)");
+            ended = Clock::now();
+        } else {
+            std::promise<void> opened, held;
+            std::atomic<bool> done{false};
+            std::thread job([&, locked = held.get_future()]() mutable {
+                Database db = Database::open(file, Database::Mode::ReadWrite, milliseconds(5000));
+                show_database_waits(db);
+                opened.set_value();
+                locked.wait();
+                try {
+                    db.exec("INSERT INTO t VALUES (1)");
+                } catch (const DbError&) {
+                    // the line never showed: the checks below fail
+                }
+                done = true;
+            });
+            opened.get_future().wait();
+            other.exec("BEGIN EXCLUSIVE");
+            held.set_value();
+            QTimer poll;
+            QEventLoop loop;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                note_line();
+                if (line && ended == Clock::time_point{}) {
+                    other.exec("COMMIT");
+                    ended = Clock::now();
+                }
+                if (done) loop.quit();
+            });
+            poll.start(50);
+            loop.exec();
+            job.join();
+        }
+        ASSERT_FALSE(line.isNull());
+        // The program idles in its event loop: nothing wakes it but its own timers.
+        QEventLoop idle;
+        bool shown = true;
+        QTimer::singleShot(std::chrono::duration_cast<milliseconds>(c.within - (Clock::now() - ended)), [&] {
+            shown = line && line->isVisible();
+            idle.quit();
+        });
+        idle.exec();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(database_wait_line(), nullptr);
+    }
 }
 
 }  // namespace

@@ -62,12 +62,16 @@ bool writing_now(sqlite3* db) { return db && sqlite3_txn_state(db, nullptr) == S
 
 }  // namespace
 
-// A wait for another copy that a window watches: SQLite's pauses between
-// attempts, the observer told before each.
+// A wait for another copy that a window watches or a cancel can end: SQLite's
+// pauses between attempts (at most a tenth of a second, so that a cancel ends
+// the wait at once), the cancel asked and the observer told before each.
 struct Database::Waiting {
     std::chrono::milliseconds limit{0};
     WaitObserver observer;
+    WaitCancelled cancelled;
     std::chrono::steady_clock::time_point since;
+
+    bool wanted() const { return observer || cancelled; }
 
     static int on_busy(void* self, int attempt) {
         auto* w = static_cast<Waiting*>(self);
@@ -76,7 +80,8 @@ struct Database::Waiting {
         if (attempt == 0) w->since = now;
         auto waited = duration_cast<milliseconds>(now - w->since);
         if (waited >= w->limit) return 0;
-        w->observer(waited, w->limit);
+        if (w->cancelled && w->cancelled()) return 0;
+        if (w->observer) w->observer(waited, w->limit);
         static constexpr int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
         int pause = attempt < 12 ? pauses[attempt] : 100;
         waited = duration_cast<milliseconds>(steady_clock::now() - w->since);
@@ -226,16 +231,16 @@ int Statement::column_count() const {
 // ---------------------------------------------------------------- Database
 
 Database Database::open(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait) {
-    return open_with(file, mode, lock_wait, {});
+    return open_with(file, mode, lock_wait, {}, {});
 }
 
 // Reads only what stays as it was while the connection is open, so any thread may ask.
-Database Database::open_again() const {
-    return open_with(file_, mode_, lock_wait_, waiting_ ? waiting_->observer : WaitObserver{});
+Database Database::open_again(WaitCancelled cancelled) const {
+    return open_with(file_, mode_, lock_wait_, waiting_ ? waiting_->observer : WaitObserver{}, std::move(cancelled));
 }
 
 Database Database::open_with(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait,
-                             WaitObserver observer) {
+                             WaitObserver observer, WaitCancelled cancelled) {
     Database d;
     d.file_ = file;
     d.mode_ = mode;
@@ -258,8 +263,10 @@ Database Database::open_with(const std::filesystem::path& file, Mode mode, std::
     d.watch_ = std::make_unique<Watch>();
     sqlite3_update_hook(d.db_, row_written, d.watch_.get());
     // Before anything reads the file: the settings below already wait for another copy.
-    if (observer) d.set_wait_observer(std::move(observer));
-    else d.set_lock_wait(d.lock_wait_);
+    d.waiting_ = std::make_unique<Waiting>();
+    d.waiting_->observer = std::move(observer);
+    d.waiting_->cancelled = std::move(cancelled);
+    d.set_lock_wait(d.lock_wait_);
     if (d.read_only_) {
         // Another copy's database: its triggers and views are not ours to trust.
         sqlite3_db_config(d.db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -387,7 +394,7 @@ std::int64_t Database::changes() const {
 
 void Database::set_lock_wait(std::chrono::milliseconds wait) {
     lock_wait_ = wait;
-    if (waiting_) {
+    if (waiting_ && waiting_->wanted()) {
         waiting_->limit = wait;
         sqlite3_busy_handler(db_, &Waiting::on_busy, waiting_.get());
         return;
@@ -395,15 +402,12 @@ void Database::set_lock_wait(std::chrono::milliseconds wait) {
     // SQLite's busy handler sleeps between its attempts (1 ms growing to 100 ms).
     const long long ms = std::clamp<long long>(wait.count(), 0, std::numeric_limits<int>::max());
     sqlite3_busy_timeout(db_, static_cast<int>(ms));
+    waiting_.reset();  // SQLite no longer reaches it
 }
 
 void Database::set_wait_observer(WaitObserver observer) {
-    if (observer) {
-        if (!waiting_) waiting_ = std::make_unique<Waiting>();
-        waiting_->observer = std::move(observer);
-    } else {
-        waiting_.reset();
-    }
+    if (!waiting_) waiting_ = std::make_unique<Waiting>();
+    waiting_->observer = std::move(observer);
     set_lock_wait(lock_wait_);
 }
 

@@ -118,8 +118,14 @@ public:
                          std::chrono::milliseconds lock_wait = std::chrono::seconds(30));
 
     // Another connection to the same file, for the calling thread (any
-    // thread may ask): the same mode, lock wait and wait observer. Throws DbError.
-    Database open_again() const;
+    // thread may ask): the same mode, lock wait and wait observer. `cancelled`,
+    // when given, is asked on that thread before each pause of a wait for
+    // another copy whether the wait is to end (a job the user cancelled: the
+    // cancel, made on another thread, sets what it reads). True ends the wait
+    // at once as one that ran out: the statement fails with a busy DbError,
+    // and a write transaction waited for is not begun. Throws DbError.
+    using WaitCancelled = std::function<bool()>;
+    Database open_again(WaitCancelled cancelled = {}) const;
 
     Database();
     Database(Database&&) noexcept;
@@ -181,7 +187,7 @@ public:
 
 private:
     static Database open_with(const std::filesystem::path& file, Mode mode, std::chrono::milliseconds lock_wait,
-                              WaitObserver observer);
+                              WaitObserver observer, WaitCancelled cancelled);
     void close();
     void in_own_thread() const {
         if (std::this_thread::get_id() != owner_) used_from_another_thread();
@@ -195,7 +201,7 @@ private:
     std::filesystem::path file_;
     std::chrono::milliseconds lock_wait_{30000};
     struct Waiting;
-    std::unique_ptr<Waiting> waiting_;  // the observed wait; on the heap, where SQLite finds it
+    std::unique_ptr<Waiting> waiting_;  // an observed or cancellable wait; on the heap, where SQLite finds it
     mutable std::map<std::string, std::unique_ptr<Statement>, std::less<>> cache_;
     mutable std::map<std::type_index, std::shared_ptr<void>> attached_;
     std::unique_ptr<Watch> watch_;

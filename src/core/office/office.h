@@ -263,6 +263,10 @@ public:
     virtual std::unique_ptr<Workbook> new_workbook() = 0;
     virtual std::unique_ptr<TextDocument> document_from(const std::filesystem::path& file) = 0;
     virtual std::unique_ptr<TextDocument> new_document() = 0;
+    // Whether the job has been cancelled (Office::cancel), asked on the job's
+    // thread: what the job waits for outside the office (another copy that
+    // holds the database) ends on it.
+    virtual bool cancelled() const { return false; }
 };
 
 using Job = std::function<void(Session&)>;

@@ -144,6 +144,8 @@ std::unique_ptr<TextDocument> UnoSession::new_document() {
     return make_text_document(impl_, load(impl_, OUString("private:factory/swriter"), false, "Создание документа"));
 }
 
+bool UnoSession::cancelled() const { return impl_.cancelled.load(); }
+
 Reference<css::lang::XComponent> UnoSession::open(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) throw Error("Не найден файл " + file.string() + ".");

@@ -47,6 +47,7 @@ public:
     std::unique_ptr<Workbook> new_workbook() override;
     std::unique_ptr<TextDocument> document_from(const std::filesystem::path& file) override;
     std::unique_ptr<TextDocument> new_document() override;
+    bool cancelled() const override;
 
 private:
     template <class I>

@@ -20,7 +20,7 @@ const Database& JobOffice::database() const {
     if (read_) throw std::logic_error("Отчет обращается к базе данных после того, как начал писать документ.");
     if (!db_) throw office::Error("Отчету не передана база данных.");
     if (!own_) {
-        own_.emplace(db_->open_again());
+        own_.emplace(db_->open_again([this] { return cancelled(); }));
         reading_.emplace(*own_);
     }
     return *own_;

@@ -52,6 +52,7 @@ public:
     std::unique_ptr<office::Workbook> new_workbook() override;
     std::unique_ptr<office::TextDocument> document_from(const std::filesystem::path& file) override;
     std::unique_ptr<office::TextDocument> new_document() override;
+    bool cancelled() const override { return office_.cancelled(); }
 
     // See ReportJob::database().
     const Database& database() const;
@@ -103,7 +104,8 @@ struct ReportJob {
     // store made meanwhile, here or by another copy, is wholly in it or
     // wholly out of it). Both end with the office's first call: from then on
     // this refuses (std::logic_error), so that a read left among the office
-    // work fails every time rather than hold the database through it.
+    // work fails every time rather than hold the database through it. A wait
+    // for another copy that holds the database ends with the job's cancel.
     const Database& database() const { return session.database(); }
 };
 

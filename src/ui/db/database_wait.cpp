@@ -78,21 +78,25 @@ QString wait_text(std::chrono::milliseconds waited, std::chrono::milliseconds li
         .arg((limit.count() + 999) / 1000);
 }
 
+// Runs from the end timer, never inside one of the line's own handlers: the
+// line is deleted at once, and is gone from the screen with the wait. Queued
+// for deletion it would stay until the user's next input: the end of the busy
+// windows below handles the events queued so far, among which a deletion
+// queued at that same level cannot be delivered; Qt queues it again without
+// waking the event loop, which then sleeps with the line on the screen.
 void finish() {
     Wait& w = wait();
     if (!w.busy) return;
-    if (w.end) {
-        w.end->stop();
-        w.end->deleteLater();
-    }
-    if (w.line) w.line->deleteLater();
+    Wait ended = std::move(w);
+    w = Wait{};
+    if (ended.end) ended.end->stop();
+    delete ended.line.data();
     if (QLabel* r = own_row()) {
         r->hide();
         r->clear();
     }
-    Wait ended = std::move(w);
-    w = Wait{};
     ended.busy.reset();  // what the user did meanwhile, refused
+    if (ended.end) ended.end->deleteLater();  // it called this
     for (auto& [context, work] : ended.after)
         if (context) work();
 }

@@ -193,6 +193,60 @@ TEST_F(ReportWindows, AJobsWaitForTheDatabaseIsShownByTheWindowsThread) {
     EXPECT_TRUE(refreshed);
 }
 
+// "Отмена" of the wait window while the report's job waits for another copy
+// that holds the database: the job ends within half a second, the window says
+// that the work was cancelled, and no document is made. (The other copy lets
+// go 3 s after the cancel, so that a job the cancel does not end fails here,
+// as it would end then, rather than wait out the lock wait.)
+TEST_F(ReportWindows, ACancelEndsAJobsWaitForTheDatabase) {
+    store_section("001001");
+    OfficeWait waiter([this] { office.cancel(); });
+    office.worker_waiter = &waiter;
+    Database other = Database::open(app->db().file());
+    bool held = false;
+    auto let_go = [&] {
+        if (held) other.exec("COMMIT");
+        held = false;
+    };
+    QObject holding;  // the timer that lets go, ended with the test
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point cancelled{}, ended{};
+    BoxSeen told;
+    auto database_row = [&]() -> QLabel* {
+        QDialog* d = waiter.window();
+        QLabel* row = d ? d->findChild<QLabel*>("database_wait") : nullptr;
+        return row && row->isVisible() ? row : nullptr;
+    };
+    Script s;
+    s.when("ch_report", [] { return modal("ch_report"); },
+           [&] {
+               other.exec("BEGIN EXCLUSIVE");
+               held = true;
+               click(modal("ch_report"), "choose");
+           })
+        .when("the wait window with the database's wait", [&] { return database_row() != nullptr; },
+              [&] {
+                  cancelled = Clock::now();
+                  QTimer::singleShot(3000, &holding, let_go);
+                  click_as_the_user(waiter.window()->findChild<QPushButton*>("cancel"));
+              })
+        .when("the job's end", [] { return message_box_up(); },
+              [&] {
+                  ended = Clock::now();
+                  note_box(told)();
+                  click(modal("ch_report"), "exit");
+              });
+    run(s, [&] { shell_services().ch_report(nullptr, *app, {"Terr", "76rik ", "76-рик - Первый район", 0, "Первый район"}); });
+    let_go();
+    ASSERT_NE(cancelled, Clock::time_point{});
+    EXPECT_LT(ended - cancelled, std::chrono::milliseconds(500));
+    EXPECT_EQ(told.icon, QMessageBox::Information);
+    EXPECT_EQ(told.text, QString::fromUtf8(office::cancelled_message));
+    EXPECT_EQ(report(), nullptr);
+    EXPECT_FALSE(fs::exists(dir / "out") && !fs::is_empty(dir / "out"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return database_wait_line() == nullptr && !QApplication::overrideCursor(); }, 2000));
+}
+
 TEST_F(ReportWindows, TheMenusReportEntryOpensTheWindowForTheRegionTotal) {
     store_section("001001");
     store_section("001002");
