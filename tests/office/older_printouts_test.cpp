@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "fixture.h"
+#include "notation.h"
+#include "office/figure_text.h"
+#include "pdf.h"
 #include "proc/store.h"
 #include "report/early76.h"
 #include "report/map_documents.h"
@@ -44,6 +49,15 @@ std::vector<std::string> read_back(const MadeDocuments& made, const std::string&
 }
 
 std::string figure(int n, int r, int c) { return std::to_string(test::older_figure(n, r, c)); }
+
+// The saved document made from the template, printed to a PDF: its words.
+std::vector<test::PdfWord> printed_words(const MadeDocuments& made, const std::string& stem, const fs::path& pdf) {
+    auto it = std::find_if(made.files.begin(), made.files.end(),
+                           [&](const fs::path& f) { return f.filename().string().rfind(stem + "_", 0) == 0; });
+    if (it == made.files.end()) return {};
+    test::in_office([&](office::Session& s) { s.document_from(*it)->save(pdf, office::Format::Pdf); });
+    return test::pdf_words(pdf);
+}
 
 }  // namespace
 
@@ -94,4 +108,61 @@ TEST(OlderPrintoutsInTheOffice, TheTwelveDocumentsOfTheEarly76RikPrintout) {
     auto up = [](int n, int r, int c) { return std::to_string(test::older_figure(n, r, c) + 1); };
     EXPECT_EQ(read_back(made, "ot76rik011", {{3, 3}, {27, 5}, {4, 3}, {28, 5}}),
               (std::vector<std::string>{up(1, 1, 3), up(1, 13, 5), up(1, 14, 3), up(1, 26, 5)}));
+}
+
+// 83-РИК, ПТ-1 and ПТ-5 hand their figures over as numbers: those with
+// hundredths print in the office's notation (its decimals and digit groups),
+// whole on one line, as the workbooks show them. Д-13 prints the nearest
+// whole number.
+TEST(OlderPrintoutsInTheOffice, FiguresWithHundredthsPrintAsTheOfficeWritesNumbers) {
+    REQUIRE_OFFICE();
+    struct Case {
+        const char* table;
+        std::vector<int> rows;  // of the sections filled
+        const char* place;
+        const char* method;
+        const char* document;
+        bool whole;
+    };
+    const std::vector<Case> cases{
+        {"83rik", {0, 14}, "1", "rik_83_1", "83rik_21", false},
+        {"pt1sv", {0, 14}, "", "pt1sv", "pt1sv1", false},
+        {"pt5sv", test::pt5sv_rows, "", "pt5sv_sum", "pt5sv_02", false},
+        {"d13", {22}, "", "d13", "d13r11", true},
+    };
+    const test::Notation notation = test::office_notation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        test::OfficeFolders f;
+        Database db = open_tesk(f.tmp / "data");
+        test::fill_whole_form(db, c.table, "001", c.rows, 0, c.place);
+        // Hundredths in the first two figure columns: millions in the first, below zero in the second.
+        db.exec("UPDATE " + sql_name(c.table) + " SET col_01 = col_01 * 100 + 81, col_02 = -(col_02 + 5)");
+        RegRepPrint p = plan_reg_rep(db, c.method, "001");
+        ASSERT_FALSE(p.plan.documents.empty());
+        const PlannedDocument& d = *std::find_if(p.plan.documents.begin(), p.plan.documents.end(),
+                                                 [&](const PlannedDocument& e) { return e.template_name.rfind(c.document, 0) == 0; });
+        // What a reader finds printed: the figures with hundredths as the office writes
+        // them, the whole numbers of Д-13 as they stand.
+        std::map<std::string, int> expected;
+        for (const auto& [at, cell] : d.cells) {
+            const std::optional<Figure> f =
+                cell.kind == office::Cell::Kind::Number ? cell.number : Figure::parse(cell.text);
+            if (c.whole && cell.kind == office::Cell::Kind::Text && f)
+                ++expected[cell.text];
+            else if (!c.whole && f && f->hundredths() % 100 != 0)
+                ++expected[test::written(*f, notation, true)];
+        }
+        ASSERT_GT(expected.size(), 5u);
+        make_templates(f.templates, p.plan.documents);
+        MadeDocuments made = make_documents(f.place(), p.plan.documents);
+        ASSERT_TRUE(made.result) << made.result.message();
+        std::set<std::string> texts;
+        for (const auto& [text, count] : expected) texts.insert(text);
+        const auto on_page = test::printed_texts(printed_words(made, c.document, f.tmp / "printed.pdf"), texts);
+        for (const auto& [text, count] : expected) {
+            auto it = on_page.find(text);
+            EXPECT_GE(it == on_page.end() ? 0 : static_cast<int>(it->second.size()), count) << text;
+        }
+    }
 }

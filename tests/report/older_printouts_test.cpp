@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "office/figure_text.h"
 #include "report/early76.h"
 #include "report/map_documents.h"
 #include "report/reg_rep.h"
@@ -26,19 +27,27 @@ std::vector<Made> made_of(const PrintPlan& plan) {
     std::vector<Made> v;
     for (const PlannedDocument& d : plan.documents) {
         int marks = 0;
-        for (const auto& [at, text] : d.cells) marks += text == "X" || text == "Х";
+        for (const auto& [at, c] : d.cells) marks += c == office::Cell::of("X") || c == office::Cell::of("Х");
         v.push_back({d.template_name, static_cast<int>(d.cells.size()), marks});
     }
     return v;
 }
 
-std::string cell(const PrintPlan& plan, const std::string& templ, int row, int col) {
+// The cell of the template's document; none where it is not written, a text
+// "(no document …)" without the document.
+office::Cell cell_of(const PrintPlan& plan, const std::string& templ, int row, int col) {
     for (const PlannedDocument& d : plan.documents)
         if (d.template_name == templ) {
             auto it = d.cells.find({row, col});
-            return it == d.cells.end() ? "" : it->second;
+            return it == d.cells.end() ? office::Cell::empty() : it->second;
         }
-    return "(no document " + templ + ")";
+    return office::Cell::of("(no document " + templ + ")");
+}
+
+// Its text: a figure handed over as a number in the plain notation.
+std::string cell(const PrintPlan& plan, const std::string& templ, int row, int col) {
+    const office::Cell c = cell_of(plan, templ, row, col);
+    return c.kind == office::Cell::Kind::Number ? office::figure_text(c.number) : c.text;
 }
 
 std::vector<std::string> templates_of(const PrintPlan& plan) {
@@ -174,6 +183,9 @@ TEST(OlderPrintoutMaps, TheCellsThatStandApart) {
         EXPECT_EQ(cell(c.plan, c.templ, c.row, c.col), c.text) << c.templ << " (" << c.row << ", " << c.col << ")";
 }
 
+// Д-13 and 76-РИК write the nearest whole number as their own text; 83-РИК,
+// ПТ-1 and ПТ-5 hand the figure over as a number, which the word processor
+// writes in the office's notation.
 TEST(OlderPrintoutMaps, FiguresAsNumbersOrWholeNumbers) {
     struct Case {
         const char* name;
@@ -187,22 +199,23 @@ TEST(OlderPrintoutMaps, FiguresAsNumbersOrWholeNumbers) {
         {"Д-13", d13_map(), 1, 1, 1, "d13r11.dot", 4, 3, true},
         {"ПТ-1", pt1sv_map(), 1, 1, 1, "pt1sv.doc", 6, 3, false},
         {"83-РИК", rik83_map(), 1, 1, 1, "83rik_11.dot", 5, 4, false},
+        {"ПТ-5", pt5sv_map(), 1, 1, 1, "pt5sv_02.dot", 3, 4, false},
         {"76-РИК", early76_map(false), 1, 1, 3, "ot76rik011.dot", 3, 3, true},
         {"76-РИК (интернаты)", early76_map(true), 1, 1, 3, "ot76riki011.dot", 3, 3, true}};
     struct Value {
         const char* figure;
         const char* whole;
-        const char* exact;
     };
-    const std::vector<Value> values{{"12.5", "13", "12.5"}, {"-2.5", "-3", "-2.5"}, {"7.25", "7", "7.25"},
-                                    {"0", "0", "0"},        {"12", "12", "12"}};
+    const std::vector<Value> values{{"12.5", "13"}, {"-2.5", "-3"}, {"7.25", "7"}, {"0", "0"}, {"12", "12"}};
     for (const Case& m : maps)
         for (const Value& v : values) {
             SCOPED_TRACE(std::string(m.name) + " " + v.figure);
             LoadedSections s;
-            s[m.section].put(m.row, m.field, *Figure::parse(v.figure));
+            const Figure f = *Figure::parse(v.figure);
+            s[m.section].put(m.row, m.field, f);
             const PrintPlan plan = plan_printout(m.map, s, false);
-            EXPECT_EQ(cell(plan, m.templ, m.table_row, m.table_col), m.whole ? v.whole : v.exact);
+            EXPECT_EQ(cell_of(plan, m.templ, m.table_row, m.table_col),
+                      m.whole ? office::Cell::of(std::string(v.whole)) : office::Cell::of(f));
         }
 }
 
@@ -362,10 +375,14 @@ TEST_F(OlderTables, EarlyPrintoutsReadTheSumTablesRecordByRecord) {
 
 namespace {
 
+office::Cell text(const char* t) { return office::Cell::of(std::string(t)); }
+office::Cell number(int n) { return office::Cell::of(Figure::from_whole(n)); }
+
 struct MadeInOffice : test::ReportFixture {
-    std::vector<PlannedDocument> docs{{"a.dot", {{{2, 3}, "1"}, {{2, 4}, "2"}, {{2, 6}, "3"}, {{5, 1}, "Х"}}},
-                                      {"b.dot", {}},
-                                      {"a.dot", {{{1, 1}, "7"}, {{1, 2}, "8"}, {{2, 1}, "9"}, {{2, 2}, "10"}, {{3, 1}, "11"}}}};
+    std::vector<PlannedDocument> docs{
+        {"a.dot", {{{2, 3}, number(1)}, {{2, 4}, text("2")}, {{2, 6}, number(3)}, {{5, 1}, text("Х")}}},
+        {"b.dot", {}},
+        {"a.dot", {{{1, 1}, number(7)}, {{1, 2}, number(8)}, {{2, 1}, number(9)}, {{2, 2}, number(10)}, {{3, 1}, number(11)}}}};
     MadeInOffice() {
         template_file("a.dot");
         template_file("b.dot");

@@ -33,10 +33,7 @@ PrintPlan plan_printout(const ChooserPrintout& map, const LoadedSections& source
     }
     for (auto& [at, cell] : made.cells) {
         auto [document, table, row, col] = at;
-        // The figures of the number form in the program's own text.
-        if (table == 1)
-            plan.documents[index.at(document)].cells[{row, col}] =
-                cell.kind == office::Cell::Kind::Number ? cell_text(cell.number, CellText::Number) : std::move(cell.text);
+        if (table == 1) plan.documents[index.at(document)].cells[{row, col}] = std::move(cell);
     }
     return plan;
 }

@@ -36,10 +36,12 @@ struct MapGroup {
 // named.
 ChooserPrintout first_table_printout(std::string name, CellText text, std::vector<MapGroup> groups);
 
-// One document to make: the template and the texts of its first table's cells.
+// One document to make: the template and its first table's cells: the texts
+// the map fixes (whole numbers, cross marks) and the figures it hands over as
+// numbers, which the word processor writes in the office's notation.
 struct PlannedDocument {
     std::string template_name;
-    std::map<std::pair<int, int>, std::string> cells;  // (row, column) → text
+    std::map<std::pair<int, int>, office::Cell> cells;  // (row, column) → cell
 };
 
 struct PrintPlan {

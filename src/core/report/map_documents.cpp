@@ -33,7 +33,7 @@ MadeDocuments make_documents(const OfficePlace& place, const std::vector<Planned
                     if (!d.cells.empty() && doc.text->table_count() < 1) throw office::Error("в нем нет таблицы.");
                     // The cells of the first table in rectangles, one call each.
                     SingleFigures cells;
-                    for (const auto& [at, text] : d.cells) cells.add_text(1, at.first, at.second, text);
+                    for (const auto& [at, cell] : d.cells) cells.add_cell(1, at.first, at.second, cell);
                     cells.flush(doc);
                 } catch (const office::Error& e) {
                     throw office::Error("Шаблон " + (place.templates / d.template_name).string() + ": " + e.what());

@@ -20,8 +20,9 @@ struct MadeDocuments {
 inline constexpr const char* not_made = "Отчет не сформирован: ";
 
 // Makes the documents in the order given: a new document from each template
-// of place.templates, its first table's cells written, saved as a ".doc" of
-// the template's name in the output folder and then shown. A missing template
+// of place.templates, its first table's cells written (a figure handed over
+// as a number in the office's own notation, as write_cells writes it), saved
+// as a ".doc" of the template's name in the output folder and then shown. A missing template
 // is named before the office is asked anything; the office missing gives
 // start_office(place, report_lead)'s message; a failure while the documents are made
 // (a cell the template's table lacks, a template without a table for its cells)

@@ -78,6 +78,7 @@ public:
     void add_text(int target, int row, int col, std::string text) {
         cells_[{target, row, col}] = office::Cell::of(std::move(text));
     }
+    void add_cell(int target, int row, int col, office::Cell cell) { cells_[{target, row, col}] = std::move(cell); }
     // Writes what was gathered by the document's program (the spreadsheet
     // program leaves the cells the template locks; the word processor gets
     // the figures as numbers, which it writes in the office's notation) and
