@@ -251,11 +251,11 @@ TEST(SectionFilling, WordProcessorTablesAtTheirOffsets) {
         EXPECT_EQ(doc.text->read_cell(6, 5, 6), "");
 
         // The writer that opens its own document: the first table, from column 3
-        // the row's figures from its third on, as whole numbers.
+        // the row's figures, as whole numbers (halves away from zero).
         Context cx = ctx;
         auto rows = Load_Report_terr(db, cx, "", 0);
         ReportDocument own = Print_report_razdel(job, "76rik.dot", *rows, 2, 3, 1, 0);
-        const char* const whole[2][3] = {{"-3", "1010", "1011"}, {"1020", "1020", "1021"}};  // 1010.51 -> 1011
+        const char* const whole[2][3] = {{"13", "1010", "-3"}, {"1234567890123", "1020", "1020"}};  // 12.5 -> 13
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 3; ++c) EXPECT_EQ(own.text->read_cell(1, r + 2, c + 3), whole[r][c]) << r << "," << c;
         EXPECT_EQ(own.text->read_cell(1, 2, 2), "");

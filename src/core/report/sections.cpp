@@ -283,12 +283,13 @@ ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_fi
                              job.templates / name_of_file_report);
     const int nrows = std::min<int>(count_of_str, static_cast<int>(rows.size()));
     if (nrows <= 0 || count_of_col <= 0) return doc;
-    // Columns c = 3 … count_of_col + 2 take the row's figure c, each as its
-    // nearest whole number.
+    // Column c = 3 … count_of_col + 2 takes the field sum_col_ + the two digits
+    // of c (figure column c - 2) as its nearest whole number.
     std::vector<std::vector<std::string>> texts(static_cast<std::size_t>(nrows));
     for (int j = 1; j <= nrows; ++j)
         for (int c = 3; c <= count_of_col + 2; ++c)
-            texts[static_cast<std::size_t>(j - 1)].push_back(rows[static_cast<std::size_t>(j - 1)].figure(c).whole_text());
+            texts[static_cast<std::size_t>(j - 1)].push_back(
+                rows[static_cast<std::size_t>(j - 1)].figure(c - 2).whole_text());
     doc.text->write_block(1, 1 + shift_of_str, 3 + shift_of_col, texts);
     return doc;
 }

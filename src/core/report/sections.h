@@ -118,7 +118,8 @@ void Print_All_Forms(ReportDocument& doc, const Database& db, const Context& ctx
 
 // A word-processor document from the template with the rows in its first
 // table: cell (j + shift_of_str, c + shift_of_col) for c = 3 … count_of_col + 2
-// holds row j's figure c as its nearest whole number (halves away from zero).
+// holds row j's figure c - 2 (field sum_col_ + the two digits of c) as its
+// nearest whole number (halves away from zero).
 // A further document of the job's report, named by its template's name.
 ReportDocument Print_report_razdel(ReportJob& job, const std::string& name_of_file_report, const ReportRows& rows,
                                    int count_of_str, int count_of_col, int shift_of_str, int shift_of_col);
