@@ -433,3 +433,17 @@ TEST_F(Report, SelectionsLoadTheirSums) {
     EXPECT_EQ(check_data(std::nullopt), 0);
     EXPECT_EQ(check_data(ReportRows{}, "01"), 0);
 }
+
+// What a job told before the user cancelled it (where the current templates
+// were made instead of a shared folder, said once a run) still reaches the user.
+TEST_F(Report, WhatACancelledJobToldIsStillSaid) {
+    const std::string note = "Шаблоны папки /shared/templates сделаны программой по прежнему макету.";
+    Shown shown = make_and_show(place(), &db, {}, report_lead, [&](ReportJob& job, ReportDocument&) {
+        job.tell(note);
+        office.cancel();
+        throw office::Error("the office was stopped");
+    });
+    EXPECT_FALSE(shown.result);
+    EXPECT_EQ(shown.result.message(), office::cancelled_message);
+    EXPECT_EQ(shown.note, note);
+}

@@ -119,7 +119,8 @@ Shown make_and_show_all(const OfficePlace& place, const Database* db, const Cont
     };
     // What the job told is said even when it did not end well: it is not said again.
     if (!done && done.message() != office::cancelled_message) return {Result::failure(told(done.message())), {}, {}};
-    if (!done) return {done, {}, {}};
+    // A cancelled job keeps what it told (a template made elsewhere is told of once).
+    if (!done) return {done, {}, told({})};
     if (saved.empty()) return {Result::failure(told("Документ отчета не создан.")), {}, {}};
     Shown shown{{}, saved.front(), told({})};
     for (const fs::path& file : saved) {

@@ -157,7 +157,8 @@ struct Shown {
     Result result;
     std::filesystem::path file;  // the saved document, when done
     // When done: what the job told (a template made again), then, for a
-    // document not opened, where it was saved and why (information).
+    // document not opened, where it was saved and why (information); when
+    // cancelled, what the job told before.
     std::string note;
     std::vector<std::filesystem::path> others{};  // the further documents of a report of several, in order
 };

@@ -182,7 +182,8 @@ void reset_report_window_hooks() { report_window_hooks() = default_hooks(); }
 
 void show_outcome(QWidget* parent, application& app, const Shown& shown) {
     if (!shown.result && shown.result.message() == office::cancelled_message)
-        message_box(parent, Icon::Information, qs(app.caption()), qs(shown.result.message()));
+        message_box(parent, Icon::Information, qs(app.caption()),
+                    qs(shown.result.message() + (shown.note.empty() ? "" : "\n" + shown.note)));
     else if (!shown.result)
         message_box(parent, Icon::Critical, qs(app.caption()), qs(shown.result.message()));
     else if (!shown.note.empty())
