@@ -283,7 +283,8 @@ TEST(MadeTemplatesKeptCurrent, AMadeTemplateOfAnOlderLayoutIsMadeAgainACopyKeptO
         }
         EXPECT_EQ(bytes_of(kept), earlier);
         const std::string changed = c.was == Was::Changed ? ", измененный после того, как его сделала программа," : "";
-        EXPECT_EQ(note, "Шаблон " + file.string() + remade + ": ее макет этого шаблона изменился. Прежний шаблон" +
+        EXPECT_EQ(note, "Шаблон " + file.string() + remade +
+                            ": прежний был сделан ею по другому макету или для другой формы. Прежний шаблон" +
                             changed + " сохранен в файле " + kept.string() + ".");
     }
 }

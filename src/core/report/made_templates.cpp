@@ -197,7 +197,8 @@ std::string TemplateRenewal::renew(const std::function<void(const fs::path&)>& m
         state_ = MadeState::Current;
         if (!kept.empty()) {
             note = "Шаблон " + file_.string() +
-                   " сделан программой заново: ее макет этого шаблона изменился. Прежний шаблон";
+                   " сделан программой заново: прежний был сделан ею по другому макету или для другой формы. "
+                   "Прежний шаблон";
             if (was == MadeState::Changed) note += ", измененный после того, как его сделала программа,";
             note += " сохранен в файле " + kept.string() + ".";
         }
