@@ -271,31 +271,44 @@ TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
     };
     for (const Cut& cut : {Cut{"at a line end", half}, Cut{"inside a figure", half - 3}}) {  // "…,381" cut to "…,38"
         SCOPED_TRACE(cut.what);
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        // The file is cut as soon as the program has it open.
-        std::atomic<bool> stop{false}, cut_done{false};
-        std::thread cutter([&] {
-            while (!stop && !cut_done) {
-                std::error_code ec;
-                for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
-                    std::error_code link;
-                    if (fs::read_symlink(it->path(), link) == file) {
+        // The file is cut as soon as the program has it open. On a loaded
+        // machine the cutter may come only once the program has read it to the
+        // end, or closed it: the table was then read whole, and the run is made
+        // again.
+        bool cut_in_time = false;
+        for (int attempt = 0; attempt < 8 && !cut_in_time; ++attempt) {
+            db.exec("DELETE FROM allforms");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+            std::atomic<bool> stop{false}, cut_done{false};
+            std::thread cutter([&] {
+                while (!stop && !cut_done) {
+                    std::error_code ec;
+                    for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+                        std::error_code link;
+                        if (fs::read_symlink(it->path(), link) != file) continue;
                         fs::resize_file(file, cut.at);
                         cut_done = true;
+                        // Where the program's reading stood just after the cut: short of
+                        // the end, it cannot have read the table whole.
+                        std::ifstream info("/proc/self/fdinfo/" + it->path().filename().string());
+                        std::string key;
+                        std::uintmax_t pos = 0;
+                        cut_in_time = info >> key >> pos && key == "pos:" && pos < text.size();
                         break;
                     }
+                    std::this_thread::yield();
                 }
-                std::this_thread::yield();
-            }
-        });
-        const int status = run({"add_from", file.string()});
-        stop = true;
-        cutter.join();
-        ASSERT_TRUE(cut_done);
-        EXPECT_EQ(status, dev::exit_failed) << err;
-        EXPECT_NE(err.find("стал короче, пока читался"), std::string::npos) << err;
-        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
-        EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
+            });
+            const int status = run({"add_from", file.string()});
+            stop = true;
+            cutter.join();
+            if (!cut_in_time) continue;
+            EXPECT_EQ(status, dev::exit_failed) << err;
+            EXPECT_NE(err.find("стал короче, пока читался"), std::string::npos) << err;
+            EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM allforms"), 0);
+        }
+        EXPECT_TRUE(cut_in_time) << "the file was never cut before the program had read it to the end";
     }
 }
 
