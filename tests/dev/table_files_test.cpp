@@ -271,7 +271,7 @@ TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
     };
     for (const Cut& cut : {Cut{"at a line end", half}, Cut{"inside a figure", half - 3}}) {  // "…,381" cut to "…,38"
         SCOPED_TRACE(cut.what);
-        // The file is cut as soon as the program has it open. On a loaded
+        // The file is cut as soon as the program reads it. On a loaded
         // machine the cutter may come only once the program has read it to the
         // end, or closed it: the table was then read whole, and the run is made
         // again.
@@ -286,14 +286,24 @@ TEST_F(TableFiles, ATableCutWhileAddFromReadsItIsRefusedAndNothingIsStored) {
                     for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
                         std::error_code link;
                         if (fs::read_symlink(it->path(), link) != file) continue;
+                        // The program's reading of the file is held, so that where it stands can be
+                        // asked after the cut even if the program has closed it meanwhile (or a
+                        // number it let go now names another file).
+                        const int held = ::dup(std::stoi(it->path().filename().string()));
+                        if (held < 0) continue;
+                        // Cut once its reading has begun: before, the program may not yet have
+                        // taken the size it opened, and would read the cut file as a whole one.
+                        if (fs::read_symlink("/proc/self/fd/" + std::to_string(held), link) != file ||
+                            ::lseek(held, 0, SEEK_CUR) <= 0) {
+                            ::close(held);
+                            continue;
+                        }
                         fs::resize_file(file, cut.at);
                         cut_done = true;
-                        // Where the program's reading stood just after the cut: short of
-                        // the end, it cannot have read the table whole.
-                        std::ifstream info("/proc/self/fdinfo/" + it->path().filename().string());
-                        std::string key;
-                        std::uintmax_t pos = 0;
-                        cut_in_time = info >> key >> pos && key == "pos:" && pos < text.size();
+                        // Short of the end just after the cut, it cannot read the table whole.
+                        const off_t pos = ::lseek(held, 0, SEEK_CUR);
+                        cut_in_time = pos >= 0 && static_cast<std::uintmax_t>(pos) < text.size();
+                        ::close(held);
                         break;
                     }
                     std::this_thread::yield();
